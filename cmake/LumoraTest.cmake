@@ -1,0 +1,26 @@
+# lumora_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>]
+#                 [TIMEOUT <seconds>] [NO_MAIN])
+#
+# NO_MAIN: the sources bring their own main (window tests that create a QApplication).
+#
+# Builds one GoogleTest executable and registers each of its tests with CTest. Every test
+# runs through tests/support/isolated, which gives it a fresh temporary HOME,
+# XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_CACHE_HOME, so no test sees the user's own
+# settings or another test's files.
+set(LUMORA_TEST_WRAPPER ${CMAKE_CURRENT_LIST_DIR}/../tests/support/isolated)
+
+function(lumora_add_test name)
+  cmake_parse_arguments(ARG "NO_MAIN" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} lumora_testsupport)
+  if(NOT ARG_NO_MAIN)
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${LUMORA_TEST_WRAPPER})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
+endfunction()

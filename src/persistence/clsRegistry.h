@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace lumora {
+
+inline constexpr std::uint32_t HKEY_CURRENT_USER = 0x80000001;
+inline constexpr std::uint32_t HKEY_LOCAL_MACHINE = 0x80000002;
+
+// Base of the error numbers an application defines for itself.
+inline constexpr std::uint32_t kErrorBase = 0x80040000;
+
+// A failed registry operation: a 32-bit number and an English message.
+class RegistryError : public std::runtime_error {
+ public:
+  RegistryError(std::uint32_t number, const std::string& message)
+      : std::runtime_error(message), number_(number) {}
+  std::uint32_t number() const { return number_; }
+
+ private:
+  std::uint32_t number_;
+};
+
+// Saves and loads named string values under HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE,
+// in the key "SOFTWARE\<application>\<section>". Each root is a hive file in the .reg text
+// format (see registry_hive.h); a call opens, reads or rewrites it and leaves nothing open.
+class clsRegistry {
+ public:
+  // Stores sSetting as a string value; throws RegistryError.
+  void SaveStringSetting(std::uint32_t sRegistry, std::string sAppName, std::string sSection,
+                         std::string sKey, std::string sSetting);
+  // The stored text, or sDefault when the key or value does not exist; throws
+  // RegistryError.
+  std::string GetStringSetting(std::uint32_t sRegistry, std::string sAppName,
+                               std::string sSection, std::string sKey,
+                               std::string sDefault = "");
+  // Whether the key at the full path (e.g. "SOFTWARE\Quarnel\Lumora") exists.
+  bool regDoes_Key_Exist(std::uint32_t lngRootKey, std::string strRegKeyPath);
+  // Deletes the named subkey of the key at the full path; true when it was deleted.
+  bool regDelete_A_Key(std::uint32_t lngRootKey, std::string strRegKeyPath,
+                       std::string strRegKeyName);
+};
+
+}  // namespace lumora

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <compare>
+
+namespace lumora {
+
+// A reading of the local wall clock, to the second.
+struct LocalTime {
+  int year = 1899;
+  int month = 12;  // 1 = January
+  int day = 30;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+
+  auto operator<=>(const LocalTime&) const = default;
+};
+
+// Days since 30 December 1899, with the time of day as the fraction.
+double to_serial_date(const LocalTime& t);
+// The inverse of to_serial_date, rounded to the nearest second.
+LocalTime from_serial_date(double serial);
+// The calendar day of a serial date, as a whole number of days since 30 December 1899.
+long serial_day(double serial);
+
+// Where the engine and the windows read the time. Tests move a fake clock instead.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // One reading of the local date and time.
+  virtual LocalTime now() const = 0;
+  // The same reading as a serial date.
+  double now_serial() const { return to_serial_date(now()); }
+};
+
+// The machine's local time zone, read through localtime_r.
+class SystemClock final : public Clock {
+ public:
+  LocalTime now() const override;
+};
+
+}  // namespace lumora

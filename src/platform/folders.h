@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+
+namespace lumora {
+
+// Where Lumora keeps its files. Each location can be overridden from the environment so
+// tests and portable copies never touch the user's own files.
+//
+// The application folder (database, template, debug/) is LUMORA_APP_DIR when set, else the
+// program's own folder when it holds lme.lmt and is writable, else $XDG_DATA_HOME/lumora.
+std::filesystem::path application_folder(const std::filesystem::path& program_folder);
+// The folder of the running program (from /proc/self/exe).
+std::filesystem::path program_folder();
+// $XDG_CONFIG_HOME/lumora (or ~/.config/lumora).
+std::filesystem::path config_folder();
+// $XDG_DATA_HOME/lumora (or ~/.local/share/lumora).
+std::filesystem::path data_folder();
+// LUMORA_USER_HIVE, else config_folder()/user.reg: stands in for HKEY_CURRENT_USER.
+std::filesystem::path user_hive_path();
+// LUMORA_SYSTEM_HIVE, else config_folder()/system.reg: stands in for HKEY_LOCAL_MACHINE.
+std::filesystem::path system_hive_path();
+
+}  // namespace lumora

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/identity.h"
+#include "platform/key_state.h"
+#include "platform/shell.h"
+#include "platform/window_services.h"
+
+namespace lumora {
+
+// The machine services the utilities reach. Any may be null: the operation that needs it
+// then answers as if the service had failed (no key pressed, no name, nothing opened).
+struct FunctionServices {
+  const Clock* clock = nullptr;
+  KeyStateSource* keys = nullptr;
+  const Identity* identity = nullptr;
+  Shell* shell = nullptr;
+  TopMostService* topmost = nullptr;
+};
+
+// The stateless operations shared by the engine and the windows: time arithmetic and
+// formatting, text and identity operations, the keyboard probe and the shell calls.
+class clsFunctions {
+ public:
+  explicit clsFunctions(FunctionServices services = {});
+
+  // --- time arithmetic and formatting ---
+  // The minute of the day now (hour * 60 + minute of one clock reading).
+  std::int16_t f_now2mins() const;
+  // "hh:mm", 24-hour, both parts at least two digits; a day or more is not wrapped.
+  static std::string f_mins2hhmm(std::int16_t iMinutes);
+  // "h:mm", 12-hour, optionally with " am" / " pm".
+  static std::string f_mins2time(double iMinutes, bool showAMPM);
+  // English duration text, e.g. "1 hour 1 minute 1 second", "no data".
+  static std::string f_secs2english(double iSecs, bool bHideSeconds);
+  // (nValue / nCeiling) rounded up (RoundUp true) or down, times nCeiling; 0 for a text
+  // that is not a number.
+  static double f_round2value(double nValue, double nCeiling, bool RoundUp);
+  static double f_round2value(const std::string& nValue, double nCeiling, bool RoundUp);
+  // "ddmmyyyy" of a serial date.
+  static std::string f_formatdate(double dDate);
+  // "Jan".."Dec"; the empty text outside 1..12. iAbbrv does not change the result.
+  static std::string f_monthname(std::int16_t iMonth, bool iAbbrv = true);
+
+  // --- text, identity and shell operations ---
+  // Run-length form: "XXXAA" -> "3X2A".
+  static std::string f_reduce(const std::string& sIn);
+  // Comma-separated whole numbers sorted ascending; throws ConversionError on an item
+  // that is not a whole number or on a 100th item.
+  static std::string f_sortstring(const std::string& sIn);
+  // True when the text has between iMin and iMax characters.
+  static bool f_isalpha(const std::string& sIn, std::int16_t iMin, std::int16_t iMax);
+  // True when the text has an "@", a "." and at least 7 characters.
+  static bool f_validate_email(const std::string& sEmail);
+  // 1: the computer name; 2: the user name without its domain; else "UNKNOWN".
+  std::string f_machinelogon(std::int16_t uRequest) const;
+  // Opens the address in the browser ("http://" put in front when it has no scheme);
+  // true when the opener was started.
+  bool f_openbrowser(std::string URL) const;
+  // Puts the window into or out of the top-most band; the window manager's answer, or 0.
+  std::int32_t f_settopmostwindow(WindowHandle hwnd, bool Topmost) const;
+
+  // --- keyboard probe ---
+  // One probe of the keyboard and the two main mouse buttons: true at the first key that
+  // was pressed since the previous probe and is not held down now.
+  bool f_inputcheck() const;
+
+  // --- scrambling of the report address ---
+  static std::string f_encode(const std::string& sIn);
+  static std::string f_decode(const std::string& sIn);
+
+ private:
+  FunctionServices services_;
+};
+
+}  // namespace lumora

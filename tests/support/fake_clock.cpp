@@ -1,0 +1,18 @@
+#include "fake_clock.h"
+
+#include <cstdio>
+
+namespace lumora::test {
+
+void FakeClock::advance(long seconds) {
+  now_ = from_serial_date(to_serial_date(now_) + static_cast<double>(seconds) / 86400.0);
+}
+
+std::string FakeClock::text() const {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", now_.year, now_.month,
+                now_.day, now_.hour, now_.minute, now_.second);
+  return buffer;
+}
+
+}  // namespace lumora::test
