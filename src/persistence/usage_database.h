@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace SQLite {
+class Database;
+}
+
+namespace lumora {
+
+// The usage database cannot be prepared or opened; the message names the file.
+class DatabaseError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The identity of one day's row of tbl_pattern: one row per computer, user and day.
+struct UsageDayKey {
+  std::string machine;
+  std::string user;
+  int year = 0;
+  int month = 0;  // 1..12
+  int day = 0;    // 1..31
+};
+
+inline constexpr std::string_view kLiveDatabaseName = "lme.lml";
+inline constexpr std::string_view kTemplateDatabaseName = "lme.lmt";
+
+// The engine's connection to the usage database lme.lml (SQLite). Default-constructed it is
+// not open; open() connects it. Every value reaches SQLite as a bound parameter.
+class UsageDatabase {
+ public:
+  UsageDatabase();
+  ~UsageDatabase();
+  UsageDatabase(const UsageDatabase&) = delete;
+  UsageDatabase& operator=(const UsageDatabase&) = delete;
+
+  // "PROVIDER=SQLITE;DATA SOURCE=<folder>/lme.lml;" (the path quoted when it holds a ';').
+  static std::string connection_text(const std::filesystem::path& folder);
+  // The DATA SOURCE of a connection text; empty when it names none or another provider.
+  static std::filesystem::path data_source(std::string_view connection_text);
+
+  // Makes sure <folder>/lme.lml exists: when it is missing or 0 bytes long, copies
+  // <folder>/lme.lmt over it and answers true (a first run); an existing non-empty file is
+  // left untouched and gives false. Throws DatabaseError naming the files when neither a
+  // usable lme.lml nor lme.lmt exists or the copy fails.
+  static bool prepare_live_file(const std::filesystem::path& folder);
+
+  // Opens the file named by the connection text. Never creates or rewrites a file: throws
+  // DatabaseError naming it when it is missing, cannot be opened or is not a database.
+  void open(const std::string& connection_text);
+  // Closes the connection (nothing happens when it is not open).
+  void close();
+  bool is_open() const;
+  // The text the connection was opened with; empty when not open.
+  const std::string& connection() const { return connection_text_; }
+  // The file of the open connection.
+  const std::filesystem::path& file() const { return file_; }
+
+  // The AutoID of the day's row, or nothing; throws SQLite::Exception (e.g. no tbl_pattern).
+  std::optional<std::int64_t> find_day(const UsageDayKey& key);
+  // Inserts the day's row with its client number, every other column at its default.
+  void insert_day(const UsageDayKey& key, std::int64_t client);
+  // Stores the pattern and the daily limit in the row with that AutoID.
+  void update_day(std::int64_t auto_id, const std::string& pattern, std::int64_t usage_limit);
+
+  // The open SQLite connection, for the upload and the sign-up; throws DatabaseError when
+  // not open.
+  SQLite::Database& sqlite();
+
+ private:
+  std::unique_ptr<SQLite::Database> db_;
+  std::string connection_text_;
+  std::filesystem::path file_;
+};
+
+}  // namespace lumora
