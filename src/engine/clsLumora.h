@@ -1,0 +1,306 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine_listener.h"
+#include "engine/engine_services.h"
+#include "util/clsFunctions.h"
+
+namespace lumora {
+
+class clsLogWriter;   // persistence/clsLogWriter.h
+class UsageDatabase;  // persistence/usage_database.h
+
+// Flags as the engine stores and passes them.
+inline constexpr std::int16_t kFlagTrue = -1;
+inline constexpr std::int16_t kFlagFalse = 0;
+constexpr std::int16_t as_flag(bool value) { return value ? kFlagTrue : kFlagFalse; }
+
+// Break type codes.
+inline constexpr std::int16_t kNoBreak = 0;
+inline constexpr std::int16_t kMicroPause = 1;
+inline constexpr std::int16_t kRestBreak = 2;
+
+// break1_mark_unit codes.
+inline constexpr std::int32_t kUnitSeconds = 0;
+inline constexpr std::int32_t kUnitMinutes = 1;
+inline constexpr std::int32_t kUnitHours = 2;
+
+// break2_type codes.
+inline constexpr std::int32_t kRepeatingRestBreaks = 1;
+inline constexpr std::int32_t kFixedRestBreaks = 2;
+
+inline constexpr int kMinutesPerDay = 1440;
+inline constexpr int kHistorySeconds = 7200;   // two hours of per-second keyboard history
+inline constexpr int kScheduleLastRow = 4000;  // rows past 1439 are room for pushed breaks
+
+// Columns of the break table.
+inline constexpr int kColUnused = 0;
+inline constexpr int kColType = 1;
+inline constexpr int kColHandled = 2;
+inline constexpr int kColKind = 3;
+
+// The debug switch looked for on the command line.
+inline constexpr const char* kDebugSwitch = "fsbe55whxkc";
+
+// The break engine: settings and derived values, the keyboard history and the day's usage
+// pattern, the day's break table, the statistics the windows show, and the usage database.
+// It does nothing on its own: the main window calls settings_tick once a second and the
+// engine answers through its EngineListener.
+class clsLumora {
+ public:
+  // Creation: reads the debug switch, opens (creating from lme.lmt when needed) the usage
+  // database in the application folder, restores today's pattern from the registry.
+  // Throws when neither a usable lme.lml nor lme.lmt exists or the database cannot open.
+  explicit clsLumora(const EngineServices& services);
+  // Saves the day's row to the database, then releases the connection and the utilities.
+  ~clsLumora();
+  clsLumora(const clsLumora&) = delete;
+  clsLumora& operator=(const clsLumora&) = delete;
+
+  // The receiver of breakDue, newDay and the tray/debug-label requests; null for none.
+  void set_listener(EngineListener* listener) { listener_ = listener; }
+  EngineListener* listener() const { return listener_; }
+
+  // --- public variables ---
+  std::int16_t LM_DEBUG = kFlagFalse;
+  std::string name_internet;  // client number as decimal text, "0" without an account
+  std::string name_machine;
+  std::string name_logon;
+  std::int16_t break1_cancel = kFlagFalse;
+  std::int16_t break2_cancel = kFlagFalse;
+  std::int16_t break1_postpone = kFlagFalse;
+  std::int16_t break2_postpone = kFlagFalse;
+  std::int16_t application_first = kFlagFalse;
+  double application_started = 0;  // serial date
+  std::int16_t usage_threshold = 0;  // daily usage limit, minutes
+  double stats_last_micropauseend = 0;  // serial date
+  std::string stats_last_micropauseendenglish;
+  double stats_last_restbreakend = 0;  // serial date
+  std::string stats_last_restbreakendenglish;
+  double stats_secs_nextbreakthreshold = 0;
+  std::string stats_secs_nextbreakthresholdenglish;
+  double stats_secs_currentbreak = 0;
+  double stats_secs_sincelastbreak = 0;
+  std::string stats_secs_currentbreakenglish;
+  double stats_secs_longestbreak = 0;
+  std::string stats_secs_longestbreakenglish;
+  std::int16_t stats_next_breaktype = kNoBreak;
+  std::string stats_next_breaktypeenglish;
+  double stats_next_breakduration = 0;
+  std::string stats_next_breakdurationenglish;
+  std::int16_t stats_next_breakdue = 0;  // minute of the day
+  std::string stats_next_breakdueenglish;
+  std::int16_t stats_next_breakrequired = kFlagFalse;
+  std::string stats_next_breakrequiredenglish;
+  std::string web_URL_upload;
+  std::string web_URL_authenticate;
+  std::string web_URL_register;
+  std::string web_URL_newer_versions;
+  std::string web_URL_online_help;
+  // The utility object shared by everyone who reaches the engine.
+  clsFunctions& oFunctions() { return *functions_; }
+  const clsFunctions& oFunctions() const { return *functions_; }
+  // The debug log writer; stores lines only in debug mode.
+  clsLogWriter& oLogWriter() { return *log_writer_; }
+
+  // --- next break (today's table from the current minute on) ---
+  // Type code of the next open break today; 0 when none.
+  std::int16_t next_break_type() const;
+  // Its minute of the day; 0 when none.
+  std::int16_t next_break_time() const;
+  // Its length in seconds; 0 when none.
+  std::int32_t next_break_duration() const;
+
+  // --- keyboard history and usage pattern ---
+  // Rest over the last secondsPeriod seconds: continuousType 1 = longest rest (pairs of
+  // neighbouring idle seconds), 2 = rest going on now, other = 0. A period of 7200 or more
+  // is set to 7199 in the caller's variable.
+  double usage_get_continuous(double& secondsPeriod, std::int16_t continuousType) const;
+  // Activity over the last secondsRequired seconds (at most 7200; throws std::out_of_range
+  // beyond): usageType 1 = percentage of active seconds (2 decimals), 2 = count, other = 0.
+  float usage_get_instant(double& secondsRequired, std::int16_t usageType) const;
+  // A total of today's pattern: 1 active minutes, 2 first active minute, 3 last active
+  // minute, 4 longest usage in minutes, 5 longest stretch without use; other = 0.
+  std::int16_t usage_get_daily(std::int16_t iArg) const;
+  // Today's pattern, 1440 characters of "X", "L" and "A".
+  std::string usage_get_pattern() const;
+  // Whether the next break is still needed; refreshes every next-break statistic. Called
+  // once per tick by settings_tick; the windows read the statistics it leaves.
+  std::int16_t usage_due();
+
+  // --- online reporting ---
+  // The user's report address, or the empty text without an account.
+  std::string web_URL_report() const;
+
+  // --- settings properties (a write stores the value unchanged unless noted) ---
+  // Fixed Rest Break minutes, e.g. "600,900". A write trims and sorts the text
+  // (f_sortstring); it throws ConversionError, storing nothing, on an item that is not a
+  // whole number.
+  const std::string& break2_schedule() const { return break2_schedule_; }
+  void break2_schedule(const std::string& value);
+  // Preventative mode (true) or Analysis mode (false).
+  std::int16_t breaks_enabled() const { return breaks_enabled_; }
+  void breaks_enabled(std::int16_t value) { breaks_enabled_ = value; }
+  // Unit of break1_mark_value: 0 seconds, 1 minutes, 2 hours.
+  std::int32_t break1_mark_unit() const { return break1_mark_unit_; }
+  void break1_mark_unit(std::int32_t value) { break1_mark_unit_ = value; }
+  // Derived by settings_change: Rest Break length in seconds.
+  std::int32_t break2_mark_seconds() const { return break2_mark_seconds_; }
+  void break2_mark_seconds(std::int32_t value) { break2_mark_seconds_ = value; }
+  // Derived by settings_change: Micro Pause length in seconds.
+  std::int32_t break1_mark_seconds() const { return break1_mark_seconds_; }
+  void break1_mark_seconds(std::int32_t value) { break1_mark_seconds_ = value; }
+  // Derived by settings_change: work between Micro Pauses in seconds.
+  std::int32_t break1_space_seconds() const { return break1_space_seconds_; }
+  void break1_space_seconds(std::int32_t value) { break1_space_seconds_ = value; }
+  // 1 repeating Rest Breaks, 2 Rest Breaks at the fixed times of break2_schedule.
+  std::int32_t break2_type() const { return break2_type_; }
+  void break2_type(std::int32_t value) { break2_type_ = value; }
+  const std::string& break2_message() const { return break2_message_; }
+  void break2_message(const std::string& value) { break2_message_ = value; }
+  // Rest Break length in minutes.
+  std::int32_t break2_mark_value() const { return break2_mark_value_; }
+  void break2_mark_value(std::int32_t value) { break2_mark_value_ = value; }
+  // A repeating Rest Break replaces every this-many-th Micro Pause.
+  std::int32_t break2_space_value() const { return break2_space_value_; }
+  void break2_space_value(std::int32_t value) { break2_space_value_ = value; }
+  const std::string& break1_message() const { return break1_message_; }
+  void break1_message(const std::string& value) { break1_message_ = value; }
+  // Micro Pause length in break1_mark_unit.
+  std::int32_t break1_mark_value() const { return break1_mark_value_; }
+  void break1_mark_value(std::int32_t value) { break1_mark_value_ = value; }
+  // Minutes of work between Micro Pauses.
+  std::int32_t break1_space_value() const { return break1_space_value_; }
+  void break1_space_value(std::int32_t value) { break1_space_value_ = value; }
+
+  // --- recalculation and the break table ---
+  // Recomputes the derived values and rebuilds today's break table. Called after the
+  // settings are loaded or saved and at each day change.
+  void settings_change();
+  // With fixed-time Rest Breaks, closes the Micro Pauses around each Rest Break from the
+  // current minute on; otherwise only logs.
+  void schedule_pad();
+  // Enters a break of type iType (1 or 2) asked for by the user at minute iStartTime;
+  // the next tick in Preventative mode shows it. Throws std::out_of_range for a minute
+  // outside 0..4000.
+  void schedule_temporary(std::int16_t iStartTime, std::int16_t iType);
+  // The heartbeat: the main window calls it once a second with the keyboard probe's result
+  // (any non-zero value counts as use). Raises breakDue / newDay through the listener.
+  void settings_tick(std::int16_t keyboardUsage);
+  // Pushes the break types after minute insertPoint later by insertLength minutes.
+  // Throws std::out_of_range when a row it would touch lies outside the table.
+  void schedule_insert(std::int16_t insertPoint, std::int16_t insertLength);
+  // Pulls the breaks earlier by removeLength minutes. Throws std::out_of_range for a
+  // negative length.
+  void schedule_remove(std::int16_t removeLength);
+
+  // --- settings store ---
+  // Reads every setting from the registry, then calls settings_change.
+  void settings_load();
+  // Writes the user-editable settings and the client number to the registry.
+  void settings_save();
+
+  // --- online reporting ---
+  // Asks the web service for an account for the address; the new client number, or 0.
+  double web_new(std::string& sEmail);
+
+ private:
+  friend class clsLumoraInspector;  // tests read the private state through this
+
+  // One cell of the break table: [kColUnused, kColType, kColHandled, kColKind].
+  using ScheduleRow = std::array<std::int16_t, 4>;
+
+  // --- keyboard history (ring form; index 1 = newest second) ---
+  // Records one second into the history and into today's pattern.
+  void usage_record(std::int16_t keyboardUsage);
+  // Longest run of idle seconds among history indexes 1..window.
+  long longest_idle_run(long window) const;
+  // Number of active seconds among history indexes 1..count.
+  long active_seconds(long count) const;
+
+  // --- usage pattern: '\0' = no tick yet, 'X' no data, 'L' running, 'A' used ---
+  char usage_pattern_value(std::int16_t minute) const { return usage_pattern_[minute]; }
+  void usage_pattern_value(std::int16_t minute, char value) { usage_pattern_[minute] = value; }
+  void usage_pattern_clear() { usage_pattern_.fill('\0'); }
+
+  // --- break table ---
+  void schedule_build();
+  void schedule_scheduled();
+  // Shows the table on the debug label; with flag 1 also writes it to debug/ as a file.
+  void schedule_debug(std::int16_t flag);
+  std::string schedule_debug_label(int start) const;
+  std::string schedule_debug_lines(int start, int current_minute) const;
+  // Row of the next open break from the current minute on, or -1.
+  int next_open_row() const;
+  std::int32_t break_length(std::int16_t type) const;
+
+  // --- tick helpers ---
+  void tick_day_change();
+  void tick_periodic_saves();
+  // The hourly upload moment; reserved for online reporting, does nothing yet.
+  void tick_upload_moment();
+  void tick_current_minute(std::int16_t due);
+  // Whole seconds from a serial date to now (second boundaries crossed).
+  long long seconds_since(double serial) const;
+  double now() const { return services_.clock.now_serial(); }
+
+  // --- daily usage store ---
+  void usage_registry_save();
+  void usage_registry_load();
+  void usage_database_save();
+
+  // --- creation ---
+  void open_usage_database();
+  void log(const std::string& line);
+
+  EngineServices services_;
+  EngineListener* listener_ = nullptr;
+  bool in_tick_ = false;
+
+  std::unique_ptr<clsFunctions> functions_;
+  std::unique_ptr<clsLogWriter> log_writer_;
+
+  // settings backing values
+  std::int32_t break1_space_value_ = 0;
+  std::int32_t break1_mark_value_ = 0;
+  std::int32_t break1_mark_unit_ = 0;
+  std::string break1_message_;
+  std::int32_t break2_space_value_ = 0;
+  std::int32_t break2_mark_value_ = 0;
+  std::string break2_message_;
+  std::int32_t break2_type_ = 0;
+  std::string break2_schedule_;
+  std::int16_t breaks_enabled_ = 0;
+  std::int32_t break1_space_seconds_ = 0;
+  std::int32_t break1_mark_seconds_ = 0;
+  std::int32_t break2_mark_seconds_ = 0;
+
+  // Keyboard history. Only the active seconds are kept, as tick numbers (the n-th
+  // recorded second is tick n); every other second of the last two hours was idle.
+  long long ticks_recorded_ = 0;
+  std::deque<long long> active_ticks_;
+  // Closed idle stretches (between two active seconds) that can still be the longest one
+  // in some window: keyed by the tick of the active second that opens them, lengths
+  // strictly falling from oldest to newest.
+  struct IdleStretch {
+    long long opened_by;
+    long length;
+  };
+  std::deque<IdleStretch> idle_stretches_;
+
+  std::array<char, kMinutesPerDay> usage_pattern_{};
+  std::vector<ScheduleRow> break_schedule_ = std::vector<ScheduleRow>(kScheduleLastRow + 1);
+  double tick_day_ = 0;  // serial date of the day the pattern and the table belong to
+
+  std::filesystem::path usage_db_path_;
+  std::string usage_db_connection_;  // "PROVIDER=SQLITE;DATA SOURCE=<folder>/lme.lml;"
+  std::unique_ptr<UsageDatabase> usage_db_;
+};
+
+}  // namespace lumora

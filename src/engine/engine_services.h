@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/connectivity.h"
+#include "platform/identity.h"
+#include "platform/key_state.h"
+#include "platform/shell.h"
+#include "platform/window_services.h"
+
+namespace lumora {
+
+// Everything the engine reads from the world. The engine keeps the references for its
+// whole life, so each service must outlive it.
+struct EngineServices {
+  const Clock& clock;
+  KeyStateSource& keys;
+  const Identity& identity;
+  Shell& shell;
+  TopMostService* topmost = nullptr;  // may be null until a window layer exists
+  const Connectivity& connectivity;
+  // Where lme.lml, lme.lmt and debug/ live.
+  std::filesystem::path application_folder;
+  // The whole process command line, arguments joined by blanks (debug switch).
+  std::string command_line;
+};
+
+}  // namespace lumora
