@@ -1,0 +1,231 @@
+#include "persistence/usage_database.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
+
+#include <cctype>
+#include <iostream>
+#include <system_error>
+
+namespace lumora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The engine waits this long for the log writer's connection to let go of the file.
+constexpr int kBusyTimeoutMs = 2000;
+
+std::string upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+// A value of a connection text is quoted when it would otherwise not read back as itself.
+bool needs_quotes(const std::string& value) {
+  return value.find(';') != std::string::npos || value.find('"') != std::string::npos ||
+         value.find('\'') != std::string::npos || value != trimmed(value);
+}
+
+std::string quoted(const std::string& value) {
+  std::string out = "\"";
+  for (char c : value) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+// Reads "KEY=value;KEY=value;..." where a value may be quoted with ' or " (the quote doubled
+// inside). Answers the value of the key, or nothing.
+std::optional<std::string> connection_value(std::string_view text, std::string_view wanted) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const auto eq = text.find('=', pos);
+    if (eq == std::string_view::npos) return std::nullopt;
+    const std::string key = upper(trimmed(text.substr(pos, eq - pos)));
+    pos = eq + 1;
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+    std::string value;
+    if (pos < text.size() && (text[pos] == '"' || text[pos] == '\'')) {
+      const char quote = text[pos++];
+      while (pos < text.size()) {
+        if (text[pos] == quote) {
+          if (pos + 1 < text.size() && text[pos + 1] == quote) {
+            value += quote;
+            pos += 2;
+            continue;
+          }
+          ++pos;
+          break;
+        }
+        value += text[pos++];
+      }
+      const auto end = text.find(';', pos);
+      pos = end == std::string_view::npos ? text.size() : end + 1;
+    } else {
+      const auto end = text.find(';', pos);
+      const auto stop = end == std::string_view::npos ? text.size() : end;
+      value = trimmed(text.substr(pos, stop - pos));
+      pos = end == std::string_view::npos ? text.size() : end + 1;
+    }
+    if (key == wanted) return value;
+  }
+  return std::nullopt;
+}
+
+std::string shown(const fs::path& file) { return "\"" + file.string() + "\""; }
+
+// Stale journals beside a live file that is missing or empty belong to a database that is
+// gone; SQLite would otherwise play them back into the fresh copy.
+void remove_stale_journals(const fs::path& live) {
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    std::error_code ignored;
+    fs::remove(fs::path(live).concat(suffix), ignored);
+  }
+}
+
+}  // namespace
+
+UsageDatabase::UsageDatabase() = default;
+UsageDatabase::~UsageDatabase() = default;
+
+std::string UsageDatabase::connection_text(const fs::path& folder) {
+  std::string source = (folder / kLiveDatabaseName).string();
+  if (needs_quotes(source)) source = quoted(source);
+  return "PROVIDER=SQLITE;DATA SOURCE=" + source + ";";
+}
+
+fs::path UsageDatabase::data_source(std::string_view connection_text) {
+  const auto provider = connection_value(connection_text, "PROVIDER");
+  if (provider && upper(*provider) != "SQLITE") return {};
+  return connection_value(connection_text, "DATA SOURCE").value_or(std::string());
+}
+
+bool UsageDatabase::prepare_live_file(const fs::path& folder) {
+  const fs::path live = folder / kLiveDatabaseName;
+  const fs::path blank = folder / kTemplateDatabaseName;
+  std::error_code ec;
+  const auto status = fs::status(live, ec);
+  if (fs::exists(status)) {
+    if (!fs::is_regular_file(status))
+      throw DatabaseError("The usage database " + shown(live) + " is not a file.");
+    const auto size = fs::file_size(live, ec);
+    if (ec)
+      throw DatabaseError("Cannot read the size of the usage database " + shown(live) + ": " +
+                          ec.message() + ".");
+    if (size > 0) return false;
+  }
+  if (!fs::is_regular_file(blank, ec))
+    throw DatabaseError("Cannot create the usage database " + shown(live) +
+                        ": its empty template " + shown(blank) + " is missing.");
+  // Copy beside the target and rename, so a copy cut short never poses as the database.
+  const fs::path scratch = fs::path(live).concat(".new");
+  fs::copy_file(blank, scratch, fs::copy_options::overwrite_existing, ec);
+  if (!ec) {
+    remove_stale_journals(live);
+    fs::rename(scratch, live, ec);
+  }
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(scratch, ignored);
+    throw DatabaseError("Cannot copy the empty template " + shown(blank) + " to " + shown(live) +
+                        ": " + ec.message() + ".");
+  }
+  return true;
+}
+
+void UsageDatabase::open(const std::string& connection_text) {
+  close();
+  const fs::path file = data_source(connection_text);
+  if (file.empty())
+    throw DatabaseError("The connection text \"" + connection_text +
+                        "\" names no SQLite usage database.");
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec))
+    throw DatabaseError("The usage database " + shown(file) + " does not exist.");
+  std::unique_ptr<SQLite::Database> db;
+  try {
+    // Never OPEN_CREATE: a missing file is an error, not a new empty database.
+    db = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE, kBusyTimeoutMs);
+    // SQLite reads the file lazily; this is where a file that is not a database shows.
+    SQLite::Statement probe(*db, "SELECT count(*) FROM sqlite_master");
+    probe.executeStep();
+  } catch (const SQLite::Exception& e) {
+    throw DatabaseError("Cannot open the usage database " + shown(file) + ": " + e.what() +
+                        ". The file was left as it is; move it aside to start an empty one.");
+  }
+  try {
+    // Lets the debug log's connection write while this one reads, and the other way round.
+    SQLite::Statement wal(*db, "PRAGMA journal_mode=WAL");
+    wal.executeStep();
+  } catch (const SQLite::Exception&) {
+    // A read-only file keeps its journal mode; the saves will fail on their own.
+  }
+  if (sqlite3_db_readonly(db->getHandle(), "main") == 1)
+    std::cerr << "lumora: the usage database " << shown(file)
+              << " is read-only; the day's usage will not be stored in it.\n";
+  db_ = std::move(db);
+  connection_text_ = connection_text;
+  file_ = file;
+}
+
+void UsageDatabase::close() {
+  db_.reset();
+  connection_text_.clear();
+  file_.clear();
+}
+
+bool UsageDatabase::is_open() const { return db_ != nullptr; }
+
+SQLite::Database& UsageDatabase::sqlite() {
+  if (!db_) throw DatabaseError("The usage database is not open.");
+  return *db_;
+}
+
+std::optional<std::int64_t> UsageDatabase::find_day(const UsageDayKey& key) {
+  SQLite::Statement query(sqlite(),
+                          "SELECT AutoID FROM tbl_pattern WHERE machine = ? AND \"user\" = ? "
+                          "AND dYear = ? AND dMonth = ? AND dDay = ?");
+  query.bind(1, key.machine);
+  query.bind(2, key.user);
+  query.bind(3, key.year);
+  query.bind(4, key.month);
+  query.bind(5, key.day);
+  if (!query.executeStep()) return std::nullopt;
+  return query.getColumn(0).getInt64();
+}
+
+void UsageDatabase::insert_day(const UsageDayKey& key, std::int64_t client) {
+  SQLite::Statement insert(sqlite(),
+                           "INSERT INTO tbl_pattern (client, machine, \"user\", dYear, dMonth, "
+                           "dDay) VALUES (?, ?, ?, ?, ?, ?)");
+  insert.bind(1, client);
+  insert.bind(2, key.machine);
+  insert.bind(3, key.user);
+  insert.bind(4, key.year);
+  insert.bind(5, key.month);
+  insert.bind(6, key.day);
+  insert.exec();
+}
+
+void UsageDatabase::update_day(std::int64_t auto_id, const std::string& pattern,
+                               std::int64_t usage_limit) {
+  SQLite::Statement update(sqlite(),
+                           "UPDATE tbl_pattern SET pattern = ?, usageLimit = ? WHERE AutoID = ?");
+  update.bind(1, pattern);
+  update.bind(2, usage_limit);
+  update.bind(3, auto_id);
+  update.exec();
+}
+
+}  // namespace lumora
