@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "platform/identity.h"
@@ -11,8 +13,16 @@
 
 namespace lumora {
 
+// The scrambling of the report address: a character maps to the one kScrambleRotation
+// places further along kScrambleAlphabet (wrapping round). The vendor's report page undoes
+// it with the same pair, so neither may change.
+inline constexpr std::string_view kScrambleAlphabet =
+    "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+inline constexpr std::size_t kScrambleRotation = 23;
+
 // The machine services the utilities reach. Any may be null: the operation that needs it
-// then answers as if the service had failed (no key pressed, no name, nothing opened).
+// then answers as if the service had failed (no key pressed, no name, nothing opened);
+// without a clock the system clock is read.
 struct FunctionServices {
   const Clock* clock = nullptr;
   KeyStateSource* keys = nullptr;
@@ -51,11 +61,12 @@ class clsFunctions {
   // Comma-separated whole numbers sorted ascending; throws ConversionError on an item
   // that is not a whole number or on a 100th item.
   static std::string f_sortstring(const std::string& sIn);
-  // True when the text has between iMin and iMax characters.
+  // True when the text has between iMin and iMax characters (UTF-8 code points).
   static bool f_isalpha(const std::string& sIn, std::int16_t iMin, std::int16_t iMax);
   // True when the text has an "@", a "." and at least 7 characters.
   static bool f_validate_email(const std::string& sEmail);
-  // 1: the computer name; 2: the user name without its domain; else "UNKNOWN".
+  // 1: the computer name (at most 31 characters); 2: the user name without its domain (at
+  // most 99); else "UNKNOWN". A name that cannot be found is "UNKNOWN".
   std::string f_machinelogon(std::int16_t uRequest) const;
   // Opens the address in the browser ("http://" put in front when it has no scheme);
   // true when the opener was started.
@@ -69,6 +80,7 @@ class clsFunctions {
   bool f_inputcheck() const;
 
   // --- scrambling of the report address ---
+  // Letters and digits substituted through kScrambleAlphabet; every other byte unchanged.
   static std::string f_encode(const std::string& sIn);
   static std::string f_decode(const std::string& sIn);
 

@@ -1,0 +1,128 @@
+#include "platform/folders.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets environment variables for one test and puts the previous values back.
+class ScopedEnvironment {
+ public:
+  void set(const char* name, const std::optional<std::string>& value) {
+    if (!saved_.contains(name)) {
+      const char* old = std::getenv(name);
+      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+    }
+    if (value) {
+      setenv(name, value->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+
+ private:
+  std::map<std::string, std::optional<std::string>> saved_;
+};
+
+fs::path scratch(const std::string& name) {
+  const char* root = std::getenv("LUMORA_TEST_ROOT");
+  const fs::path folder = fs::path(root ? root : fs::temp_directory_path().string()) / "folders" / name;
+  fs::create_directories(folder);
+  return folder;
+}
+
+TEST(Folders, XdgVariablesAndHomeFallBacks) {
+  ScopedEnvironment env;
+  env.set("HOME", "/home/clerk");
+  env.set("XDG_CONFIG_HOME", "/cfg");
+  env.set("XDG_DATA_HOME", "/data");
+  EXPECT_EQ(config_folder(), fs::path("/cfg/lumora"));
+  EXPECT_EQ(data_folder(), fs::path("/data/lumora"));
+
+  for (const char* unusable : {"", "relative/path"}) {
+    SCOPED_TRACE(unusable);
+    env.set("XDG_CONFIG_HOME", unusable);
+    env.set("XDG_DATA_HOME", unusable);
+    EXPECT_EQ(config_folder(), fs::path("/home/clerk/.config/lumora"));
+    EXPECT_EQ(data_folder(), fs::path("/home/clerk/.local/share/lumora"));
+  }
+  env.set("XDG_CONFIG_HOME", std::nullopt);
+  env.set("XDG_DATA_HOME", std::nullopt);
+  EXPECT_EQ(config_folder(), fs::path("/home/clerk/.config/lumora"));
+  EXPECT_EQ(data_folder(), fs::path("/home/clerk/.local/share/lumora"));
+}
+
+TEST(Folders, HivesFollowTheirOverridesElseTheConfigFolder) {
+  ScopedEnvironment env;
+  env.set("XDG_CONFIG_HOME", "/cfg");
+  env.set("LUMORA_USER_HIVE", std::nullopt);
+  env.set("LUMORA_SYSTEM_HIVE", std::nullopt);
+  EXPECT_EQ(user_hive_path(), fs::path("/cfg/lumora/user.reg"));
+  EXPECT_EQ(system_hive_path(), fs::path("/cfg/lumora/system.reg"));
+  env.set("LUMORA_USER_HIVE", "/elsewhere/mine.reg");
+  env.set("LUMORA_SYSTEM_HIVE", "/etc/lumora/shared.reg");
+  EXPECT_EQ(user_hive_path(), fs::path("/elsewhere/mine.reg"));
+  EXPECT_EQ(system_hive_path(), fs::path("/etc/lumora/shared.reg"));
+  env.set("LUMORA_USER_HIVE", "");
+  EXPECT_EQ(user_hive_path(), fs::path("/cfg/lumora/user.reg"));
+}
+
+TEST(Folders, ApplicationFolderChoice) {
+  ScopedEnvironment env;
+  env.set("LUMORA_APP_DIR", std::nullopt);
+  env.set("XDG_DATA_HOME", scratch("data").string());
+  const fs::path with_template = scratch("portable");
+  std::ofstream(with_template / "lme.lmt") << "template";
+  const fs::path without_template = scratch("installed");
+
+  EXPECT_EQ(application_folder(with_template), with_template);
+  EXPECT_EQ(application_folder(without_template), data_folder());
+  EXPECT_EQ(application_folder(""), data_folder());
+
+  // A template named lme.lmt that is a folder is no template.
+  const fs::path odd = scratch("odd");
+  fs::create_directories(odd / "lme.lmt");
+  EXPECT_EQ(application_folder(odd), data_folder());
+
+  env.set("LUMORA_APP_DIR", "/opt/lumora-data");
+  EXPECT_EQ(application_folder(with_template), fs::path("/opt/lumora-data"));
+}
+
+TEST(Folders, ReadOnlyProgramFolderIsNotUsed) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
+  ScopedEnvironment env;
+  env.set("LUMORA_APP_DIR", std::nullopt);
+  const fs::path read_only = scratch("readonly");
+  std::ofstream(read_only / "lme.lmt") << "template";
+  fs::permissions(read_only, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(application_folder(read_only), data_folder());
+  fs::permissions(read_only, fs::perms::owner_all);
+}
+
+TEST(Folders, ProgramFolderHoldsThisTestProgram) {
+  const fs::path folder = program_folder();
+  EXPECT_TRUE(folder.is_absolute());
+  EXPECT_TRUE(fs::exists(folder / "lumora_platform_tests"));
+}
+
+}  // namespace
+}  // namespace lumora
