@@ -42,12 +42,13 @@ class clsFunctions {
   std::int16_t f_now2mins() const;
   // "hh:mm", 24-hour, both parts at least two digits; a day or more is not wrapped.
   static std::string f_mins2hhmm(std::int16_t iMinutes);
-  // "h:mm", 12-hour, optionally with " am" / " pm".
+  // "h:mm", 12-hour, optionally with " am" / " pm"; a fraction of a minute is rounded
+  // (half to even) before the hour is taken.
   static std::string f_mins2time(double iMinutes, bool showAMPM);
   // English duration text, e.g. "1 hour 1 minute 1 second", "no data".
   static std::string f_secs2english(double iSecs, bool bHideSeconds);
-  // (nValue / nCeiling) rounded up (RoundUp true) or down, times nCeiling; 0 for a text
-  // that is not a number.
+  // (nValue / nCeiling) rounded up (RoundUp true) or down to a whole number, times
+  // nCeiling; 0 for a text that is not a number and for a zero step.
   static double f_round2value(double nValue, double nCeiling, bool RoundUp);
   static double f_round2value(const std::string& nValue, double nCeiling, bool RoundUp);
   // "ddmmyyyy" of a serial date.
@@ -58,8 +59,8 @@ class clsFunctions {
   // --- text, identity and shell operations ---
   // Run-length form: "XXXAA" -> "3X2A".
   static std::string f_reduce(const std::string& sIn);
-  // Comma-separated whole numbers sorted ascending; throws ConversionError on an item
-  // that is not a whole number or on a 100th item.
+  // Comma-separated whole numbers sorted ascending; throws ConversionError on an empty
+  // item, one that is not a 16-bit number, or a 100th item.
   static std::string f_sortstring(const std::string& sIn);
   // True when the text has between iMin and iMax characters (UTF-8 code points).
   static bool f_isalpha(const std::string& sIn, std::int16_t iMin, std::int16_t iMax);
@@ -68,10 +69,11 @@ class clsFunctions {
   // 1: the computer name (at most 31 characters); 2: the user name without its domain (at
   // most 99); else "UNKNOWN". A name that cannot be found is "UNKNOWN".
   std::string f_machinelogon(std::int16_t uRequest) const;
-  // Opens the address in the browser ("http://" put in front when it has no scheme);
-  // true when the opener was started.
+  // Opens the address in the browser ("http://" put in front unless it begins with "http",
+  // in any letter case); true when the opener was started.
   bool f_openbrowser(std::string URL) const;
-  // Puts the window into or out of the top-most band; the window manager's answer, or 0.
+  // Puts the window into or out of the top-most band; the window manager's answer when
+  // putting it on top, else 0 (also without a service).
   std::int32_t f_settopmostwindow(WindowHandle hwnd, bool Topmost) const;
 
   // --- keyboard probe ---

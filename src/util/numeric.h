@@ -22,12 +22,14 @@ double whole_part(double value);
 // Largest whole number not above the value: -2.5 -> -3.
 double floor_value(double value);
 // Integer division truncating toward zero; the remainder has the sign of the dividend.
+// A zero divisor throws std::domain_error.
 long long int_div(long long dividend, long long divisor);
 long long int_rem(long long dividend, long long divisor);
 
-// A text is numeric when, without surrounding blanks, it is a decimal number: an optional
-// sign, digits with at most one decimal point (at least one digit), and an optional
-// exponent. The reading does not depend on the user's locale.
+// A text is numeric when, without surrounding blanks (spaces and tabs), it is a decimal
+// number: an optional sign, digits with at most one decimal point (at least one digit),
+// and an optional exponent; no "inf", "nan", hexadecimal or thousands separators, and
+// nothing too large for a double. The reading does not depend on the user's locale.
 bool is_numeric(std::string_view text);
 // The value of a numeric text, or nothing.
 std::optional<double> parse_number(std::string_view text);
