@@ -1,7 +1,10 @@
 #include "platform/folders.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -107,15 +110,41 @@ TEST(Folders, ApplicationFolderChoice) {
   EXPECT_EQ(application_folder(with_template), fs::path("/opt/lumora-data"));
 }
 
+// Whether application_folder() keeps `folder` once the folder cannot be written: by mode
+// bits for an ordinary user, by a read-only bind mount in a private mount namespace for
+// root (whom mode bits do not stop). Nothing when neither can be arranged.
+std::optional<bool> kept_when_read_only(const fs::path& folder) {
+  if (geteuid() != 0) {
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool kept = application_folder(folder) == folder;
+    fs::permissions(folder, fs::perms::owner_all);
+    return kept;
+  }
+  const pid_t child = fork();
+  if (child == 0) {
+    const char* path = folder.c_str();
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount(path, path, nullptr, MS_BIND, nullptr) != 0 ||
+        mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+      _exit(2);
+    }
+    _exit(application_folder(folder) == folder ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) == 2) return std::nullopt;
+  return WEXITSTATUS(status) == 1;
+}
+
 TEST(Folders, ReadOnlyProgramFolderIsNotUsed) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
   ScopedEnvironment env;
   env.set("LUMORA_APP_DIR", std::nullopt);
   const fs::path read_only = scratch("readonly");
   std::ofstream(read_only / "lme.lmt") << "template";
-  fs::permissions(read_only, fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(application_folder(read_only), data_folder());
-  fs::permissions(read_only, fs::perms::owner_all);
+  ASSERT_EQ(application_folder(read_only), read_only);
+  const auto kept = kept_when_read_only(read_only);
+  if (!kept) GTEST_SKIP() << "cannot make a folder read-only here";
+  EXPECT_FALSE(*kept);
 }
 
 TEST(Folders, ProgramFolderHoldsThisTestProgram) {
