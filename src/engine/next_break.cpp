@@ -1,0 +1,86 @@
+// clsLumora: which break comes next today, and whether the user still needs it.
+#include "engine/clsLumora.h"
+
+namespace lumora {
+
+namespace {
+
+// The least rest that can make a break unnecessary; a longer break needs its own length.
+constexpr double kMinimumThresholdSeconds = 120;
+// With fixed-time Rest Breaks only the last hour counts.
+constexpr double kFixedRestBreakLookBack = 3599;
+
+}  // namespace
+
+int clsLumora::next_open_row() const {
+  for (int r = oFunctions().f_now2mins(); r < kMinutesPerDay; ++r) {
+    const auto& row = break_schedule_[r];
+    if (row[kColHandled] == 0 && row[kColType] > 0) return r;
+  }
+  return -1;
+}
+
+std::int32_t clsLumora::break_length(std::int16_t type) const {
+  if (type == kMicroPause) return break1_mark_seconds_;
+  if (type == kRestBreak) return break2_mark_seconds_;
+  return 0;
+}
+
+std::int16_t clsLumora::next_break_type() const {
+  const int r = next_open_row();
+  return r < 0 ? kNoBreak : break_schedule_[r][kColType];
+}
+
+std::int16_t clsLumora::next_break_time() const {
+  const int r = next_open_row();
+  return static_cast<std::int16_t>(r < 0 ? 0 : r);
+}
+
+std::int32_t clsLumora::next_break_duration() const {
+  const int r = next_open_row();
+  return r < 0 ? 0 : break_length(break_schedule_[r][kColType]);
+}
+
+std::int16_t clsLumora::usage_due() {
+  // One walk serves the three next-break answers; nothing changes the table in between.
+  const int row = next_open_row();
+  const std::int16_t type = row < 0 ? kNoBreak : break_schedule_[row][kColType];
+  stats_next_breaktype = type;
+  stats_next_breakdue = static_cast<std::int16_t>(row < 0 ? 0 : row);
+
+  if (stats_next_breaktype == kMicroPause) {
+    stats_next_breaktypeenglish = "Micro Pause";
+    // A Rest Break counts as a Micro Pause.
+    const long long a = seconds_since(stats_last_micropauseend);
+    const long long b = seconds_since(stats_last_restbreakend);
+    stats_secs_sincelastbreak = static_cast<double>(a < b ? a : b);
+  } else {
+    stats_next_breaktypeenglish = "Rest Break";
+    stats_secs_sincelastbreak = static_cast<double>(seconds_since(stats_last_restbreakend));
+    if (break2_type_ == kFixedRestBreaks && stats_secs_sincelastbreak > kFixedRestBreakLookBack) {
+      stats_secs_sincelastbreak = kFixedRestBreakLookBack;
+    }
+  }
+
+  // A copy: the history limit applied to the period must not reach the stored value.
+  double period = stats_secs_sincelastbreak;
+  stats_secs_currentbreak = usage_get_continuous(period, 2);
+  stats_secs_longestbreak = usage_get_continuous(period, 1);
+  stats_next_breakduration = row < 0 ? 0 : break_length(type);
+  stats_secs_nextbreakthreshold = stats_next_breakduration >= kMinimumThresholdSeconds
+                                      ? stats_next_breakduration
+                                      : kMinimumThresholdSeconds;
+  const bool required = stats_secs_longestbreak < stats_secs_nextbreakthreshold;
+  stats_next_breakrequired = as_flag(required);
+  stats_next_breakrequiredenglish = required ? "Yes" : "No";
+
+  stats_next_breakdueenglish = clsFunctions::f_mins2hhmm(stats_next_breakdue);
+  stats_secs_currentbreakenglish = clsFunctions::f_secs2english(stats_secs_currentbreak, false);
+  stats_secs_longestbreakenglish = clsFunctions::f_secs2english(stats_secs_longestbreak, false);
+  stats_next_breakdurationenglish = clsFunctions::f_secs2english(stats_next_breakduration, false);
+  stats_secs_nextbreakthresholdenglish =
+      clsFunctions::f_secs2english(stats_secs_nextbreakthreshold, false);
+  return stats_next_breakrequired;
+}
+
+}  // namespace lumora

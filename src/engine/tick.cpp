@@ -1,0 +1,92 @@
+// clsLumora: the heartbeat, called once a second by the main window.
+#include <stdexcept>
+
+#include "engine/clsLumora.h"
+
+namespace lumora {
+
+namespace {
+
+// Keeps a listener from ticking the engine from inside one of its own events.
+class TickGuard {
+ public:
+  explicit TickGuard(bool& flag) : flag_(flag) {
+    if (flag_) throw std::logic_error("settings_tick called from inside settings_tick");
+    flag_ = true;
+  }
+  ~TickGuard() { flag_ = false; }
+  TickGuard(const TickGuard&) = delete;
+  TickGuard& operator=(const TickGuard&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+void clsLumora::settings_tick(std::int16_t keyboardUsage) {
+  TickGuard guard(in_tick_);
+  tick_day_change();
+  tick_periodic_saves();
+  tick_upload_moment();
+  usage_record(keyboardUsage);
+  const std::int16_t due = usage_due();
+  if (breaks_enabled_ != 0) tick_current_minute(due);
+  if (LM_DEBUG != 0) schedule_debug(0);
+}
+
+void clsLumora::tick_day_change() {
+  if (serial_day(now()) - serial_day(tick_day_) <= 0) return;
+  // The keyboard history belongs to no day and stays.
+  usage_pattern_clear();
+  for (auto& row : break_schedule_) row.fill(0);
+  tick_day_ = now();
+  settings_change();
+  if (listener_) listener_->newDay();
+}
+
+void clsLumora::tick_periodic_saves() {
+  if (services_.clock.now().second != 59) return;
+  usage_registry_save();
+  if (services_.clock.now().minute == 59) usage_database_save();
+}
+
+void clsLumora::tick_current_minute(std::int16_t due) {
+  const std::int16_t m = oFunctions().f_now2mins();
+  auto& row = break_schedule_[m];
+  if (row[kColType] < 1) return;
+  if (listener_) listener_->hide_balloon_tip();
+  if (row[kColHandled] == 1) return;
+  row[kColHandled] = 1;  // each row is dealt with once, by the first tick of its minute
+  if (LM_DEBUG != 0) schedule_debug(1);
+
+  const std::int16_t type = row[kColType];
+  const std::int16_t kind = row[kColKind];
+  if (type != kMicroPause && type != kRestBreak) return;
+  const bool shown = (kind == 0 && due != 0) || kind == 1;
+  const bool micro = type == kMicroPause;
+  if (shown) {
+    log(micro ? "Raising break :: Micro Pause" : "Raising break :: Rest Break");
+    const std::int16_t manual = as_flag(kind > 0);
+    if (listener_) {
+      listener_->breakDue(type, micro ? break1_mark_seconds_ : break2_mark_seconds_,
+                          micro ? break1_message_ : break2_message_,
+                          micro ? break1_cancel : break2_cancel, manual);
+    }
+    return;
+  }
+  // Enough rest was taken: it counts as the break, and the next one measures from now.
+  const double checked_at = now();
+  const LocalTime t = from_serial_date(checked_at);
+  const std::string at =
+      clsFunctions::f_mins2hhmm(static_cast<std::int16_t>(t.hour * 60 + t.minute));
+  if (micro) {
+    stats_last_micropauseend = checked_at;
+    stats_last_micropauseendenglish = "Last Micro Pause check was at " + at;
+  } else {
+    stats_last_restbreakend = checked_at;
+    stats_last_restbreakendenglish = "Last Rest Break check was at " + at;
+  }
+}
+
+}  // namespace lumora
