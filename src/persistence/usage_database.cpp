@@ -36,7 +36,7 @@ bool needs_quotes(const std::string& value) {
          value.find('\'') != std::string::npos || value != trimmed(value);
 }
 
-std::string quoted(const std::string& value) {
+std::string quoted_value(const std::string& value) {
   std::string out = "\"";
   for (char c : value) {
     if (c == '"') out += '"';
@@ -101,7 +101,7 @@ UsageDatabase::~UsageDatabase() = default;
 
 std::string UsageDatabase::connection_text(const fs::path& folder) {
   std::string source = (folder / kLiveDatabaseName).string();
-  if (needs_quotes(source)) source = quoted(source);
+  if (needs_quotes(source)) source = quoted_value(source);
   return "PROVIDER=SQLITE;DATA SOURCE=" + source + ";";
 }
 

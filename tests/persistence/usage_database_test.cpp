@@ -1,0 +1,203 @@
+#include "persistence/usage_database.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "store_files.h"
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+using test::built_template;
+using test::file_bytes;
+using test::test_folder;
+using test::write_bytes;
+
+std::string live_of(const fs::path& folder) { return (folder / "lme.lml").string(); }
+
+// Throws the call and answers the message of the DatabaseError it raised.
+template <typename F>
+std::string database_error_of(F&& call) {
+  try {
+    call();
+  } catch (const DatabaseError& e) {
+    return e.what();
+  }
+  ADD_FAILURE() << "no DatabaseError";
+  return {};
+}
+
+TEST(UsageDatabaseText, ConnectionTextKeepsItsShapeAndReadsBack) {
+  EXPECT_EQ(UsageDatabase::connection_text("/opt/lumora"),
+            "PROVIDER=SQLITE;DATA SOURCE=/opt/lumora/lme.lml;");
+  for (const fs::path folder : {fs::path("/opt/lumora"), fs::path("/home/a;b/it's \"here\""),
+                                fs::path("/tmp/ trailing ")}) {
+    SCOPED_TRACE(folder.string());
+    EXPECT_EQ(UsageDatabase::data_source(UsageDatabase::connection_text(folder)),
+              folder / "lme.lml");
+  }
+  EXPECT_EQ(UsageDatabase::data_source("provider=sqlite; data source = /x/lme.lml"),
+            fs::path("/x/lme.lml"));
+  EXPECT_EQ(UsageDatabase::data_source("PROVIDER=MICROSOFT.JET.OLEDB.4.0;DATA SOURCE=/x;"),
+            fs::path());
+  EXPECT_EQ(UsageDatabase::data_source("PROVIDER=SQLITE;"), fs::path());
+}
+
+TEST(UsageDatabaseFile, MissingOrEmptyLiveFileIsCopiedFromTheTemplate) {
+  ASSERT_TRUE(fs::is_regular_file(built_template())) << built_template();
+  const std::string blank = file_bytes(built_template());
+  for (const bool empty_file : {false, true}) {
+    SCOPED_TRACE(empty_file ? "0-byte lme.lml" : "no lme.lml");
+    const fs::path folder = test_folder() / (empty_file ? "empty" : "missing");
+    fs::create_directories(folder);
+    fs::copy_file(built_template(), folder / "lme.lmt");
+    if (empty_file) write_bytes(folder / "lme.lml", "");
+    // A journal left by a database that is gone must not be played into the copy.
+    write_bytes(folder / "lme.lml-journal", "stale");
+    EXPECT_TRUE(UsageDatabase::prepare_live_file(folder));
+    EXPECT_EQ(file_bytes(folder / "lme.lml"), blank);
+    EXPECT_FALSE(fs::exists(folder / "lme.lml-journal"));
+    EXPECT_FALSE(fs::exists(folder / "lme.lml.new"));
+  }
+}
+
+TEST(UsageDatabaseFile, ExistingLiveFileIsLeftUntouched) {
+  const fs::path folder = test_folder();
+  fs::copy_file(built_template(), folder / "lme.lmt");
+  write_bytes(folder / "lme.lml", "not even a database");
+  EXPECT_FALSE(UsageDatabase::prepare_live_file(folder));
+  EXPECT_EQ(file_bytes(folder / "lme.lml"), "not even a database");
+}
+
+TEST(UsageDatabaseFile, NoLiveFileAndNoTemplateIsAClearError) {
+  const fs::path folder = test_folder();
+  write_bytes(folder / "lme.lml", "");
+  const std::string message =
+      database_error_of([&] { UsageDatabase::prepare_live_file(folder); });
+  EXPECT_NE(message.find(live_of(folder)), std::string::npos) << message;
+  EXPECT_NE(message.find((folder / "lme.lmt").string()), std::string::npos) << message;
+}
+
+TEST(UsageDatabaseOpen, FileThatIsNotADatabaseIsRefusedAndKept) {
+  const fs::path folder = test_folder();
+  const std::string bytes = std::string("SQLite format 2\0", 16) + std::string(4000, 'z');
+  write_bytes(folder / "lme.lml", bytes);
+  UsageDatabase db;
+  const std::string message =
+      database_error_of([&] { db.open(UsageDatabase::connection_text(folder)); });
+  EXPECT_NE(message.find(live_of(folder)), std::string::npos) << message;
+  EXPECT_NE(message.find("not a database"), std::string::npos) << message;
+  EXPECT_FALSE(db.is_open());
+  EXPECT_EQ(file_bytes(folder / "lme.lml"), bytes);
+  EXPECT_FALSE(fs::exists(folder / "lme.lml-wal"));
+}
+
+TEST(UsageDatabaseOpen, MissingFileIsRefusedAndNotCreated) {
+  const fs::path folder = test_folder();
+  UsageDatabase db;
+  const std::string message =
+      database_error_of([&] { db.open(UsageDatabase::connection_text(folder)); });
+  EXPECT_NE(message.find(live_of(folder)), std::string::npos) << message;
+  EXPECT_FALSE(fs::exists(folder / "lme.lml"));
+}
+
+class UsageDatabaseRows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = test_folder();
+    fs::copy_file(built_template(), folder_ / "lme.lmt");
+    ASSERT_TRUE(UsageDatabase::prepare_live_file(folder_));
+    db_.open(UsageDatabase::connection_text(folder_));
+  }
+
+  fs::path folder_;
+  UsageDatabase db_;
+};
+
+TEST_F(UsageDatabaseRows, NewRowHasTheKeyTheClientAndDefaultsElsewhere) {
+  EXPECT_EQ(db_.connection(), UsageDatabase::connection_text(folder_));
+  const UsageDayKey key{"desk", "clerk", 2011, 2, 5};
+  EXPECT_FALSE(db_.find_day(key));
+  db_.insert_day(key, 130);
+  const auto id = db_.find_day(key);
+  ASSERT_TRUE(id);
+
+  SQLite::Statement row(db_.sqlite(),
+                        "SELECT client, machine, \"user\", dYear, dMonth, dDay, pattern, "
+                        "usageLimit, usageFirst, usageLast, usageTotal, logonTotal, processed, "
+                        "uploaded FROM tbl_pattern WHERE AutoID = ?");
+  row.bind(1, *id);
+  ASSERT_TRUE(row.executeStep());
+  EXPECT_EQ(row.getColumn(0).getInt64(), 130);
+  EXPECT_EQ(row.getColumn(1).getString(), "desk");
+  EXPECT_EQ(row.getColumn(2).getString(), "clerk");
+  EXPECT_EQ(row.getColumn(3).getInt(), 2011);
+  EXPECT_EQ(row.getColumn(4).getInt(), 2);
+  EXPECT_EQ(row.getColumn(5).getInt(), 5);
+  EXPECT_EQ(row.getColumn(6).getString(), "");
+  for (int column = 7; column <= 13; ++column) {
+    EXPECT_FALSE(row.getColumn(column).isNull()) << column;
+    EXPECT_EQ(row.getColumn(column).getInt(), 0) << column;
+  }
+}
+
+TEST_F(UsageDatabaseRows, UpdateStoresPatternAndLimitOfThatRowOnly) {
+  const UsageDayKey first{"desk", "clerk", 2011, 2, 5};
+  const UsageDayKey second{"desk", "clerk", 2011, 2, 6};
+  db_.insert_day(first, 0);
+  db_.insert_day(second, 0);
+  const std::string pattern = std::string(600, 'X') + std::string(840, 'A');
+  db_.update_day(*db_.find_day(first), pattern, 240);
+
+  SQLite::Statement rows(db_.sqlite(),
+                         "SELECT dDay, pattern, usageLimit FROM tbl_pattern ORDER BY dDay");
+  ASSERT_TRUE(rows.executeStep());
+  EXPECT_EQ(rows.getColumn(1).getString(), pattern);
+  EXPECT_EQ(rows.getColumn(2).getInt(), 240);
+  ASSERT_TRUE(rows.executeStep());
+  EXPECT_EQ(rows.getColumn(1).getString(), "");
+  EXPECT_EQ(rows.getColumn(2).getInt(), 0);
+}
+
+TEST_F(UsageDatabaseRows, NamesWithQuotesAreKeysLikeAnyOther) {
+  const UsageDayKey tricky{"o'brien-pc", "d\"ann' OR '1'='1", 2011, 2, 5};
+  const UsageDayKey plain{"o'brien-pc", "dann", 2011, 2, 5};
+  db_.insert_day(tricky, 0);
+  EXPECT_FALSE(db_.find_day(plain));
+  db_.insert_day(plain, 0);
+  EXPECT_NE(*db_.find_day(tricky), *db_.find_day(plain));
+
+  SQLite::Statement names(db_.sqlite(), "SELECT \"user\" FROM tbl_pattern ORDER BY AutoID");
+  ASSERT_TRUE(names.executeStep());
+  EXPECT_EQ(names.getColumn(0).getString(), tricky.user);
+}
+
+TEST_F(UsageDatabaseRows, TemplateKeepsOneRowPerComputerUserAndDay) {
+  const UsageDayKey key{"desk", "clerk", 2011, 2, 5};
+  db_.insert_day(key, 0);
+  EXPECT_THROW(db_.insert_day(key, 0), SQLite::Exception);
+  // Another computer or another user is another row.
+  EXPECT_NO_THROW(db_.insert_day({"laptop", "clerk", 2011, 2, 5}, 0));
+  EXPECT_NO_THROW(db_.insert_day({"desk", "boss", 2011, 2, 5}, 0));
+  EXPECT_FALSE(test::has_table(folder_ / "lme.lml", "tbl_debug"));
+}
+
+TEST_F(UsageDatabaseRows, DatabaseWithoutThePatternTableFailsEachRowOperation) {
+  db_.sqlite().exec("DROP TABLE tbl_pattern");
+  EXPECT_THROW(db_.find_day({"desk", "clerk", 2011, 2, 5}), SQLite::Exception);
+  EXPECT_THROW(db_.insert_day({"desk", "clerk", 2011, 2, 5}, 0), SQLite::Exception);
+}
+
+TEST(UsageDatabaseOpen, ClosedConnectionRefusesRowOperations) {
+  UsageDatabase db;
+  EXPECT_FALSE(db.is_open());
+  EXPECT_THROW(db.find_day({"desk", "clerk", 2011, 2, 5}), DatabaseError);
+}
+
+}  // namespace
+}  // namespace lumora
