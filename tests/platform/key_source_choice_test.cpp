@@ -1,0 +1,117 @@
+#include "platform/key_source_choice.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/key_state_evdev.h"
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// A folder of this test's own, standing in for /dev/input.
+fs::path scratch_folder(const std::string& name) {
+  const char* root = std::getenv("LUMORA_TEST_ROOT");
+  fs::path folder = fs::path(root != nullptr ? root : fs::temp_directory_path().string()) / name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+constexpr const char* kBadDisplay = ":4093";  // nothing listens there
+
+TEST(KeySourceChoice, NoneIsHonouredAndSaysSo) {
+  std::ostringstream log;
+  KeySourceChoice choice = choose_key_source({.requested = "none", .display = kBadDisplay, .input_folder = "/nonexistent"}, log);
+  EXPECT_EQ(choice.name, "none");
+  ASSERT_NE(choice.source, nullptr);
+  EXPECT_EQ(choice.source->key_state(kVkA), 0);
+  EXPECT_THAT(choice.problem, HasSubstr("LUMORA_INPUT is set to \"none\""));
+  EXPECT_THAT(log.str(), HasSubstr(choice.problem));
+}
+
+TEST(KeySourceChoice, RequestedX11WithABadDisplayFallsBackToNoneWithTheReason) {
+  std::ostringstream log;
+  KeySourceChoice choice = choose_key_source({.requested = "x11", .display = kBadDisplay, .input_folder = "/nonexistent"}, log);
+  EXPECT_EQ(choice.name, "none");
+  EXPECT_EQ(choice.problem,
+            "Lumora cannot observe keyboard activity, so it records every second as idle and cannot tell when you "
+            "need a break. LUMORA_INPUT asks for the X11 source, but: The X server at DISPLAY \":4093\" could not "
+            "be reached.");
+  EXPECT_EQ(log.str(), "Lumora: " + choice.problem + "\n");
+}
+
+TEST(KeySourceChoice, RequestedEvdevWithoutDevicesExplainsWhatWasFound) {
+  const fs::path empty = scratch_folder("input-empty");
+  const fs::path fake = scratch_folder("input-fake");
+  std::ofstream(fake / "event0") << "not a device";
+  ASSERT_EQ(::mkfifo((fake / "event1").c_str(), 0600), 0);
+  struct Case {
+    std::string folder;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {empty.string(), "No keyboard or mouse was found in " + empty.string() + "."},
+      {fake.string(), "No keyboard or mouse was found in " + fake.string() + "."},
+      {(empty / "missing").string(),
+       "There is no " + (empty / "missing").string() + " folder, so no keyboard or mouse can be read directly."},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream log;
+    KeySourceChoice choice =
+        choose_key_source({.requested = "evdev", .display = kBadDisplay, .input_folder = c.folder}, log);
+    EXPECT_EQ(choice.name, "none") << c.folder;
+    EXPECT_THAT(choice.problem, HasSubstr("LUMORA_INPUT asks for the evdev source, but: " + c.expected));
+    EXPECT_THAT(choice.problem, Not(HasSubstr("X server")));
+  }
+}
+
+TEST(KeySourceChoice, AutomaticWithNothingUsableGivesBothReasons) {
+  std::ostringstream log;
+  KeySourceChoice choice = choose_key_source({.requested = "", .display = "", .input_folder = "/nonexistent/input"}, log);
+  EXPECT_EQ(choice.name, "none");
+  EXPECT_EQ(choice.problem,
+            "Lumora cannot observe keyboard activity, so it records every second as idle and cannot tell when you "
+            "need a break. DISPLAY is not set, so there is no X server to watch. There is no /nonexistent/input "
+            "folder, so no keyboard or mouse can be read directly.");
+}
+
+TEST(KeySourceChoice, UnknownRequestIsReportedAndTheChoiceIsAutomatic) {
+  std::ostringstream log;
+  KeySourceChoice choice =
+      choose_key_source({.requested = "wayland", .display = kBadDisplay, .input_folder = "/nonexistent"}, log);
+  EXPECT_EQ(choice.name, "none");
+  EXPECT_THAT(log.str(), HasSubstr("LUMORA_INPUT=\"wayland\" is not one of x11, evdev or none; choosing the "
+                                   "input source automatically."));
+  EXPECT_THAT(choice.problem, HasSubstr("could not be reached."));
+  EXPECT_THAT(choice.problem, HasSubstr("There is no /nonexistent folder"));
+}
+
+TEST(KeySourceChoice, FromEnvironmentReadsTheVariables) {
+  ::setenv("LUMORA_INPUT", "evdev", 1);
+  ::setenv("DISPLAY", ":7", 1);
+  const KeySourceSettings settings = KeySourceSettings::from_environment();
+  EXPECT_EQ(settings.requested, "evdev");
+  EXPECT_EQ(settings.display, ":7");
+  EXPECT_EQ(settings.input_folder, "/dev/input");
+}
+
+TEST(EvdevProblem, DeniedDevicesTellTheUserHowToGetAccess) {
+  EXPECT_EQ(evdev_problem({.folder_exists = true, .nodes = 3, .denied = 3, .usable = 0}, "/dev/input"),
+            "You are not allowed to read the keyboards and mice in /dev/input. To let Lumora see them, add "
+            "yourself to the input group (sudo usermod -aG input $USER) and log in again; this lets every "
+            "program you run read your keyboard.");
+  EXPECT_EQ(evdev_problem({.folder_exists = true, .nodes = 3, .denied = 2, .usable = 1}, "/dev/input"), "");
+}
+
+}  // namespace
+}  // namespace lumora
