@@ -79,6 +79,9 @@ bool write_all(int fd, const void* data, std::size_t size) {
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
   signal(SIGPIPE, SIG_DFL);
+  // The browser may outlive us: it must not inherit our files (the instance lock, the
+  // database), whatever flags they were opened with.
+  close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
   if (const int null_fd = open("/dev/null", O_RDONLY); null_fd >= 0) {
     dup2(null_fd, STDIN_FILENO);
     if (null_fd != STDIN_FILENO) close(null_fd);

@@ -29,6 +29,7 @@ class OpenerStandIn {
     if (installed) {
       const auto script = folder_ / "bin" / "xdg-open";
       std::ofstream(script) << "#!/bin/sh\n"
+                            << "ls /proc/$$/fd > '" << (folder_ / "fds").string() << "'\n"
                             << "printf '%s\\0' \"$@\" > '" << argv_file_.string() << ".part'\n"
                             << "mv '" << argv_file_.string() << ".part' '" << argv_file_.string() << "'\n";
       std::filesystem::permissions(script, std::filesystem::perms::owner_all);
@@ -48,6 +49,14 @@ class OpenerStandIn {
   OpenerStandIn& operator=(const OpenerStandIn&) = delete;
 
   const std::filesystem::path& folder() const { return folder_; }
+
+  // The descriptors the stand-in had open; read after received_arguments().
+  std::vector<int> open_descriptors() const {
+    std::ifstream in(folder_ / "fds");
+    std::vector<int> descriptors;
+    for (int fd; in >> fd;) descriptors.push_back(fd);
+    return descriptors;
+  }
 
   // The arguments the stand-in received. The opener runs detached, so this waits for its
   // file to appear; the limit only keeps a broken opener from hanging the test.

@@ -1,7 +1,11 @@
 #include "platform/shell.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <filesystem>
@@ -52,6 +56,22 @@ TEST(XdgShell, LeavesNoChildBehind) {
   errno = 0;
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
   EXPECT_EQ(errno, ECHILD);
+}
+
+TEST(XdgShell, OpenerInheritsNoneOfOurFiles) {
+  test::OpenerStandIn opener;
+  // Opened without close-on-exec, as a careless part of the program might.
+  const int original = open("/dev/null", O_RDONLY);
+  const int leaked = dup2(original, 200);
+  close(original);
+  ASSERT_EQ(leaked, 200);
+  XdgShell shell;
+  ASSERT_GT(shell.open_address("http://example.com/"), 32);
+  ASSERT_TRUE(opener.received_arguments().has_value());
+  const auto descriptors = opener.open_descriptors();
+  EXPECT_FALSE(descriptors.empty());
+  EXPECT_EQ(std::count(descriptors.begin(), descriptors.end(), leaked), 0);
+  close(leaked);
 }
 
 TEST(XdgShell, MissingOpenerIsAFailure) {

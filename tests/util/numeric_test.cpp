@@ -5,6 +5,8 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <locale>
+#include <string>
 
 namespace lumora {
 namespace {
@@ -63,17 +65,26 @@ TEST(NumericText, AcceptsDecimalNumbersOnly) {
   }
 }
 
+// A C++ locale that writes and reads a decimal comma, as many European ones do.
+struct DecimalComma : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
 TEST(NumericText, IgnoresTheUsersLocale) {
-  // A locale with a decimal comma must not change how "2.5" or "2,5" read.
-  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string saved = previous ? previous : "C";
-  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8")) {
-    GTEST_SKIP() << "no locale with a decimal comma is installed";
-  }
+  const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
+  // The C library's own locale too, where one with a decimal comma is installed.
+  const std::string c_previous = std::setlocale(LC_NUMERIC, nullptr);
+  std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
   EXPECT_EQ(parse_number("2.5"), 2.5);
+  EXPECT_EQ(parse_number("1234.5"), 1234.5);
   EXPECT_FALSE(is_numeric("2,5"));
+  EXPECT_FALSE(is_numeric("1.234,5"));
   EXPECT_EQ(number_text(2.5), "2.5");
-  std::setlocale(LC_NUMERIC, saved.c_str());
+  EXPECT_EQ(number_text(1234567), "1234567");
+  std::setlocale(LC_NUMERIC, c_previous.c_str());
+  std::locale::global(previous);
 }
 
 TEST(NumericText, SixteenBitWholeNumbersRoundHalfToEvenAndMustFit) {
