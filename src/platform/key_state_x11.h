@@ -35,6 +35,8 @@ class X11KeyStateSource final : public KeyStateSource {
   bool connected() const;
   // Key and button events handled so far (reads what is waiting first).
   std::size_t events_seen();
+  // Key and button events handled so far, without reading.
+  std::size_t events_handled() const;
   // A round trip to the server: afterwards every event it sent before now waits in this
   // connection (for tests and benchmarks that must know their input has arrived).
   void round_trip();

@@ -1,0 +1,5 @@
+# One keyboard probe against the X11 key-state source; needs an X server (see README.md).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LUMORA_BENCH_XTST REQUIRED IMPORTED_TARGET x11 xtst)
+add_executable(input_bench ${CMAKE_CURRENT_LIST_DIR}/input_bench.cpp)
+target_link_libraries(input_bench PRIVATE lumora_platform PkgConfig::LUMORA_BENCH_XTST benchmark::benchmark_main)
