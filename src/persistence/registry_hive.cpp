@@ -1,0 +1,819 @@
+#include "persistence/registry_hive.h"
+
+#include <fcntl.h>
+#include <locale.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <wctype.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <system_error>
+
+namespace lumora {
+namespace {
+
+// ---- Text helpers -------------------------------------------------------------------
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view strip(std::string_view text) {
+  while (!text.empty() && (is_blank(text.front()) || text.front() == '\r')) text.remove_prefix(1);
+  while (!text.empty() && (is_blank(text.back()) || text.back() == '\r')) text.remove_suffix(1);
+  return text;
+}
+
+bool starts_with_ci(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    char a = text[i], b = prefix[i];
+    if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
+    if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
+    if (a != b) return false;
+  }
+  return true;
+}
+
+// Decodes one UTF-8 sequence at text[pos]; advances pos. Rejects overlong forms, surrogates
+// and values above U+10FFFF.
+std::optional<char32_t> next_code_point(std::string_view text, std::size_t& pos) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(pos);
+  if (lead < 0x80) {
+    ++pos;
+    return lead;
+  }
+  int length;
+  char32_t value;
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2, value = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, value = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4, value = lead & 0x07;
+  } else {
+    return std::nullopt;
+  }
+  if (pos + length > text.size()) return std::nullopt;
+  for (int i = 1; i < length; ++i) {
+    if ((byte(pos + i) & 0xC0) != 0x80) return std::nullopt;
+    value = (value << 6) | (byte(pos + i) & 0x3F);
+  }
+  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (value < kSmallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+    return std::nullopt;
+  }
+  pos += length;
+  return value;
+}
+
+void append_utf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// UTF-8 text as UTF-16LE bytes; the text must be valid UTF-8.
+std::string utf16le_bytes(std::string_view text) {
+  std::string out;
+  const auto unit = [&](char32_t u) {
+    out += static_cast<char>(u & 0xFF);
+    out += static_cast<char>((u >> 8) & 0xFF);
+  };
+  for (std::size_t pos = 0; pos < text.size();) {
+    const char32_t c = *next_code_point(text, pos);
+    if (c < 0x10000) {
+      unit(c);
+    } else {
+      unit(0xD800 + ((c - 0x10000) >> 10));
+      unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+    }
+  }
+  return out;
+}
+
+// UTF-16LE bytes as UTF-8, or nothing when they are not UTF-16 text.
+std::optional<std::string> utf8_from_utf16le(std::string_view bytes) {
+  if (bytes.size() % 2 != 0) return std::nullopt;
+  std::string out;
+  const auto unit = [&](std::size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]) |
+                                 (static_cast<unsigned char>(bytes[i + 1]) << 8));
+  };
+  for (std::size_t i = 0; i < bytes.size(); i += 2) {
+    char32_t c = unit(i);
+    if (c >= 0xD800 && c <= 0xDBFF) {
+      if (i + 2 >= bytes.size()) return std::nullopt;
+      const char32_t low = unit(i + 2);
+      if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
+      c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+      i += 2;
+    } else if (c >= 0xDC00 && c <= 0xDFFF) {
+      return std::nullopt;
+    }
+    append_utf8(out, c);
+  }
+  return out;
+}
+
+locale_t utf8_ctype() {
+  static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+  return locale;
+}
+
+char32_t upper(char32_t c) {
+  if (c < 0x80) return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+  const locale_t locale = utf8_ctype();
+  return locale ? static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), locale)) : c;
+}
+
+// ---- Writing ------------------------------------------------------------------------
+
+std::string quoted_text_of(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '\\' || c == '"') out += '\\';
+    out += c;
+  }
+  out += '"';
+  return out;
+}
+
+// "prefix" followed by the bytes as hex pairs, wrapped after a comma near 80 columns the way
+// registry exports are, continuation lines indented by two spaces.
+std::string hex_data(std::string prefix, std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out = std::move(prefix);
+  std::size_t column = out.size();
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const bool last = i + 1 == bytes.size();
+    if (column + (last ? 2 : 3) > 78) {
+      out += "\\\n  ";
+      column = 2;
+    }
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    out += kDigits[b >> 4];
+    out += kDigits[b & 0x0F];
+    if (!last) out += ',';
+    column += last ? 2 : 3;
+  }
+  return out;
+}
+
+std::string value_line(const HiveValue& value) {
+  std::string line = value.name.empty() ? "@=" : quoted_text_of(value.name) + "=";
+  if (value.type == kRegSz && !value.undecodable_text) {
+    if (is_single_line_text(value.data)) return line + quoted_text_of(value.data);
+    std::string bytes = utf16le_bytes(value.data);
+    bytes.append(2, '\0');
+    return hex_data(line + "hex(1):", bytes);
+  }
+  if (value.type == kRegDword && value.data.size() == 4) {
+    std::uint32_t number = 0;
+    for (int i = 3; i >= 0; --i) number = (number << 8) | static_cast<unsigned char>(value.data[i]);
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%08x", number);
+    return line + "dword:" + digits;
+  }
+  if (value.type == kRegBinary) return hex_data(line + "hex:", value.data);
+  char type[24];
+  std::snprintf(type, sizeof type, "hex(%x):", value.type);
+  return hex_data(line + type, value.data);
+}
+
+// ---- Reading ------------------------------------------------------------------------
+
+struct Parser {
+  std::string_view root;
+  const std::string& file;
+  int line_number = 0;
+
+  [[noreturn]] void fail(const std::string& reason) const {
+    throw HiveParseError(file, line_number, reason);
+  }
+
+  // A "..." text starting at text[pos]; pos ends after the closing quote. A backslash that
+  // escapes neither \ nor " stands for itself, as a person writing C:\temp means it.
+  std::string quoted_text(std::string_view text, std::size_t& pos) const {
+    std::string out;
+    for (++pos; pos < text.size(); ++pos) {
+      const char c = text[pos];
+      if (c == '"') {
+        ++pos;
+        return out;
+      }
+      if (c == '\\' && pos + 1 < text.size() && (text[pos + 1] == '\\' || text[pos + 1] == '"')) {
+        ++pos;
+      }
+      out += text[pos];
+    }
+    fail("text without its closing quote");
+  }
+
+  KeyPath section_path(std::string_view line) const {
+    std::string_view inner = line.substr(1, line.size() - 2);
+    if (!inner.empty() && inner.front() == '-') {
+      fail("key deletions ([-...]) belong in import files, not in a hive");
+    }
+    const std::size_t end_of_root = inner.find('\\');
+    const std::string_view root_part = inner.substr(0, end_of_root);
+    if (!names_equal(root_part, root)) fail("section outside " + std::string(root));
+    if (!is_utf8(inner)) fail("key name is not valid UTF-8");
+    return end_of_root == std::string_view::npos ? KeyPath{}
+                                                 : split_key_path(inner.substr(end_of_root + 1));
+  }
+
+  static int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  }
+
+  // "aa,bb,cc": bytes as hex pairs; a comma may end the list.
+  std::string hex_bytes(std::string_view list) const {
+    std::string bytes;
+    list = strip(list);
+    std::size_t pos = 0;
+    while (pos < list.size()) {
+      std::size_t comma = list.find(',', pos);
+      if (comma == std::string_view::npos) comma = list.size();
+      const std::string_view token = strip(list.substr(pos, comma - pos));
+      if (token.empty() || token.size() > 2 || hex_digit(token[0]) < 0 ||
+          (token.size() == 2 && hex_digit(token[1]) < 0)) {
+        fail("byte \"" + std::string(token) + "\" in hex data");
+      }
+      int value = hex_digit(token[0]);
+      if (token.size() == 2) value = value * 16 + hex_digit(token[1]);
+      bytes += static_cast<char>(value);
+      pos = comma + 1;
+    }
+    return bytes;
+  }
+
+  std::uint32_t hex_number(std::string_view digits, std::size_t max_digits,
+                           const char* what) const {
+    if (digits.empty() || digits.size() > max_digits) fail(std::string("bad ") + what);
+    std::uint32_t value = 0;
+    for (char c : digits) {
+      if (hex_digit(c) < 0) fail(std::string("bad ") + what);
+      value = value * 16 + static_cast<std::uint32_t>(hex_digit(c));
+    }
+    return value;
+  }
+
+  // The part after "=": fills type and data.
+  void value_data(std::string_view data, HiveValue& value) const {
+    if (!data.empty() && data.front() == '"') {
+      std::size_t pos = 0;
+      value.type = kRegSz;
+      value.data = quoted_text(data, pos);
+      if (!strip(data.substr(pos)).empty()) fail("unexpected text after the closing quote");
+      if (!is_utf8(value.data)) fail("text is not valid UTF-8");
+      return;
+    }
+    if (data == "-") fail("value deletions (=-) belong in import files, not in a hive");
+    if (starts_with_ci(data, "dword:")) {
+      const std::uint32_t number = hex_number(strip(data.substr(6)), 8, "dword number");
+      value.type = kRegDword;
+      value.data.clear();
+      for (int i = 0; i < 4; ++i) value.data += static_cast<char>((number >> (8 * i)) & 0xFF);
+      return;
+    }
+    std::size_t colon;
+    if (starts_with_ci(data, "hex:")) {
+      value.type = kRegBinary;
+      colon = 3;
+    } else if (starts_with_ci(data, "hex(")) {
+      const std::size_t close = data.find(')');
+      if (close == std::string_view::npos || close + 1 >= data.size() || data[close + 1] != ':') {
+        fail("bad hex(type): value");
+      }
+      value.type = hex_number(data.substr(4, close - 4), 8, "type in hex(type):");
+      colon = close + 1;
+    } else {
+      fail("value data is neither \"text\", dword: nor hex:");
+    }
+    value.data = hex_bytes(data.substr(colon + 1));
+    if (value.type == kRegSz) decode_hex_text(value);
+  }
+
+  static void decode_hex_text(HiveValue& value) {
+    std::string_view bytes = value.data;
+    if (bytes.size() >= 2 && bytes[bytes.size() - 1] == '\0' && bytes[bytes.size() - 2] == '\0' &&
+        bytes.size() % 2 == 0) {
+      bytes.remove_suffix(2);
+    }
+    if (auto text = utf8_from_utf16le(bytes)) {
+      value.data = std::move(*text);
+    } else {
+      value.undecodable_text = true;
+    }
+  }
+
+  // Where the data of a value line ("name"=data or @=data) starts; fills the name.
+  std::size_t name_part(std::string_view line, HiveValue& value) const {
+    std::size_t pos = 0;
+    if (line.front() == '@') {
+      pos = 1;
+    } else {
+      value.name = quoted_text(line, pos);
+      if (!is_utf8(value.name)) fail("value name is not valid UTF-8");
+    }
+    while (pos < line.size() && is_blank(line[pos])) ++pos;
+    if (pos >= line.size() || line[pos] != '=') fail("expected = after the value name");
+    return pos + 1;
+  }
+};
+
+std::vector<std::string_view> split_lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    lines.push_back(text.substr(pos, end - pos));
+    pos = end + 1;
+  }
+  return lines;
+}
+
+// ---- Files --------------------------------------------------------------------------
+
+// A file descriptor closed when it goes out of scope (which also drops any flock on it).
+class UniqueFd {
+ public:
+  explicit UniqueFd(int fd = -1) : fd_(fd) {}
+  UniqueFd(const UniqueFd&) = delete;
+  UniqueFd& operator=(const UniqueFd&) = delete;
+  ~UniqueFd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+  // Closes now and reports the result, since close can be where a write error shows.
+  int close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result;
+  }
+
+ private:
+  int fd_;
+};
+
+// A temporary file removed unless it was renamed into place.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  ~TemporaryFile() {
+    if (!kept_) ::unlink(path_.c_str());
+  }
+  const std::string& path() const { return path_; }
+  void keep() { kept_ = true; }
+
+ private:
+  std::string path_;
+  bool kept_ = false;
+};
+
+std::uint32_t windows_code(int error) {
+  switch (error) {
+    case ENOENT:
+      return kWinFileNotFound;
+    case ENOTDIR:
+      return kWinPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+      return kWinAccessDenied;
+    case EMFILE:
+    case ENFILE:
+      return 4;  // ERROR_TOO_MANY_OPEN_FILES
+    case ENOMEM:
+      return 8;  // ERROR_NOT_ENOUGH_MEMORY
+    case ENOSPC:
+    case EDQUOT:
+      return 112;  // ERROR_DISK_FULL
+    case ENAMETOOLONG:
+      return 206;  // ERROR_FILENAME_EXCED_RANGE
+    case ELOOP:
+      return 1921;  // ERROR_CANT_RESOLVE_FILENAME
+    case EIO:
+      return 1117;  // ERROR_IO_DEVICE
+    default:
+      return 31;  // ERROR_GEN_FAILURE
+  }
+}
+
+[[noreturn]] void fail(int error, HiveFileError::Stage stage, const std::string& what,
+                       const std::filesystem::path& path) {
+  throw HiveFileError(windows_code(error), stage,
+                      what + " " + path.string() + ": " + std::strerror(error));
+}
+
+// The whole file, or nothing when it does not exist.
+std::optional<std::string> read_file(const std::filesystem::path& path) {
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd) {
+    if (errno == ENOENT) return std::nullopt;
+    fail(errno, HiveFileError::Stage::opening, "cannot open", path);
+  }
+  std::string text;
+  char buffer[16384];
+  for (;;) {
+    const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) fail(errno, HiveFileError::Stage::opening, "cannot read", path);
+    if (got == 0) break;
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  return text;
+}
+
+void write_all(int fd, std::string_view text, const std::string& path) {
+  while (!text.empty()) {
+    const ssize_t put = ::write(fd, text.data(), text.size());
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) fail(errno, HiveFileError::Stage::writing, "cannot write", path);
+    text.remove_prefix(static_cast<std::size_t>(put));
+  }
+}
+
+std::string temporary_prefix(const std::filesystem::path& target) {
+  return target.filename().string() + ".tmp.";
+}
+
+// A writer killed between creating its temporary file and renaming it leaves the file
+// behind; under the lock no other writer has one open, so every such file is stale.
+void remove_stale_temporaries(const std::filesystem::path& target) {
+  const std::string prefix = temporary_prefix(target);
+  std::error_code error;
+  std::filesystem::directory_iterator entries(target.parent_path(), error);
+  if (error) return;
+  for (const auto& entry : entries) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) {
+      ::unlink(entry.path().c_str());
+    }
+  }
+}
+
+void require_write_access(const std::filesystem::path& path) {
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+    fail(errno, HiveFileError::Stage::opening, "no right to write", path);
+  }
+}
+
+void sync_folder(const std::filesystem::path& folder) {
+  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd || ::fsync(fd.get()) != 0) {
+    fail(errno, HiveFileError::Stage::writing, "cannot sync the folder", folder);
+  }
+}
+
+// Puts text in place of target: temporary file in the same folder, sync, rename, sync of
+// the folder, so the file is at every moment either the old or the new one.
+void replace_file(const std::filesystem::path& target, std::string_view text, mode_t mode,
+                  const struct stat* old) {
+  std::string name = (target.parent_path() / temporary_prefix(target)).string() + "XXXXXX";
+  UniqueFd fd(::mkostemp(name.data(), O_CLOEXEC));
+  if (!fd) fail(errno, HiveFileError::Stage::opening, "cannot create a file in", target.parent_path());
+  TemporaryFile temporary(name);
+  if (::fchmod(fd.get(), mode) != 0) fail(errno, HiveFileError::Stage::writing, "cannot set the mode of", name);
+  if (old && ::geteuid() == 0) {
+    // An administrator editing someone's hive leaves it theirs.
+    [[maybe_unused]] int ignored = ::fchown(fd.get(), old->st_uid, old->st_gid);
+  }
+  write_all(fd.get(), text, name);
+  if (::fsync(fd.get()) != 0) fail(errno, HiveFileError::Stage::writing, "cannot sync", name);
+  if (fd.close() != 0) fail(errno, HiveFileError::Stage::writing, "cannot write", name);
+  if (::rename(name.c_str(), target.c_str()) != 0) {
+    fail(errno, HiveFileError::Stage::writing, "cannot replace", target);
+  }
+  temporary.keep();
+  sync_folder(target.parent_path());
+}
+
+}  // namespace
+
+// ---- Names --------------------------------------------------------------------------
+
+KeyPath split_key_path(std::string_view path) {
+  KeyPath parts;
+  std::size_t pos = 0;
+  while (pos <= path.size()) {
+    std::size_t end = path.find('\\', pos);
+    if (end == std::string_view::npos) end = path.size();
+    if (end > pos) parts.emplace_back(path.substr(pos, end - pos));
+    pos = end + 1;
+  }
+  return parts;
+}
+
+bool names_equal(std::string_view a, std::string_view b) {
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    const std::size_t start_i = i, start_j = j;
+    auto ca = next_code_point(a, i);
+    auto cb = next_code_point(b, j);
+    // Bytes that are not UTF-8 compare as themselves.
+    if (!ca) ca = static_cast<unsigned char>(a[start_i]), i = start_i + 1;
+    if (!cb) cb = static_cast<unsigned char>(b[start_j]), j = start_j + 1;
+    if (upper(*ca) != upper(*cb)) return false;
+  }
+  return i == a.size() && j == b.size();
+}
+
+bool is_utf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (!next_code_point(text, pos)) return false;
+  }
+  return true;
+}
+
+bool is_single_line_text(std::string_view text) {
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u < 0x20 && c != '\t') || u == 0x7F) return false;
+  }
+  return is_utf8(text);
+}
+
+HiveParseError::HiveParseError(std::string file, int line, const std::string& reason)
+    : std::runtime_error((file.empty() ? std::string("hive") : file) + ":" +
+                         std::to_string(line) + ": " + reason),
+      file_(std::move(file)),
+      line_(line) {}
+
+// ---- RegistryHive -------------------------------------------------------------------
+
+namespace {
+
+bool same_path(const KeyPath& a, const KeyPath& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (!names_equal(a[i], b[i])) return false;
+  }
+  return true;
+}
+
+bool is_within(const KeyPath& path, const KeyPath& ancestor) {
+  if (path.size() < ancestor.size()) return false;
+  for (std::size_t i = 0; i < ancestor.size(); ++i) {
+    if (!names_equal(path[i], ancestor[i])) return false;
+  }
+  return true;
+}
+
+std::string join_path(const KeyPath& path) {
+  std::string out;
+  for (const auto& part : path) out += "\\" + part;
+  return out;
+}
+
+}  // namespace
+
+RegistryHive::RegistryHive(std::string root_name) : root_name_(std::move(root_name)) {}
+
+RegistryHive RegistryHive::parse(std::string_view text, std::string root_name,
+                                 const std::string& file_name) {
+  RegistryHive hive(std::move(root_name));
+  Parser parser{hive.root_name_, file_name};
+  std::string converted;
+  if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0xFF &&
+      static_cast<unsigned char>(text[1]) == 0xFE) {
+    auto utf8 = utf8_from_utf16le(text.substr(2));
+    parser.line_number = 1;
+    if (!utf8) parser.fail("not valid UTF-16 text");
+    converted = std::move(*utf8);
+    text = converted;
+  } else if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+    text.remove_prefix(3);
+  }
+  if (text.find_first_not_of("\n\r\t ") == std::string_view::npos) return hive;
+
+  const std::vector<std::string_view> lines = split_lines(text);
+  std::vector<std::string> pending_comments;
+  std::optional<std::size_t> current;
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    parser.line_number = static_cast<int>(index) + 1;
+    const std::string_view line = strip(lines[index]);
+    if (index == 0) {
+      if (line != kHiveHeader) parser.fail("the first line is not \"" + std::string(kHiveHeader) + "\"");
+      continue;
+    }
+    if (line.empty()) continue;
+    if (line.front() == ';') {
+      pending_comments.emplace_back(line);
+      continue;
+    }
+    if (line.front() == '[') {
+      if (line.back() != ']') parser.fail("section line without its closing ]");
+      current = hive.add_or_find_key(parser.section_path(line));
+      auto& comments = hive.keys_[*current].comments;
+      comments.insert(comments.end(), pending_comments.begin(), pending_comments.end());
+      pending_comments.clear();
+      continue;
+    }
+    if (line.front() != '"' && line.front() != '@') parser.fail("not a section, a value or a comment");
+    if (!current) parser.fail("value before the first section");
+    HiveValue value;
+    std::string data(strip(line.substr(parser.name_part(line, value))));
+    // Hex data may go on over lines that end in a backslash.
+    if (starts_with_ci(data, "hex")) {
+      while (!data.empty() && data.back() == '\\' && index + 1 < lines.size()) {
+        data.pop_back();
+        data += strip(lines[++index]);
+      }
+    }
+    parser.value_data(data, value);
+    value.comments = std::move(pending_comments);
+    pending_comments.clear();
+    auto& values = hive.keys_[*current].values;
+    auto same = std::find_if(values.begin(), values.end(),
+                             [&](const HiveValue& v) { return names_equal(v.name, value.name); });
+    if (same == values.end()) {
+      values.push_back(std::move(value));
+    } else {
+      // A later line for the same name wins, as it would on import.
+      same->type = value.type;
+      same->data = std::move(value.data);
+      same->undecodable_text = value.undecodable_text;
+      same->comments.insert(same->comments.end(), value.comments.begin(), value.comments.end());
+    }
+  }
+  hive.trailing_comments_ = std::move(pending_comments);
+  return hive;
+}
+
+std::string RegistryHive::to_text() const {
+  std::string out = std::string(kHiveHeader) + "\n\n";
+  for (const auto& key : keys_) {
+    for (const auto& comment : key.comments) out += comment + "\n";
+    out += "[" + root_name_ + join_path(key.path) + "]\n";
+    for (const auto& value : key.values) {
+      for (const auto& comment : value.comments) out += comment + "\n";
+      out += value_line(value) + "\n";
+    }
+    out += "\n";
+  }
+  for (const auto& comment : trailing_comments_) out += comment + "\n";
+  return out;
+}
+
+bool RegistryHive::key_exists(const KeyPath& path) const {
+  if (path.empty()) return true;
+  for (const auto& key : keys_) {
+    if (is_within(key.path, path)) return true;
+  }
+  return false;
+}
+
+HiveKey* RegistryHive::find_key(const KeyPath& path) {
+  for (auto& key : keys_) {
+    if (same_path(key.path, path)) return &key;
+  }
+  return nullptr;
+}
+
+std::size_t RegistryHive::add_or_find_key(const KeyPath& path) {
+  if (HiveKey* key = find_key(path)) return static_cast<std::size_t>(key - keys_.data());
+  keys_.push_back(HiveKey{path, {}, {}});
+  return keys_.size() - 1;
+}
+
+HiveKey& RegistryHive::key_for_writing(const KeyPath& path) {
+  return keys_[add_or_find_key(path)];
+}
+
+const HiveValue* RegistryHive::find_value(const KeyPath& path, std::string_view name) const {
+  for (const auto& key : keys_) {
+    if (!same_path(key.path, path)) continue;
+    for (const auto& value : key.values) {
+      if (names_equal(value.name, name)) return &value;
+    }
+    return nullptr;
+  }
+  return nullptr;
+}
+
+bool RegistryHive::set_string(const KeyPath& path, std::string_view name, std::string_view text) {
+  HiveValue value;
+  value.name = std::string(name);
+  value.type = kRegSz;
+  value.data = std::string(text);
+  return set_value(path, std::move(value));
+}
+
+bool RegistryHive::set_value(const KeyPath& path, HiveValue value) {
+  HiveKey& key = key_for_writing(path);
+  for (auto& existing : key.values) {
+    if (!names_equal(existing.name, value.name)) continue;
+    if (existing.type == value.type && existing.data == value.data &&
+        existing.undecodable_text == value.undecodable_text) {
+      return false;
+    }
+    existing.type = value.type;
+    existing.data = std::move(value.data);
+    existing.undecodable_text = value.undecodable_text;
+    return true;
+  }
+  key.values.push_back(std::move(value));
+  return true;
+}
+
+bool RegistryHive::delete_key(const KeyPath& path) {
+  if (path.empty()) return false;
+  auto first = std::find_if(keys_.begin(), keys_.end(),
+                            [&](const HiveKey& key) { return is_within(key.path, path); });
+  if (first == keys_.end()) return false;
+  const auto position = first - keys_.begin();
+  // The parent keeps the spelling it has in the file.
+  const KeyPath parent(first->path.begin(), first->path.begin() + (path.size() - 1));
+  std::erase_if(keys_, [&](const HiveKey& key) { return is_within(key.path, path); });
+  if (!key_exists(parent)) keys_.insert(keys_.begin() + position, HiveKey{parent, {}, {}});
+  return true;
+}
+
+// ---- HiveFile -----------------------------------------------------------------------
+
+HiveFile::HiveFile(std::filesystem::path path, std::string root_name, mode_t create_mode)
+    : path_(std::move(path)), root_name_(std::move(root_name)), create_mode_(create_mode) {}
+
+std::filesystem::path HiveFile::target_path() const {
+  std::filesystem::path target = path_;
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(target, error)) break;
+    const std::filesystem::path link = std::filesystem::read_symlink(target, error);
+    if (error) break;
+    target = link.is_absolute() ? link : target.parent_path() / link;
+  }
+  if (target.parent_path().empty()) target = std::filesystem::path(".") / target;
+  return target;
+}
+
+std::filesystem::path HiveFile::lock_path() const {
+  std::filesystem::path lock = target_path();
+  lock += ".lock";
+  return lock;
+}
+
+RegistryHive HiveFile::read() const {
+  const std::filesystem::path target = target_path();
+  const std::optional<std::string> text = read_file(target);
+  if (!text) return RegistryHive(root_name_);
+  return RegistryHive::parse(*text, root_name_, target.string());
+}
+
+void HiveFile::update(const std::function<bool(RegistryHive&)>& change) const {
+  using Stage = HiveFileError::Stage;
+  const std::filesystem::path target = target_path();
+  const std::filesystem::path folder = target.parent_path();
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) fail(error.value(), Stage::opening, "cannot create the folder", folder);
+
+  const std::filesystem::path lock_file = lock_path();
+  UniqueFd lock(::open(lock_file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, create_mode_));
+  if (!lock) fail(errno, Stage::opening, "cannot open the lock", lock_file);
+  while (::flock(lock.get(), LOCK_EX) != 0) {
+    if (errno != EINTR) fail(errno, Stage::opening, "cannot lock", lock_file);
+  }
+
+  require_write_access(folder);
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (exists) require_write_access(target);
+  remove_stale_temporaries(target);
+
+  const std::optional<std::string> text = read_file(target);
+  RegistryHive hive = text ? RegistryHive::parse(*text, root_name_, target.string())
+                           : RegistryHive(root_name_);
+  if (!change(hive)) return;
+  const mode_t mode = exists ? (old.st_mode & 07777) : create_mode_;
+  replace_file(target, hive.to_text(), mode, exists ? &old : nullptr);
+}
+
+}  // namespace lumora

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A registry hive kept as a text file in the .reg format, so a person can read and edit it:
+//
+//   Windows Registry Editor Version 5.00
+//
+//   [HKEY_CURRENT_USER\SOFTWARE\Quarnel\Lumora\Configuration]
+//   "break1_message"="Micro Pause"
+//   "count"=dword:0000000a
+//   "data"=hex(7):41,00,00,00,00,00
+//
+// A string is written as "text" with \ and " escaped as \\ and \". A string that cannot stand
+// on one line as it is (a line break or another control character in it) is written as
+// hex(1): its UTF-16LE code units and a terminating 00,00, which is what the format means by
+// a string value in hex form, so it reads back exactly. Other types keep their bytes as
+// dword: (type 4, four bytes) or hex(n): so nothing read is lost on a rewrite. Comment lines
+// (";") stay with the value or section below them. Key and value names compare with letter
+// case ignored and keep the case they were first written with.
+namespace lumora {
+
+inline constexpr std::uint32_t kRegNone = 0;
+inline constexpr std::uint32_t kRegSz = 1;
+inline constexpr std::uint32_t kRegBinary = 3;
+inline constexpr std::uint32_t kRegDword = 4;
+
+// The Windows error codes a failing hive is reported with.
+inline constexpr std::uint32_t kWinFileNotFound = 2;
+inline constexpr std::uint32_t kWinPathNotFound = 3;
+inline constexpr std::uint32_t kWinAccessDenied = 5;
+inline constexpr std::uint32_t kWinInvalidHandle = 6;
+inline constexpr std::uint32_t kWinInvalidData = 13;
+inline constexpr std::uint32_t kWinInvalidParameter = 87;
+inline constexpr std::uint32_t kWinNoUnicodeTranslation = 1113;
+
+inline constexpr std::string_view kHiveHeader = "Windows Registry Editor Version 5.00";
+
+// Components of a key path below the root, e.g. {"SOFTWARE", "Quarnel", "Lumora"}.
+using KeyPath = std::vector<std::string>;
+
+// "A\B\C" as its components; empty components (doubled or outer backslashes) are dropped.
+KeyPath split_key_path(std::string_view path);
+// Whether two names are equal with letter case ignored (Unicode upper-case mapping).
+bool names_equal(std::string_view a, std::string_view b);
+// Valid UTF-8.
+bool is_utf8(std::string_view text);
+// Valid UTF-8 without control characters other than tab: fits on one line of a hive.
+bool is_single_line_text(std::string_view text);
+
+// One value of a key. A string (type 1) holds its text as UTF-8; any other type holds its
+// bytes as they are.
+struct HiveValue {
+  std::string name;  // empty for the key's default value, written "@"
+  std::uint32_t type = kRegSz;
+  std::string data;
+  // A type-1 value given in hex whose bytes are not UTF-16 text: data holds the bytes.
+  bool undecodable_text = false;
+  std::vector<std::string> comments;  // comment lines just above the value
+};
+
+struct HiveKey {
+  KeyPath path;  // case as first written
+  std::vector<HiveValue> values;
+  std::vector<std::string> comments;  // comment lines just above the section line
+};
+
+// A line of a hive file that cannot be read.
+class HiveParseError : public std::runtime_error {
+ public:
+  HiveParseError(std::string file, int line, const std::string& reason);
+  const std::string& file() const { return file_; }
+  int line() const { return line_; }
+
+ private:
+  std::string file_;
+  int line_;
+};
+
+// The keys and values of one root, in the order of the file.
+class RegistryHive {
+ public:
+  // root_name is the name sections start with, e.g. "HKEY_CURRENT_USER".
+  explicit RegistryHive(std::string root_name);
+
+  // Reads the text of a hive file (UTF-8, or UTF-16LE with its byte-order mark); an empty
+  // text is an empty hive. Throws HiveParseError naming file_name and the first bad line.
+  static RegistryHive parse(std::string_view text, std::string root_name,
+                            const std::string& file_name = "");
+  // The hive as the text of a file.
+  std::string to_text() const;
+
+  const std::string& root_name() const { return root_name_; }
+  const std::vector<HiveKey>& keys() const { return keys_; }
+
+  // Whether the key exists: it has a section, or a section below it does. The root always
+  // exists.
+  bool key_exists(const KeyPath& path) const;
+  // The named value of the key, or nullptr.
+  const HiveValue* find_value(const KeyPath& path, std::string_view name) const;
+  // Stores text as a string value, creating the key; false when it was already so.
+  bool set_string(const KeyPath& path, std::string_view name, std::string_view text);
+  // Stores a value of any type (name and data taken from value); false when unchanged.
+  bool set_value(const KeyPath& path, HiveValue value);
+  // Deletes the key and every key below it; false when it did not exist. A parent that
+  // existed only through it keeps an empty section of its own.
+  bool delete_key(const KeyPath& path);
+
+ private:
+  HiveKey* find_key(const KeyPath& path);
+  HiveKey& key_for_writing(const KeyPath& path);
+  std::size_t add_or_find_key(const KeyPath& path);
+
+  std::string root_name_;
+  std::vector<HiveKey> keys_;
+  std::vector<std::string> trailing_comments_;
+};
+
+// A hive file that could not be read or written, with the Windows error code standing for
+// the reason.
+class HiveFileError : public std::runtime_error {
+ public:
+  // Opening covers finding, locking, reading and the right to write; writing covers putting
+  // the new file in place.
+  enum class Stage { opening, writing };
+  HiveFileError(std::uint32_t code, Stage stage, const std::string& what)
+      : std::runtime_error(what), code_(code), stage_(stage) {}
+  std::uint32_t code() const { return code_; }
+  Stage stage() const { return stage_; }
+
+ private:
+  std::uint32_t code_;
+  Stage stage_;
+};
+
+// One hive stored in one file. Writers serialise on an advisory lock held on "<file>.lock"
+// beside it (a file that is never replaced, so every writer locks the same inode) and
+// replace the hive by renaming a complete, synced temporary file over it; readers take no
+// lock and always see a whole file. Nothing stays open between calls.
+class HiveFile {
+ public:
+  // create_mode is the permission of a newly created hive (0600 for a user's own).
+  HiveFile(std::filesystem::path path, std::string root_name, mode_t create_mode);
+
+  // The hive as stored; an empty hive when the file does not exist. Throws HiveFileError
+  // or HiveParseError.
+  RegistryHive read() const;
+  // Under the lock: reads the hive, lets change edit it and, when change returns true,
+  // replaces the file (creating its folder if need be). Throws HiveFileError,
+  // HiveParseError or what change throws, leaving the file as it was.
+  void update(const std::function<bool(RegistryHive&)>& change) const;
+
+  // The file written: the hive path with symbolic links followed, so a linked hive stays
+  // linked.
+  std::filesystem::path target_path() const;
+  std::filesystem::path lock_path() const;
+
+ private:
+  std::filesystem::path path_;
+  std::string root_name_;
+  mode_t create_mode_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,339 @@
+#include "persistence/clsRegistry.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "registry_test_folder.h"
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+using test::read_text;
+using test::write_text;
+
+constexpr const char* kApp = "Quarnel\\Lumora";
+
+class RegistryTest : public ::testing::Test {
+ protected:
+  test::RegistryFolder folder_;
+  clsRegistry registry_;
+
+  void save(const std::string& key, const std::string& text, std::uint32_t root = HKEY_CURRENT_USER,
+            const std::string& section = "Configuration") {
+    registry_.SaveStringSetting(root, kApp, section, key, text);
+  }
+  std::string load(const std::string& key, const std::string& fallback = "default",
+                   std::uint32_t root = HKEY_CURRENT_USER,
+                   const std::string& section = "Configuration") {
+    return registry_.GetStringSetting(root, kApp, section, key, fallback);
+  }
+};
+
+// The error a call raised, as number and message.
+template <typename Call>
+std::pair<std::uint32_t, std::string> error_of(Call call) {
+  try {
+    call();
+  } catch (const RegistryError& error) {
+    return {error.number(), error.what()};
+  }
+  return {0, "no error"};
+}
+
+int open_descriptors() {
+  int count = 0;
+  for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+    (void)entry;
+    ++count;
+  }
+  return count;
+}
+
+TEST_F(RegistryTest, NamesAreCheckedInOrderBeforeAnythingIsTouched) {
+  struct Case {
+    std::string app, section, key;
+    std::uint32_t number;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"   ", "Configuration", "a", 0x800403E8, "AppName may not be empty"},
+      {"", "", "", 0x800403E8, "AppName may not be empty"},
+      {kApp, " \t ", "", 0x800403E9, "Section may not be empty"},
+      {kApp, "Configuration", "  ", 0x800403EA, "Key may not be empty"},
+      {kApp, "Configuration", "", 0x800403EA, "Key may not be empty"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message + " for [" + c.app + "][" + c.section + "][" + c.key + "]");
+    for (std::uint32_t root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, 0x12345678u}) {
+      const std::pair<std::uint32_t, std::string> expected{c.number, c.message};
+      EXPECT_EQ(error_of([&] { registry_.SaveStringSetting(root, c.app, c.section, c.key, "x"); }),
+                expected);
+      EXPECT_EQ(error_of([&] { registry_.GetStringSetting(root, c.app, c.section, c.key, "d"); }),
+                expected);
+    }
+  }
+  EXPECT_TRUE(folder_.file_names().empty());
+}
+
+TEST_F(RegistryTest, UnknownRootIsAnInvalidHandle) {
+  const std::pair<std::uint32_t, std::string> on_save{0x800407D6,
+                                                      "Could not open/create registry section"};
+  const std::pair<std::uint32_t, std::string> on_load{0x800407D6, "Could not open registry section"};
+  EXPECT_EQ(error_of([&] { save("a", "b", 0x80000003); }), on_save);
+  EXPECT_EQ(error_of([&] { load("a", "d", 0x80000003); }), on_load);
+  EXPECT_FALSE(registry_.regDoes_Key_Exist(0x80000003, ""));
+}
+
+TEST_F(RegistryTest, MissingKeyOrValueGivesTheDefaultAndEmptyTextStaysEmpty) {
+  EXPECT_EQ(load("break1_message", "Micro Pause"), "Micro Pause");
+  EXPECT_EQ(load("break1_message"), "default");
+  EXPECT_FALSE(fs::exists(folder_.user_hive()));
+
+  save("config_01", "");
+  EXPECT_EQ(load("config_01", "0"), "");
+  EXPECT_EQ(load("missing", "fallback"), "fallback");
+  EXPECT_EQ(load("config_01", "0", HKEY_CURRENT_USER, "Statistics"), "0");
+  EXPECT_EQ(load("config_01", "0", HKEY_LOCAL_MACHINE), "0");
+}
+
+TEST_F(RegistryTest, ValueNameKeepsItsSpaces) {
+  save(" spaced ", "with");
+  save("spaced", "without");
+  EXPECT_EQ(load(" spaced "), "with");
+  EXPECT_EQ(load("spaced"), "without");
+  EXPECT_NE(read_text(folder_.user_hive()).find("\" spaced \"=\"with\"\n"), std::string::npos);
+}
+
+TEST_F(RegistryTest, ApplicationAndSectionNamesAreTrimmedAndCaseBlind) {
+  save("Value", "first");
+  registry_.SaveStringSetting(HKEY_CURRENT_USER, "  quarnel\\LUMORA ", " configuration ", "VALUE",
+                              "second");
+  EXPECT_EQ(load("value"), "second");
+  EXPECT_EQ(read_text(folder_.user_hive()),
+            "Windows Registry Editor Version 5.00\n\n"
+            "[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\n"
+            "\"Value\"=\"second\"\n\n");
+}
+
+TEST_F(RegistryTest, OtherValueTypesAreNotStrings) {
+  write_text(folder_.user_hive(),
+             "Windows Registry Editor Version 5.00\n\n"
+             "[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\n"
+             "\"number\"=dword:0000000a\n"
+             "\"expand\"=hex(2):41,00,00,00\n"
+             "\"binary\"=hex:41\n"
+             "\"text\"=hex(1):41,00,00,00\n");
+  using Expected = std::pair<std::uint32_t, std::string>;
+  EXPECT_EQ(error_of([&] { load("number"); }), (Expected{0x800407D4, "Registry data not a string"}));
+  EXPECT_EQ(error_of([&] { load("expand"); }), (Expected{0x800407D2, "Registry data not a string"}));
+  EXPECT_EQ(error_of([&] { load("binary"); }), (Expected{0x800407D3, "Registry data not a string"}));
+  EXPECT_EQ(load("text"), "A");
+  // Saving over a number makes it a string, as setting a value replaces its type.
+  save("number", "10");
+  EXPECT_EQ(load("number"), "10");
+}
+
+TEST_F(RegistryTest, TrickyTextsReadBackExactly) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"break1_message", "Take a \"short\" break\\now"},
+      {"utf8", "Ruhepause – café ✓ 休憩"},
+      {"lines", "line one\r\nline two\nline three\r"},
+      {"a=b", "]["},
+      {"]", "="},
+      {"we\"ird\\name", "\\\""},
+      {"pattern_value", std::string(720, 'A') + std::string(720, 'L')},
+      {"empty", ""},
+  };
+  for (const auto& [key, text] : cases) save(key, text, HKEY_LOCAL_MACHINE, "Odd ] [ = Section");
+  for (const auto& [key, text] : cases) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(load(key, "default", HKEY_LOCAL_MACHINE, "Odd ] [ = Section"), text);
+  }
+}
+
+TEST_F(RegistryTest, TextsAndNamesTheFileCannotHoldAreRefused) {
+  using Expected = std::pair<std::uint32_t, std::string>;
+  EXPECT_EQ(error_of([&] { save("bad", "\xC3\x28"); }),
+            (Expected{0x80040000 + 2000 + 1113, "Could not set key value"}));
+  EXPECT_EQ(error_of([&] { save("two\nlines", "x"); }),
+            (Expected{0x80040000 + 2000 + 87, "Could not set key value"}));
+  EXPECT_EQ(error_of([&] { save("name", "x", HKEY_CURRENT_USER, "Sec\ntion"); }),
+            (Expected{0x80040000 + 2000 + 87, "Could not open/create registry section"}));
+  EXPECT_FALSE(fs::exists(folder_.user_hive()));
+}
+
+TEST_F(RegistryTest, FirstSaveCreatesThePrivateHiveAndItsFolder) {
+  const fs::path nested = folder_.path() / "deep" / "er" / "user.reg";
+  ::setenv("LUMORA_USER_HIVE", nested.c_str(), 1);
+  save("break1_space_value", "20");
+  save("pattern_date", "05022011", HKEY_CURRENT_USER, "Statistics");
+  save("config_01", "0", HKEY_LOCAL_MACHINE);
+  struct stat info {};
+  ASSERT_EQ(::stat(nested.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(read_text(nested),
+            "Windows Registry Editor Version 5.00\n\n"
+            "[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\n"
+            "\"break1_space_value\"=\"20\"\n\n"
+            "[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lumora\\Statistics]\n"
+            "\"pattern_date\"=\"05022011\"\n\n");
+  EXPECT_EQ(read_text(folder_.system_hive()),
+            "Windows Registry Editor Version 5.00\n\n"
+            "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\n"
+            "\"config_01\"=\"0\"\n\n");
+  // A person's tighter or looser choice of mode is kept on rewrite.
+  fs::permissions(folder_.system_hive(), fs::perms(0640));
+  save("config_01", "7", HKEY_LOCAL_MACHINE);
+  ASSERT_EQ(::stat(folder_.system_hive().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST_F(RegistryTest, SymlinkedHiveStaysALink) {
+  fs::create_directory(folder_.path() / "dotfiles");
+  fs::create_symlink("dotfiles/lumora.reg", folder_.user_hive());
+  save("a", "1");
+  save("b", "2");
+  EXPECT_TRUE(fs::is_symlink(folder_.user_hive()));
+  EXPECT_EQ(load("a"), "1");
+  EXPECT_NE(read_text(folder_.path() / "dotfiles" / "lumora.reg").find("\"b\"=\"2\""),
+            std::string::npos);
+}
+
+TEST_F(RegistryTest, HiveWithoutTheRightToWriteIsRefused) {
+  save("config_01", "42", HKEY_LOCAL_MACHINE);
+  const std::string before = read_text(folder_.system_hive());
+  const auto saved = [&](std::string text) {
+    return test::run_unprivileged([text] {
+      clsRegistry().SaveStringSetting(HKEY_LOCAL_MACHINE, kApp, "Configuration", "config_01",
+                                      text);
+      return std::string();
+    });
+  };
+  const auto loaded = [&] {
+    return test::run_unprivileged([] {
+      return clsRegistry().GetStringSetting(HKEY_LOCAL_MACHINE, kApp, "Configuration",
+                                            "config_01", "default");
+    });
+  };
+
+  // A read-only file in a folder the user may write.
+  fs::permissions(folder_.path(), fs::perms(0777));
+  fs::permissions(folder_.system_hive(), fs::perms(0444));
+  test::Outcome outcome = saved("43");
+  EXPECT_TRUE(outcome.failed);
+  EXPECT_EQ(outcome.number, 0x800407D5u);
+  EXPECT_EQ(outcome.message, "Could not open/create registry section");
+  EXPECT_EQ(loaded().result, "42");
+
+  // A folder the user may not write, with and without the file; the same value unchanged.
+  fs::permissions(folder_.system_hive(), fs::perms(0644));
+  fs::permissions(folder_.path(), fs::perms(0555));
+  for (const std::string text : {"43", "42"}) {
+    outcome = saved(text);
+    EXPECT_TRUE(outcome.failed) << text;
+    EXPECT_EQ(outcome.number, 0x800407D5u) << text;
+    EXPECT_EQ(outcome.message, "Could not open/create registry section");
+  }
+  EXPECT_EQ(read_text(folder_.system_hive()), before);
+  EXPECT_EQ(loaded().result, "42");
+
+  fs::permissions(folder_.path(), fs::perms(0777));
+  fs::remove(folder_.system_hive());
+  fs::remove(folder_.path() / "system.reg.lock");
+  fs::permissions(folder_.path(), fs::perms(0555));
+  outcome = saved("43");
+  EXPECT_EQ(outcome.number, 0x800407D5u);
+  EXPECT_EQ(outcome.message, "Could not open/create registry section");
+  EXPECT_FALSE(fs::exists(folder_.system_hive()));
+  EXPECT_EQ(loaded().result, "default");
+}
+
+TEST_F(RegistryTest, HiveWithoutTheRightToReadFailsLoads) {
+  save("pattern_value", "XXX", HKEY_CURRENT_USER, "Statistics");
+  fs::permissions(folder_.user_hive(), fs::perms(0000));
+  const test::Outcome outcome = test::run_unprivileged([] {
+    return clsRegistry().GetStringSetting(HKEY_CURRENT_USER, kApp, "Statistics", "pattern_value",
+                                          "default");
+  });
+  EXPECT_TRUE(outcome.failed);
+  EXPECT_EQ(outcome.number, 0x800407D5u);
+  EXPECT_EQ(outcome.message, "Could not open registry section");
+}
+
+TEST_F(RegistryTest, UnreadableFileIsReportedAndNeverRewritten) {
+  const std::string corrupt =
+      "Windows Registry Editor Version 5.00\n\n"
+      "[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\n"
+      "\"break1_message\"=\"Micro Pause\"\n"
+      "\"break2_message\"=\"Rest Break\n"
+      "\"usage_threshold\"=\"240\"\n";
+  write_text(folder_.user_hive(), corrupt);
+  const std::string where = folder_.user_hive().string() + ":5:";
+
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(load("break1_message", "Default message"), "Default message");
+  const std::string report = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(report.find(where), std::string::npos) << report;
+
+  ::testing::internal::CaptureStderr();
+  using Expected = std::pair<std::uint32_t, std::string>;
+  EXPECT_EQ(error_of([&] { save("usage_threshold", "300"); }),
+            (Expected{0x800407DD, "Could not open/create registry section"}));
+  EXPECT_FALSE(registry_.regDelete_A_Key(HKEY_CURRENT_USER, "SOFTWARE\\Quarnel", "Lumora"));
+  EXPECT_FALSE(registry_.regDoes_Key_Exist(HKEY_CURRENT_USER, "SOFTWARE\\Quarnel"));
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find(where), std::string::npos);
+
+  EXPECT_EQ(read_text(folder_.user_hive()), corrupt);
+  // The other hive is unaffected.
+  save("config_01", "5", HKEY_LOCAL_MACHINE);
+  EXPECT_EQ(load("config_01", "0", HKEY_LOCAL_MACHINE), "5");
+}
+
+TEST_F(RegistryTest, KeysAreFoundAndDeletedWithTheirSubkeys) {
+  save("a", "1");
+  save("b", "2", HKEY_CURRENT_USER, "Statistics\\Deeper");
+  save("c", "3", HKEY_LOCAL_MACHINE);
+  EXPECT_TRUE(registry_.regDoes_Key_Exist(HKEY_CURRENT_USER, "SOFTWARE\\Quarnel\\Lumora"));
+  EXPECT_TRUE(registry_.regDoes_Key_Exist(HKEY_CURRENT_USER, "software\\QUARNEL"));
+  EXPECT_TRUE(registry_.regDoes_Key_Exist(HKEY_CURRENT_USER, ""));
+  EXPECT_FALSE(registry_.regDoes_Key_Exist(HKEY_CURRENT_USER, "SOFTWARE\\Quarnel\\Other"));
+  EXPECT_FALSE(registry_.regDelete_A_Key(HKEY_CURRENT_USER, "SOFTWARE\\Nowhere", "Lumora"));
+  EXPECT_FALSE(registry_.regDelete_A_Key(HKEY_CURRENT_USER, "SOFTWARE\\Quarnel", "Other"));
+  EXPECT_FALSE(registry_.regDelete_A_Key(HKEY_CURRENT_USER, "SOFTWARE\\Quarnel", ""));
+
+  EXPECT_TRUE(registry_.regDelete_A_Key(HKEY_CURRENT_USER, "SOFTWARE\\Quarnel", "lumora"));
+  EXPECT_FALSE(registry_.regDoes_Key_Exist(HKEY_CURRENT_USER, "SOFTWARE\\Quarnel\\Lumora"));
+  EXPECT_TRUE(registry_.regDoes_Key_Exist(HKEY_CURRENT_USER, "SOFTWARE\\Quarnel"));
+  EXPECT_EQ(load("b", "gone", HKEY_CURRENT_USER, "Statistics\\Deeper"), "gone");
+  EXPECT_FALSE(registry_.regDelete_A_Key(HKEY_CURRENT_USER, "SOFTWARE\\Quarnel", "Lumora"));
+  EXPECT_EQ(load("c", "gone", HKEY_LOCAL_MACHINE), "3");
+}
+
+TEST_F(RegistryTest, NoDescriptorOrTemporaryFileOutlivesACall) {
+  const int before = open_descriptors();
+  save("a", "1");
+  save("a", "1");
+  load("a");
+  load("missing");
+  registry_.regDoes_Key_Exist(HKEY_CURRENT_USER, "SOFTWARE");
+  registry_.regDelete_A_Key(HKEY_CURRENT_USER, "SOFTWARE\\Quarnel\\Lumora", "Configuration");
+  error_of([&] { save("bad", "\xFF"); });
+  write_text(folder_.system_hive(),
+             "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\X]\n\"n\"=dword:1\nbad\n");
+  ::testing::internal::CaptureStderr();
+  error_of([&] { save("a", "1", HKEY_LOCAL_MACHINE); });
+  error_of([&] { load("a", "d", HKEY_LOCAL_MACHINE); });
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(open_descriptors(), before);
+  EXPECT_EQ(folder_.file_names(),
+            (std::vector<std::string>{"system.reg", "system.reg.lock", "user.reg", "user.reg.lock"}));
+}
+
+}  // namespace
+}  // namespace lumora
