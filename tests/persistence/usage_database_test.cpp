@@ -35,7 +35,7 @@ std::string database_error_of(F&& call) {
 TEST(UsageDatabaseText, ConnectionTextKeepsItsShapeAndReadsBack) {
   EXPECT_EQ(UsageDatabase::connection_text("/opt/lumora"),
             "PROVIDER=SQLITE;DATA SOURCE=/opt/lumora/lme.lml;");
-  for (const fs::path folder : {fs::path("/opt/lumora"), fs::path("/home/a;b/it's \"here\""),
+  for (const fs::path& folder : {fs::path("/opt/lumora"), fs::path("/home/a;b/it's \"here\""),
                                 fs::path("/tmp/ trailing ")}) {
     SCOPED_TRACE(folder.string());
     EXPECT_EQ(UsageDatabase::data_source(UsageDatabase::connection_text(folder)),
