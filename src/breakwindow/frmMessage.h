@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <QColor>
+#include <QWidget>
+
+#include "engine/clsLumora.h"
+#include "platform/clock.h"
+#include "platform/window_services.h"
+
+class QCloseEvent;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace lumora {
+
+// The owner of the break window (the main window). When a break ends, the window calls
+// break_ended after it has reported the break to the engine and before it hides itself;
+// the owner then enables what it locked for the break, in its own order, and gives the
+// tray its idle icon back (ShellTrayModifyIcon).
+class BreakEndListener {
+ public:
+  virtual ~BreakEndListener() = default;
+  virtual void break_ended() = 0;
+};
+
+// Window stays-on-top through Qt. Handles are QWidget::winId() values; an unknown handle
+// answers 0.
+class QtTopMostService final : public TopMostService {
+ public:
+  std::int32_t set_topmost(WindowHandle window, bool topmost) override;
+};
+
+// The break message window: announces a due break, counts it down once a second,
+// restarts the count on keyboard use and, at the end or on Cancel, reports the break to
+// the engine. Create it once for the life of the program; it only shows and hides, and
+// its fields keep their values after it is hidden.
+class frmMessage : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Pixels per twip at the 96 dots per inch the geometry was designed for.
+  static constexpr int kTwipsPerPixel = 15;
+  // Outer window heights in twips: with and without the previous-break line.
+  static constexpr int kTallHeightTwips = 1905;
+  static constexpr int kShortHeightTwips = 1035;
+
+  // oUser: the engine the break is reported to (it outlives the window); clock: the
+  // time recorded as the end of the break.
+  frmMessage(clsLumora& oUser, const Clock& clock, QWidget* parent = nullptr);
+  ~frmMessage() override;
+
+  // Who is told when the break has ended; null for nobody.
+  void set_break_end_listener(BreakEndListener* listener) { listener_ = listener; }
+
+  // --- the record the dispatcher fills and the other windows read ---
+  std::int16_t breakActive = kFlagFalse;  // a break window is running
+  std::int16_t breakType = kNoBreak;      // 1 Micro Pause, 2 Rest Break
+  std::int16_t breakStart = 0;            // minute of the day the window was shown
+  std::int16_t breakManual = kFlagFalse;  // the user asked for this break
+  std::string strMessage;                 // the engine's text for the break (not shown)
+  std::string strBreakType;               // "Micro Pause", "Rest Break" or empty
+  std::string strBreakUser;               // the user's message, shown in lblMessage
+  double secsDuration = 0;                // nominal length, seconds
+  double secsRemaining = 0;               // the countdown, seconds
+  double secsActual = 0;                  // seconds counted so far, restarts included
+
+  // --- controls (objectName = the member's name) ---
+  QLabel* lblMessage = nullptr;
+  QLabel* lblPrevious = nullptr;
+  QPushButton* btnCancel = nullptr;
+  QTimer* timMessage = nullptr;
+
+  // Runs the opening steps with the fields the dispatcher has set (texts, height,
+  // countdown, top-most, timer) and shows the window without waiting for it.
+  void open_break();
+  // One countdown step; timMessage calls it every 1000 ms while the window runs.
+  void timMessage_Timer();
+  // Restarts the countdown and turns the message red; the heartbeat calls it in each
+  // second with keyboard use while breakActive is true.
+  void secsRemainingReset();
+  // Ends the break early (the Cancel button).
+  void btnCancel_Click();
+  // Drops a running break without reporting it (program shutdown): stops the countdown
+  // and hides the window; the record keeps its values.
+  void unload();
+
+  // The outer height in twips the last opening chose (1905 or 1035).
+  int window_height_twips() const { return height_twips_; }
+  // The explicit text colour of lblMessage; invalid while it still has the default one.
+  QColor message_colour() const { return message_colour_; }
+
+ protected:
+  // A close request from the window manager counts as Cancel while Cancel is offered and
+  // is refused otherwise, so a break never ends without being reported.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Reports the break to the engine, tells the owner, hides the window.
+  void breakEnd();
+  // The first of the opening steps: break texts by breakType; answers the previous-break
+  // line (empty for none).
+  std::string fill_break_texts();
+  void set_window_height_twips(int twips);
+  void set_message_colour(const QColor& colour);
+  void record_break_end();
+  void centre_on_screen();
+
+  clsLumora& oUser_;
+  const Clock& clock_;
+  BreakEndListener* listener_ = nullptr;
+  std::int16_t flashCount_ = 0;  // ticks while the message is not black; never reset on opening
+  QColor message_colour_;        // invalid = the label's default colour
+  int height_twips_ = kTallHeightTwips;
+};
+
+}  // namespace lumora

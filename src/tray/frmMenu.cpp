@@ -1,0 +1,1 @@
+#include "tray/frmMenu.h"

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <QDBusConnection>
+#include <QIcon>
+#include <QObject>
+#include <QPoint>
+#include <QSystemTrayIcon>
+
+#include "engine/clsLumora.h"
+
+class QAction;
+class QMenu;
+
+namespace lumora {
+
+// What the tray asks of the main window.
+class TrayCommands {
+ public:
+  virtual ~TrayCommands() = default;
+  // Sets the main window's state to normal, brings it to the front and shows it.
+  virtual void show_main_window() = 0;
+  virtual void GUI_MicroPauseNow() = 0;
+  virtual void GUI_RestBreakNow() = 0;
+  // Opens the configuration dialog.
+  virtual void hConfigure_Click() = 0;
+  // Switches the mode: GUI_BreaksEnableDisable(not breaks_enabled).
+  virtual void toggle_mode() = 0;
+  // The online-reporting sign-up dialogue.
+  virtual void hInternet_Click() = 0;
+  // The main window's current icon; the tray icon always shows it.
+  virtual QIcon main_window_icon() const = 0;
+};
+
+// The hidden owner of the notification-area icon, its tooltip, its balloon tips and its
+// popup menu. Creating it adds the icon; destroying it removes it.
+class frmMenu : public QObject {
+  Q_OBJECT
+
+ public:
+  // Image indexes of picIcons.
+  static constexpr int kIdleIcon = 0;
+  static constexpr int kBreakIcon = 1;
+  // Characters kept of an assigned text, and the room of each field on the icon.
+  static constexpr int kAssignedTextLimit = 255;
+  static constexpr int kToolTipLimit = 127;
+  static constexpr int kBalloonMessageLimit = 255;
+  static constexpr int kBalloonTitleLimit = 63;
+  // How long a balloon stays, milliseconds.
+  static constexpr int kBalloonTimeoutMs = 10000;
+
+  // Takes the owner's current icon and adds the tray icon with the tooltip "Lumora".
+  // Both objects must outlive the menu.
+  frmMenu(clsLumora& oUser, TrayCommands& owner, QObject* parent = nullptr);
+  // Removes the tray icon.
+  ~frmMenu() override;
+
+  // Whether the desktop has a notification area to show the icon in.
+  static bool available();
+
+  // Handles a click on the icon: a left click or a double click shows the main window,
+  // a right click opens the popup menu at the mouse position; anything else is ignored.
+  void LM_MouseMove(QSystemTrayIcon::ActivationReason reason);
+  // Removes the icon from the notification area.
+  void ShellTrayRemove();
+  // The icon takes the main window's current icon.
+  void ShellTrayModifyIcon();
+  // Withdraws the balloon tip that is showing, if it can be withdrawn.
+  void ShellTrayHideBalloonTip();
+
+  // The texts: an assignment keeps the first 255 characters, cleaned by ShellTrayText.
+  void BalloonTitle(const std::string& text);
+  const std::string& BalloonTitle() const { return balloon_title_; }
+  void BalloonMessage(const std::string& text);
+  const std::string& BalloonMessage() const { return balloon_message_; }
+  // Shows the stored title and message as a balloon tip for 10 seconds.
+  void BalloonShow();
+  // Assigning also updates the icon's tooltip at once (at most 127 characters shown).
+  void ToolTip(const std::string& text);
+  const std::string& ToolTip() const { return tool_tip_; }
+
+  // Collapses pairs of blanks twice over and trims blanks at both ends.
+  static std::string ShellTrayText(const std::string& text);
+
+  // The idle (0) and break (1) images, 32 x 32 pixels.
+  std::array<QIcon, 2> picIcons;
+
+  // --- the popup menu (objectName = the member's name) ---
+  QMenu* popUpMenuRoot = nullptr;
+  QAction* popUpMenuLumora = nullptr;
+  QAction* mnuPopUp8 = nullptr;
+  QAction* popUpMenuMicroPauseNow = nullptr;
+  QAction* popUpMenuRestBreakNow = nullptr;
+  QAction* popUpMenu7 = nullptr;
+  QAction* popUpMenuLumoraConfigure = nullptr;
+  QAction* popUpMenuEnableDisable = nullptr;
+  QAction* popUpMenu9 = nullptr;
+  QAction* popUpMenuOnlineReporting = nullptr;
+
+  // The menu's click handlers.
+  void popUpMenuLumora_Click();
+  void popUpMenuMicroPauseNow_Click();
+  void popUpMenuRestBreakNow_Click();
+  void popUpMenuLumoraConfigure_Click();
+  void popUpMenuEnableDisable_Click();
+  // Without an account (name_internet 0 or less, or not a number) the sign-up
+  // dialogue; with one, the report page in the browser.
+  void popUpMenuOnlineReporting_Click();
+
+  // Opens the popup menu at a screen position, with "&Lumora" as its default item.
+  void open_popup_menu(const QPoint& position);
+
+  // The bus on which balloons go to org.freedesktop.Notifications; the session bus
+  // unless set.
+  void set_notification_bus(const QDBusConnection& bus);
+  // Whether balloons currently go through the notification service (else through the
+  // tray icon itself).
+  bool notifications_available() const;
+  // The notification id of the balloon last shown through the service; 0 for none.
+  std::uint32_t balloon_notification_id() const { return notification_id_; }
+
+  QSystemTrayIcon* tray_icon() const { return tray_icon_; }
+
+ private:
+  void ShellTrayAdd();
+  void ShellTrayShowBalloonTip();
+  void ShellTrayModifyTip();
+  void build_menu();
+  void notify(const QString& title, const QString& message);
+  void close_notification(std::uint32_t id);
+
+  clsLumora& oUser_;
+  TrayCommands& owner_;
+  QSystemTrayIcon* tray_icon_ = nullptr;
+  std::string balloon_title_;
+  std::string balloon_message_;
+  std::string tool_tip_;
+  std::optional<QDBusConnection> bus_;
+  std::uint32_t notification_id_ = 0;
+  int pending_notifies_ = 0;         // Notify calls still waiting for their id
+  bool close_when_notified_ = false; // a hide came while a Notify was pending
+};
+
+}  // namespace lumora
