@@ -13,6 +13,7 @@
 #include <cstring>
 #include <optional>
 #include <system_error>
+#include <unordered_map>
 
 namespace lumora {
 namespace {
@@ -141,6 +142,24 @@ char32_t upper(char32_t c) {
   if (c < 0x80) return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
   const locale_t locale = utf8_ctype();
   return locale ? static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), locale)) : c;
+}
+
+// The name in upper case, for comparing; bytes that are not UTF-8 stay as they are.
+std::string folded(std::string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  for (std::size_t pos = 0; pos < name.size();) {
+    const auto byte = static_cast<unsigned char>(name[pos]);
+    if (byte < 0x80) {
+      out += static_cast<char>(upper(byte));
+      ++pos;
+    } else if (auto c = next_code_point(name, pos)) {
+      append_utf8(out, upper(*c));
+    } else {
+      out += name[pos++];
+    }
+  }
+  return out;
 }
 
 // ---- Writing ------------------------------------------------------------------------
@@ -534,6 +553,12 @@ KeyPath split_key_path(std::string_view path) {
 bool names_equal(std::string_view a, std::string_view b) {
   std::size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {
+    const auto ai = static_cast<unsigned char>(a[i]), bj = static_cast<unsigned char>(b[j]);
+    if (ai < 0x80 && bj < 0x80) {  // the common case, without decoding
+      if (upper(ai) != upper(bj)) return false;
+      ++i, ++j;
+      continue;
+    }
     const std::size_t start_i = i, start_j = j;
     auto ca = next_code_point(a, i);
     auto cb = next_code_point(b, j);
@@ -547,7 +572,11 @@ bool names_equal(std::string_view a, std::string_view b) {
 
 bool is_utf8(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) {
-    if (!next_code_point(text, pos)) return false;
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {
+      ++pos;
+    } else if (!next_code_point(text, pos)) {
+      return false;
+    }
   }
   return true;
 }
@@ -616,6 +645,8 @@ RegistryHive RegistryHive::parse(std::string_view text, std::string root_name,
   const std::vector<std::string_view> lines = split_lines(text);
   std::vector<std::string> pending_comments;
   std::optional<std::size_t> current;
+  // Where each value name of each key already stands, by key index and folded name.
+  std::unordered_map<std::string, std::size_t> seen_values;
   for (std::size_t index = 0; index < lines.size(); ++index) {
     parser.line_number = static_cast<int>(index) + 1;
     const std::string_view line = strip(lines[index]);
@@ -651,11 +682,12 @@ RegistryHive RegistryHive::parse(std::string_view text, std::string root_name,
     value.comments = std::move(pending_comments);
     pending_comments.clear();
     auto& values = hive.keys_[*current].values;
-    auto same = std::find_if(values.begin(), values.end(),
-                             [&](const HiveValue& v) { return names_equal(v.name, value.name); });
-    if (same == values.end()) {
+    auto [seen, is_new] = seen_values.try_emplace(
+        std::to_string(*current) + '\\' + folded(value.name), values.size());
+    if (is_new) {
       values.push_back(std::move(value));
     } else {
+      HiveValue* same = &values[seen->second];
       // A later line for the same name wins, as it would on import.
       same->type = value.type;
       same->data = std::move(value.data);
