@@ -2,4 +2,4 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LUMORA_BENCH_XTST REQUIRED IMPORTED_TARGET x11 xtst)
 add_executable(input_bench ${CMAKE_CURRENT_LIST_DIR}/input_bench.cpp)
-target_link_libraries(input_bench PRIVATE lumora_platform PkgConfig::LUMORA_BENCH_XTST benchmark::benchmark_main)
+target_link_libraries(input_bench PRIVATE lumora_util PkgConfig::LUMORA_BENCH_XTST benchmark::benchmark_main)

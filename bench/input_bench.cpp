@@ -1,4 +1,4 @@
-// One keyboard probe (every key the probe asks about, none pressed, as a quiet second
+// One keyboard probe, f_inputcheck (every key it asks about, none pressed, as a quiet second
 // costs) against the X11 source, with nothing waiting and with a burst of 100 key events
 // waiting on the connection. Run under an X server: xvfb-run -a build/bench/input_bench
 #include <X11/Xlib.h>
@@ -10,22 +10,16 @@
 #include <memory>
 
 #include "platform/key_state_x11.h"
+#include "util/clsFunctions.h"
 
 namespace {
 
 using lumora::KeyStateSource;
 
-// The probe's key order; with no key pressed it asks every one of them.
 bool probe(KeyStateSource& keys) {
-  auto hit = [&keys](int first, int last) {
-    for (int vk = first; vk <= last; ++vk) {
-      if (keys.key_state(vk) == lumora::kKeyPressedSince) return true;
-    }
-    return false;
-  };
-  return hit(lumora::kVkLeftButton, lumora::kVkRightButton) || hit(lumora::kVkSpace, lumora::kVkDown) ||
-         hit(lumora::kVk0, lumora::kVk0 + 9) || hit(lumora::kVkA, lumora::kVkA + 25) ||
-         hit(lumora::kVkNumpad0, lumora::kVkNumpad0 + 9);
+  lumora::FunctionServices services;
+  services.keys = &keys;
+  return lumora::clsFunctions(services).f_inputcheck();
 }
 
 std::unique_ptr<lumora::X11KeyStateSource> open_source(benchmark::State& state) {

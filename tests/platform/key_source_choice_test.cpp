@@ -1,4 +1,5 @@
 #include "platform/key_source_choice.h"
+#include "key_source_settings_of.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using test::settings_of;
 
 // A folder of this test's own, standing in for /dev/input.
 fs::path scratch_folder(const std::string& name) {
@@ -31,7 +33,7 @@ constexpr const char* kBadDisplay = ":4093";  // nothing listens there
 
 TEST(KeySourceChoice, NoneIsHonouredAndSaysSo) {
   std::ostringstream log;
-  KeySourceChoice choice = choose_key_source({.requested = "none", .display = kBadDisplay, .input_folder = "/nonexistent"}, log);
+  KeySourceChoice choice = choose_key_source(settings_of("none", kBadDisplay, "/nonexistent"), log);
   EXPECT_EQ(choice.name, "none");
   ASSERT_NE(choice.source, nullptr);
   EXPECT_EQ(choice.source->key_state(kVkA), 0);
@@ -41,7 +43,7 @@ TEST(KeySourceChoice, NoneIsHonouredAndSaysSo) {
 
 TEST(KeySourceChoice, RequestedX11WithABadDisplayFallsBackToNoneWithTheReason) {
   std::ostringstream log;
-  KeySourceChoice choice = choose_key_source({.requested = "x11", .display = kBadDisplay, .input_folder = "/nonexistent"}, log);
+  KeySourceChoice choice = choose_key_source(settings_of("x11", kBadDisplay, "/nonexistent"), log);
   EXPECT_EQ(choice.name, "none");
   EXPECT_EQ(choice.problem,
             "Lumora cannot observe keyboard activity, so it records every second as idle and cannot tell when you "
@@ -68,7 +70,7 @@ TEST(KeySourceChoice, RequestedEvdevWithoutDevicesExplainsWhatWasFound) {
   for (const Case& c : cases) {
     std::ostringstream log;
     KeySourceChoice choice =
-        choose_key_source({.requested = "evdev", .display = kBadDisplay, .input_folder = c.folder}, log);
+        choose_key_source(settings_of("evdev", kBadDisplay, c.folder), log);
     EXPECT_EQ(choice.name, "none") << c.folder;
     EXPECT_THAT(choice.problem, HasSubstr("LUMORA_INPUT asks for the evdev source, but: " + c.expected));
     EXPECT_THAT(choice.problem, Not(HasSubstr("X server")));
@@ -77,7 +79,7 @@ TEST(KeySourceChoice, RequestedEvdevWithoutDevicesExplainsWhatWasFound) {
 
 TEST(KeySourceChoice, AutomaticWithNothingUsableGivesBothReasons) {
   std::ostringstream log;
-  KeySourceChoice choice = choose_key_source({.requested = "", .display = "", .input_folder = "/nonexistent/input"}, log);
+  KeySourceChoice choice = choose_key_source(settings_of("", "", "/nonexistent/input"), log);
   EXPECT_EQ(choice.name, "none");
   EXPECT_EQ(choice.problem,
             "Lumora cannot observe keyboard activity, so it records every second as idle and cannot tell when you "
@@ -85,10 +87,22 @@ TEST(KeySourceChoice, AutomaticWithNothingUsableGivesBothReasons) {
             "folder, so no keyboard or mouse can be read directly.");
 }
 
+TEST(KeySourceChoice, WaylandSessionTriesTheDevicesFirst) {
+  std::ostringstream log;
+  KeySourceChoice choice = choose_key_source(
+      settings_of("", kBadDisplay, "/nonexistent", "wayland-0"), log);
+  EXPECT_EQ(choice.name, "none");
+  EXPECT_EQ(choice.problem,
+            "Lumora cannot observe keyboard activity, so it records every second as idle and cannot tell when you "
+            "need a break. There is no /nonexistent folder, so no keyboard or mouse can be read directly. The X "
+            "server at DISPLAY \":4093\" could not be reached.");
+  EXPECT_EQ(choice.notice, "");
+}
+
 TEST(KeySourceChoice, UnknownRequestIsReportedAndTheChoiceIsAutomatic) {
   std::ostringstream log;
   KeySourceChoice choice =
-      choose_key_source({.requested = "wayland", .display = kBadDisplay, .input_folder = "/nonexistent"}, log);
+      choose_key_source(settings_of("wayland", kBadDisplay, "/nonexistent"), log);
   EXPECT_EQ(choice.name, "none");
   EXPECT_THAT(log.str(), HasSubstr("LUMORA_INPUT=\"wayland\" is not one of x11, evdev or none; choosing the "
                                    "input source automatically."));
@@ -99,7 +113,9 @@ TEST(KeySourceChoice, UnknownRequestIsReportedAndTheChoiceIsAutomatic) {
 TEST(KeySourceChoice, FromEnvironmentReadsTheVariables) {
   ::setenv("LUMORA_INPUT", "evdev", 1);
   ::setenv("DISPLAY", ":7", 1);
+  ::setenv("WAYLAND_DISPLAY", "wayland-1", 1);
   const KeySourceSettings settings = KeySourceSettings::from_environment();
+  EXPECT_EQ(settings.wayland_display, "wayland-1");
   EXPECT_EQ(settings.requested, "evdev");
   EXPECT_EQ(settings.display, ":7");
   EXPECT_EQ(settings.input_folder, "/dev/input");

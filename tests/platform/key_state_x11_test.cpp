@@ -1,5 +1,6 @@
 #include "platform/key_state_x11.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,24 +8,21 @@
 #include <sstream>
 
 #include "platform/key_source_choice.h"
+#include "key_source_settings_of.h"
+#include "util/clsFunctions.h"
 #include "xvfb_server.h"
 
 namespace lumora {
 namespace {
 
+using test::settings_of;
 using test::xdotool;
 
-// The keyboard probe's rule: the keys in its order, stopping at the first whose answer is
-// exactly "pressed since the previous query and not down now".
+// The real keyboard probe over the given source.
 bool probe(KeyStateSource& keys) {
-  auto hit = [&keys](int first, int last) {
-    for (int vk = first; vk <= last; ++vk) {
-      if (keys.key_state(vk) == kKeyPressedSince) return true;
-    }
-    return false;
-  };
-  return hit(kVkLeftButton, kVkRightButton) || hit(kVkSpace, kVkDown) || hit(kVk0, kVk0 + 9) ||
-         hit(kVkA, kVkA + 25) || hit(kVkNumpad0, kVkNumpad0 + 9);
+  FunctionServices services;
+  services.keys = &keys;
+  return clsFunctions(services).f_inputcheck();
 }
 
 class X11KeyStateTest : public ::testing::Test {
@@ -120,7 +118,7 @@ TEST_F(X11KeyStateTest, DyingServerLeavesTheProcessRunningWithNoActivity) {
 
 TEST_F(X11KeyStateTest, AutomaticChoiceTakesAWorkingDisplay) {
   std::ostringstream log;
-  KeySourceChoice choice = choose_key_source({.requested = "", .display = server_->display(), .input_folder = "/nonexistent"}, log);
+  KeySourceChoice choice = choose_key_source(settings_of("", server_->display(), "/nonexistent"), log);
   EXPECT_EQ(choice.name, "x11");
   EXPECT_EQ(choice.problem, "");
   EXPECT_EQ(log.str(), "");
@@ -131,6 +129,22 @@ TEST_F(X11KeyStateTest, AutomaticChoiceTakesAWorkingDisplay) {
     if (!seen) ::usleep(1000);
   }
   EXPECT_TRUE(seen);
+}
+
+TEST_F(X11KeyStateTest, X11InAWaylandSessionWorksButSaysWhatItMisses) {
+  for (const char* requested : {"", "x11"}) {
+    SCOPED_TRACE(requested);
+    std::ostringstream log;
+    KeySourceChoice choice = choose_key_source(
+        settings_of(requested, server_->display(), "/nonexistent", "wayland-0"),
+        log);
+    EXPECT_EQ(choice.name, "x11");
+    EXPECT_EQ(choice.problem, "");
+    EXPECT_THAT(choice.notice, ::testing::StartsWith("This is a Wayland session, where the X11 source sees only "
+                                                     "the keys and clicks that go to X11 programs, so activity "
+                                                     "in other programs is missed."));
+    EXPECT_EQ(log.str(), "Lumora: " + choice.notice + "\n");
+  }
 }
 
 }  // namespace
