@@ -15,6 +15,7 @@ namespace lumora {
 
 class clsLogWriter;   // persistence/clsLogWriter.h
 class UsageDatabase;  // persistence/usage_database.h
+struct UsageRecord;   // online/soap_message.h
 
 // Flags as the engine stores and passes them.
 inline constexpr std::int16_t kFlagTrue = -1;
@@ -243,12 +244,26 @@ class clsLumora {
   // --- tick helpers ---
   void tick_day_change();
   void tick_periodic_saves();
-  // The hourly upload moment; reserved for online reporting, does nothing yet.
+  // The hourly upload moment: saves the day's row, then uploads, when web_upload_due.
   void tick_upload_moment();
   void tick_current_minute(std::int16_t due);
   // Whole seconds from a serial date to now (second boundaries crossed).
   long long seconds_since(double serial) const;
   double now() const { return services_.clock.now_serial(); }
+
+  // --- online reporting ---
+  // Whether this tick is an upload moment: second 1 of the minute given by the client
+  // number (modulo 60), or of every odd minute for client 73; never without a client.
+  bool web_upload_due() const;
+  // Completes the totals of the user's open days and today, closes past days, sends every
+  // closed day not yet accepted and today's row; absorbs its own failures.
+  void web_upload();
+  // Sends one day's usage record; true when the service accepted it.
+  bool web_upload_day(const UsageRecord& record);
+  // The transport of the services, or libcurl when none was given.
+  HttpTransport& http_transport();
+  // One DoData exchange through a fresh clsSOAP: "-1", the empty text or the result.
+  std::string soap_send(const std::string& url, const std::string& message);
 
   // --- daily usage store ---
   void usage_registry_save();

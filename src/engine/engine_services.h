@@ -12,6 +12,8 @@
 
 namespace lumora {
 
+class HttpTransport;  // online/http_transport.h
+
 // Everything the engine reads from the world. The engine keeps the references for its
 // whole life, so each service must outlive it.
 struct EngineServices {
@@ -25,6 +27,8 @@ struct EngineServices {
   std::filesystem::path application_folder;
   // The whole process command line, arguments joined by blanks (debug switch).
   std::string command_line;
+  // How the web service is reached; null for libcurl with the default limits.
+  HttpTransport* http = nullptr;
 };
 
 }  // namespace lumora

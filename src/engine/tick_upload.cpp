@@ -3,7 +3,12 @@
 
 namespace lumora {
 
-// Online reporting is not wired into the tick yet; the upload moment does nothing.
-void clsLumora::tick_upload_moment() {}
+// Once an hour for a signed-up user (every odd minute for client 73): the day's row is
+// saved first so the upload sends it as of now.
+void clsLumora::tick_upload_moment() {
+  if (!web_upload_due()) return;
+  usage_database_save();
+  web_upload();
+}
 
 }  // namespace lumora

@@ -79,8 +79,8 @@ HttpRecorder::HttpRecorder() : server_(std::make_unique<httplib::Server>()) {
     CannedReply reply;
     {
       std::lock_guard lock(mutex_);
+      reply = next_reply(recorded);
       requests_.push_back(std::move(recorded));
-      reply = next_reply();
     }
     response.status = reply.status;
     if (reply.chunked) {
@@ -135,7 +135,13 @@ void HttpRecorder::clear_requests() {
   requests_.clear();
 }
 
-CannedReply HttpRecorder::next_reply() {
+void HttpRecorder::reply_by(std::function<CannedReply(const RecordedRequest&)> responder) {
+  std::lock_guard lock(mutex_);
+  responder_ = std::move(responder);
+}
+
+CannedReply HttpRecorder::next_reply(const RecordedRequest& request) {
+  if (responder_) return responder_(request);
   if (queued_.empty()) return default_reply_;
   CannedReply reply = std::move(queued_.front());
   queued_.erase(queued_.begin());

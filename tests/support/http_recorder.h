@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -53,11 +54,13 @@ class HttpRecorder {
 
   void reply_with(CannedReply reply);
   void queue_reply(CannedReply reply);
+  // Answers each request by what it holds; replaces the queued and default replies.
+  void reply_by(std::function<CannedReply(const RecordedRequest&)> responder);
   std::vector<RecordedRequest> requests() const;
   void clear_requests();
 
  private:
-  CannedReply next_reply();
+  CannedReply next_reply(const RecordedRequest& request);
 
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
@@ -66,6 +69,7 @@ class HttpRecorder {
   std::vector<RecordedRequest> requests_;
   std::vector<CannedReply> queued_;
   CannedReply default_reply_;
+  std::function<CannedReply(const RecordedRequest&)> responder_;
 };
 
 // Takes connections on 127.0.0.1 (the kernel completes them) and never reads or answers.

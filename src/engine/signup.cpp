@@ -1,0 +1,69 @@
+// clsLumora: the account sign-up request and the address of the online report.
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "engine/clsLumora.h"
+#include "online/clsSOAP.h"
+#include "online/report_address.h"
+#include "online/soap_message.h"
+#include "persistence/usage_database.h"
+#include "util/numeric.h"
+
+namespace lumora {
+
+namespace {
+
+// A client number as the service sends it: decimal digits only, small enough to be stored
+// as a whole number. Signs, points and exponents are not client numbers.
+std::optional<std::int64_t> client_number_reply(const std::string& result) {
+  constexpr std::size_t kMaxDigits = 15;
+  if (result.empty() || result.size() > kMaxDigits) return std::nullopt;
+  if (!std::all_of(result.begin(), result.end(),
+                   [](unsigned char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  return std::stoll(result);
+}
+
+}  // namespace
+
+double clsLumora::web_new(std::string& sEmail) {
+  try {
+    const std::string result = soap_send(web_URL_register, signup_message(name_logon, sEmail));
+    const auto client = result == kSoapSendFailed ? std::nullopt : client_number_reply(result);
+    if (client) {
+      name_internet = std::to_string(*client);
+      // Every stored day, those before the sign-up included, now belongs to the account.
+      SQLite::Statement update(usage_db_->sqlite(),
+                               "UPDATE tbl_pattern SET client = ? WHERE client <> ?");
+      update.bind(1, *client);
+      update.bind(2, *client);
+      update.exec();
+    } else {
+      name_internet = "0";
+    }
+    settings_save();
+    return static_cast<double>(client.value_or(0));
+  } catch (const std::exception& e) {
+    std::cerr << "lumora: the sign-up could not be completed: " << e.what() << '\n';
+    return 0;
+  }
+}
+
+std::string clsLumora::web_URL_report() const {
+  const auto client = parse_number(name_internet);
+  if (!client || !(*client > 0)) return {};
+  const LocalTime t = services_.clock.now();
+  const std::string stamp =
+      std::to_string(t.day) + "-" + clsFunctions::f_monthname(static_cast<std::int16_t>(t.month)) +
+      "-" + std::to_string(t.year) + " " + std::to_string(t.hour) + ":" + std::to_string(t.minute);
+  return report_address(web_URL_authenticate, clsFunctions::f_encode(name_internet),
+                        clsFunctions::f_encode(name_logon), clsFunctions::f_encode(stamp));
+}
+
+}  // namespace lumora

@@ -1,0 +1,215 @@
+// clsLumora: the hourly upload of the stored days to the online-reporting service.
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <exception>
+#include <iostream>
+#include <limits>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/clsLumora.h"
+#include "online/clsSOAP.h"
+#include "online/http_transport.h"
+#include "online/soap_message.h"
+#include "persistence/usage_database.h"
+#include "util/numeric.h"
+
+namespace lumora {
+
+namespace {
+
+// Nothing is prepared or sent in the first five minutes after start.
+constexpr long long kUploadQuietSeconds = 300;
+// The client number whose uploads run every odd minute instead of once an hour.
+constexpr double kEveryOddMinuteClient = 73;
+
+struct CalendarDay {
+  long long year = 0;
+  long long month = 0;
+  long long day = 0;
+  auto operator<=>(const CalendarDay&) const = default;
+};
+
+// One row of tbl_pattern as the two passes read it.
+struct PatternRow {
+  std::int64_t auto_id = 0;
+  std::int64_t client = 0;
+  std::string machine;
+  std::string user;
+  CalendarDay date;
+  std::string pattern;
+  std::int64_t usage_limit = 0;
+  std::int64_t usage_first = 0;
+  std::int64_t usage_last = 0;
+  std::int64_t usage_total = 0;
+  std::int64_t logon_total = 0;
+};
+
+constexpr const char* kRowColumns =
+    "SELECT AutoID, client, machine, \"user\", dYear, dMonth, dDay, pattern, usageLimit, "
+    "usageFirst, usageLast, usageTotal, logonTotal FROM tbl_pattern ";
+
+std::string column_text(const SQLite::Column& column) {
+  return column.isNull() ? std::string() : column.getString();
+}
+
+// All selected rows are read before any is written back: the writes change the very
+// columns the selection's index is ordered by.
+std::vector<PatternRow> read_rows(SQLite::Statement& query) {
+  std::vector<PatternRow> rows;
+  while (query.executeStep()) {
+    PatternRow row;
+    row.auto_id = query.getColumn(0).getInt64();
+    row.client = query.getColumn(1).getInt64();
+    row.machine = column_text(query.getColumn(2));
+    row.user = column_text(query.getColumn(3));
+    row.date = {query.getColumn(4).getInt64(), query.getColumn(5).getInt64(),
+                query.getColumn(6).getInt64()};
+    row.pattern = column_text(query.getColumn(7));
+    row.usage_limit = query.getColumn(8).getInt64();
+    row.usage_first = query.getColumn(9).getInt64();
+    row.usage_last = query.getColumn(10).getInt64();
+    row.usage_total = query.getColumn(11).getInt64();
+    row.logon_total = query.getColumn(12).getInt64();
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+void bind_user_and_today(SQLite::Statement& query, const std::string& user,
+                         const CalendarDay& today) {
+  query.bind(1, user);
+  query.bind(2, static_cast<std::int64_t>(today.year));
+  query.bind(3, static_cast<std::int64_t>(today.month));
+  query.bind(4, static_cast<std::int64_t>(today.day));
+}
+
+std::int16_t to_minute_count(std::int64_t value) {
+  return static_cast<std::int16_t>(std::clamp<std::int64_t>(
+      value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+}
+
+// The row's date in the short date form of the user's locale (strftime "%x").
+std::string short_date_text(const CalendarDay& date) {
+  std::tm tm{};
+  tm.tm_year = static_cast<int>(date.year - 1900);
+  tm.tm_mon = static_cast<int>(date.month - 1);
+  tm.tm_mday = static_cast<int>(date.day);
+  char buffer[64];
+  const std::size_t size = std::strftime(buffer, sizeof buffer, "%x", &tm);
+  return std::string(buffer, size);
+}
+
+// "5-Feb-2011".
+std::string record_date_text(const CalendarDay& date) {
+  const auto month = static_cast<std::int16_t>(std::clamp<long long>(date.month, 0, 13));
+  return std::to_string(date.day) + "-" + clsFunctions::f_monthname(month) + "-" +
+         std::to_string(date.year);
+}
+
+// A default transport for an engine that was given none; libcurl keeps no state in it.
+HttpTransport& default_http_transport() {
+  static CurlHttpTransport transport;
+  return transport;
+}
+
+}  // namespace
+
+HttpTransport& clsLumora::http_transport() {
+  return services_.http ? *services_.http : default_http_transport();
+}
+
+std::string clsLumora::soap_send(const std::string& url, const std::string& message) {
+  return clsSOAP(services_.connectivity, http_transport()).f_web_soap_send(url, message);
+}
+
+bool clsLumora::web_upload_due() const {
+  const auto client = parse_number(name_internet);
+  if (!client || !(*client > 0)) return false;
+  const LocalTime t = services_.clock.now();
+  if (t.second != 1) return false;
+  // Clients spread over the hour by their number; one number uploads every odd minute.
+  if (*client == kEveryOddMinuteClient) return t.minute % 2 == 1;
+  return std::fmod(round_half_even(*client), 60.0) == t.minute;
+}
+
+void clsLumora::web_upload() {
+  if (seconds_since(application_started) < kUploadQuietSeconds) return;
+  try {
+    if (!usage_db_ || !usage_db_->is_open()) return;
+    SQLite::Database& db = usage_db_->sqlite();
+    const LocalTime now_time = services_.clock.now();
+    const CalendarDay today{now_time.year, now_time.month, now_time.day};
+
+    // Preparation: the totals of every open day and of today; past days are closed.
+    SQLite::Statement prepare_query(
+        db,
+        std::string(kRowColumns) +
+            "WHERE \"user\" = ? AND (processed = 0 OR (dYear = ? AND dMonth = ? AND dDay = ?))");
+    bind_user_and_today(prepare_query, name_logon, today);
+    for (const PatternRow& row : read_rows(prepare_query)) {
+      const PatternTotals totals = pattern_totals(row.pattern);
+      const bool past = row.date < today;
+      SQLite::Statement update(db,
+                               "UPDATE tbl_pattern SET usageFirst = ?, usageLast = ?, "
+                               "usageTotal = ?, logonTotal = ?, "
+                               "processed = CASE WHEN ? THEN ? ELSE processed END "
+                               "WHERE AutoID = ?");
+      update.bind(1, totals.usage_first);
+      update.bind(2, totals.usage_last);
+      update.bind(3, totals.usage_total);
+      update.bind(4, totals.logon_total);
+      update.bind(5, past ? 1 : 0);
+      update.bind(6, kFlagTrue);
+      update.bind(7, row.auto_id);
+      update.exec();
+      log("Web Prepare :: " + short_date_text(row.date));
+    }
+
+    // Sending: every closed day not yet accepted, and today's row every time.
+    SQLite::Statement send_query(db,
+                                 std::string(kRowColumns) +
+                                     "WHERE \"user\" = ? AND ((processed <> 0 AND uploaded = 0) OR "
+                                     "(dYear = ? AND dMonth = ? AND dDay = ?))");
+    bind_user_and_today(send_query, name_logon, today);
+    for (const PatternRow& row : read_rows(send_query)) {
+      UsageRecord record;
+      record.client = std::to_string(row.client);
+      record.machine = row.machine;
+      record.logon = row.user;
+      record.date = record_date_text(row.date);
+      record.time_first = hours_minutes_text(static_cast<int>(row.usage_first));
+      record.time_last = hours_minutes_text(static_cast<int>(row.usage_last));
+      record.usage_minutes = to_minute_count(row.usage_total);
+      record.usage_threshold = to_minute_count(row.usage_limit);
+      record.logon_minutes = to_minute_count(row.logon_total);
+      record.pattern = clsFunctions::f_reduce(row.pattern);
+      const bool accepted = web_upload_day(record);
+      log("Web Upload :: for " + short_date_text(row.date) + " was " +
+          (accepted ? "True" : "False"));
+      if (row.date < today) {
+        SQLite::Statement mark(db, "UPDATE tbl_pattern SET uploaded = ? WHERE AutoID = ?");
+        mark.bind(1, as_flag(accepted));
+        mark.bind(2, row.auto_id);
+        mark.exec();
+      }
+    }
+  } catch (const std::exception& e) {
+    // The next upload starts again from whatever the database holds.
+    std::cerr << "lumora: the upload of the stored days stopped: " << e.what() << '\n';
+  }
+}
+
+bool clsLumora::web_upload_day(const UsageRecord& record) {
+  try {
+    return usage_accepted(soap_send(web_URL_upload, usage_record_message(record)));
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace lumora

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/clsLumora.h"
+#include "fake_clock.h"
+#include "http_recorder.h"
+#include "online/http_transport.h"
+#include "platform/identity.h"
+#include "platform/shell.h"
+#include "scripted_keys.h"
+#include "test_paths.h"
+
+namespace lumora::test {
+
+// One row of tbl_pattern as a test writes or reads it.
+struct StoredDay {
+  std::int64_t client = 0;
+  std::string machine;
+  std::string user;
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  std::string pattern;
+  std::int64_t usage_limit = 240;
+  std::int64_t usage_first = 0;
+  std::int64_t usage_last = 0;
+  std::int64_t usage_total = 0;
+  std::int64_t logon_total = 0;
+  std::int64_t processed = 0;
+  std::int64_t uploaded = 0;
+};
+
+// An engine on a real application folder and real hives, posting through libcurl to a
+// recording server on 127.0.0.1; only the clock is simulated.
+class OnlineEngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* root = std::getenv("LUMORA_TEST_ROOT");
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = std::filesystem::path(root ? root : ::testing::TempDir()) / "engine-online" /
+              info->test_suite_name() / info->name();
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(app_folder());
+    std::filesystem::copy_file(std::filesystem::path(kBinDir) / "lme.lmt",
+                               app_folder() / "lme.lmt");
+    setenv("LUMORA_USER_HIVE", (folder_ / "user.reg").c_str(), 1);
+    setenv("LUMORA_SYSTEM_HIVE", (folder_ / "system.reg").c_str(), 1);
+  }
+
+  void TearDown() override {
+    engine_.reset();
+    unsetenv("LUMORA_USER_HIVE");
+    unsetenv("LUMORA_SYSTEM_HIVE");
+  }
+
+  std::filesystem::path app_folder() const { return folder_ / "app"; }
+  std::filesystem::path live_database() const { return app_folder() / "lme.lml"; }
+
+  // An engine with its settings loaded, the service addresses pointing at the test server
+  // and the given client number.
+  clsLumora& make_engine(const std::string& client, bool debug = false) {
+    engine_.reset();
+    EngineServices services{
+        clock_,     keys_,         identity_,    shell_,
+        nullptr,    connectivity_, app_folder(), debug ? "lumora fsbe55whxkc" : "lumora",
+        &transport_};
+    engine_ = std::make_unique<clsLumora>(services);
+    engine_->settings_load();
+    engine_->web_URL_upload = server_.url("/upload");
+    engine_->web_URL_register = server_.url("/register");
+    engine_->name_internet = client;
+    return *engine_;
+  }
+
+  // Ticks the engine once a second until the clock reads the given time (that tick included).
+  void tick_until(const LocalTime& until) {
+    while (clock_.now() < until) {
+      clock_.advance(1);
+      SCOPED_TRACE(clock_.text());
+      engine_->settings_tick(0);
+    }
+  }
+
+  void insert_day(const StoredDay& d) {
+    SQLite::Database db(live_database(), SQLite::OPEN_READWRITE);
+    SQLite::Statement insert(db,
+                             "INSERT INTO tbl_pattern (client, machine, \"user\", dYear, dMonth, "
+                             "dDay, pattern, usageLimit, processed, uploaded) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    insert.bind(1, d.client);
+    insert.bind(2, d.machine);
+    insert.bind(3, d.user);
+    insert.bind(4, d.year);
+    insert.bind(5, d.month);
+    insert.bind(6, d.day);
+    insert.bind(7, d.pattern);
+    insert.bind(8, d.usage_limit);
+    insert.bind(9, d.processed);
+    insert.bind(10, d.uploaded);
+    insert.exec();
+  }
+
+  std::vector<StoredDay> stored_days() const {
+    SQLite::Database db(live_database(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(db,
+                            "SELECT client, machine, \"user\", dYear, dMonth, dDay, pattern, "
+                            "usageLimit, usageFirst, usageLast, usageTotal, logonTotal, "
+                            "processed, uploaded FROM tbl_pattern ORDER BY AutoID");
+    std::vector<StoredDay> days;
+    while (query.executeStep()) {
+      StoredDay d;
+      d.client = query.getColumn(0).getInt64();
+      d.machine = query.getColumn(1).getString();
+      d.user = query.getColumn(2).getString();
+      d.year = query.getColumn(3).getInt();
+      d.month = query.getColumn(4).getInt();
+      d.day = query.getColumn(5).getInt();
+      d.pattern = query.getColumn(6).getString();
+      d.usage_limit = query.getColumn(7).getInt64();
+      d.usage_first = query.getColumn(8).getInt64();
+      d.usage_last = query.getColumn(9).getInt64();
+      d.usage_total = query.getColumn(10).getInt64();
+      d.logon_total = query.getColumn(11).getInt64();
+      d.processed = query.getColumn(12).getInt64();
+      d.uploaded = query.getColumn(13).getInt64();
+      days.push_back(d);
+    }
+    return days;
+  }
+
+  StoredDay stored_day(const std::string& machine, int year, int month, int day) const {
+    for (const StoredDay& d : stored_days()) {
+      if (d.machine == machine && d.year == year && d.month == month && d.day == day) return d;
+    }
+    ADD_FAILURE() << "no row for " << machine << " " << year << "-" << month << "-" << day;
+    return {};
+  }
+
+  // The lines of the debug log, oldest first.
+  std::vector<std::string> debug_lines() const {
+    SQLite::Database db(live_database(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(db, "SELECT debug_data FROM tbl_debug ORDER BY AutoID");
+    std::vector<std::string> lines;
+    while (query.executeStep()) lines.push_back(query.getColumn(0).getString());
+    return lines;
+  }
+
+  FakeClock clock_{{2011, 2, 5, 9, 0, 0}};
+  ScriptedKeySource keys_;
+  SystemIdentity identity_;
+  XdgShell shell_;
+  FixedConnectivity connectivity_{true};
+  CurlHttpTransport transport_;
+  HttpRecorder server_;
+  std::filesystem::path folder_;
+  std::unique_ptr<clsLumora> engine_;
+};
+
+}  // namespace lumora::test
