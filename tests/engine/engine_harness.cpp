@@ -1,0 +1,153 @@
+#include "engine_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "persistence/clsRegistry.h"
+#include "test_paths.h"
+
+namespace lumora::test {
+
+namespace fs = std::filesystem;
+
+void RecordingListener::breakDue(const std::int16_t& breakType, const std::int32_t& breakDuration,
+                                 const std::string& breakMessage, const std::int16_t& breakCancel,
+                                 const std::int16_t& breakManual) {
+  const LocalTime t = clock_.now();
+  RaisedBreak raised{clock_.text(), t.hour * 60 + t.minute, breakType, breakDuration,
+                     breakMessage, breakCancel, breakManual};
+  breaks.push_back(raised);
+  if (on_break) on_break(raised);
+}
+
+void RecordingListener::newDay() {
+  ++new_days;
+  if (on_new_day) on_new_day();
+}
+
+namespace {
+
+fs::path make_private_folder() {
+  const char* base = std::getenv("LUMORA_TEST_ROOT");
+  std::string pattern = (fs::path(base ? base : fs::temp_directory_path().c_str()) /
+                         "engine-world.XXXXXX")
+                            .string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a test folder");
+  return pattern;
+}
+
+}  // namespace
+
+EngineWorld::EngineWorld(LocalTime start, std::string command_line_text)
+    : root(make_private_folder()),
+      app_folder(root / "app"),
+      command_line(std::move(command_line_text)),
+      clock(start) {
+  fs::create_directories(app_folder);
+  fs::copy_file(fs::path(kBinDir) / "lme.lmt", app_folder / "lme.lmt");
+  setenv("LUMORA_USER_HIVE", (root / "user.reg").c_str(), 1);
+  setenv("LUMORA_SYSTEM_HIVE", (root / "system.reg").c_str(), 1);
+}
+
+EngineWorld::~EngineWorld() {
+  unsetenv("LUMORA_USER_HIVE");
+  unsetenv("LUMORA_SYSTEM_HIVE");
+  std::error_code ignored;
+  fs::remove_all(root, ignored);
+}
+
+EngineServices EngineWorld::services() {
+  return EngineServices{clock, keys, identity, shell, nullptr, connectivity, app_folder,
+                        command_line};
+}
+
+std::unique_ptr<clsLumora> EngineWorld::make_engine() {
+  auto engine = std::make_unique<clsLumora>(services());
+  engine->set_listener(&listener);
+  return engine;
+}
+
+void apply_default_settings(clsLumora& engine) {
+  engine.break1_space_value(20);
+  engine.break1_mark_value(1);
+  engine.break1_mark_unit(kUnitMinutes);
+  engine.break1_message("Micro Pause");
+  engine.break1_cancel = kFlagTrue;
+  engine.break1_postpone = kFlagTrue;
+  engine.break2_space_value(10);
+  engine.break2_mark_value(5);
+  engine.break2_cancel = kFlagTrue;
+  engine.break2_postpone = kFlagTrue;
+  engine.break2_message("Rest Break");
+  engine.break2_type(kRepeatingRestBreaks);
+  engine.break2_schedule("600,900");
+  engine.breaks_enabled(kFlagTrue);
+  engine.usage_threshold = 240;
+  engine.name_internet = "0";
+}
+
+bool always_typing(const LocalTime&) { return true; }
+bool never_typing(const LocalTime&) { return false; }
+
+void heartbeat(clsLumora& engine, ScriptedKeySource& keys, bool typing) {
+  if (typing) keys.tap(kVkA);
+  const bool used = engine.oFunctions().f_inputcheck();
+  keys.queries.clear();
+  engine.settings_tick(as_flag(used));
+}
+
+void run_until(EngineWorld& world, clsLumora& engine, const LocalTime& until,
+               const Typist& typist) {
+  while (world.clock.now() < until) {
+    world.clock.advance(1);
+    SCOPED_TRACE(world.clock.text());
+    heartbeat(engine, world.keys, typist(world.clock.now()));
+  }
+}
+
+std::optional<std::string> stored_day_pattern(const fs::path& database, int year, int month,
+                                              int day) {
+  SQLite::Database db(database.string(), SQLite::OPEN_READONLY);
+  SQLite::Statement query(db,
+                          "SELECT pattern FROM tbl_pattern WHERE dYear = ? AND dMonth = ? AND "
+                          "dDay = ?");
+  query.bind(1, year);
+  query.bind(2, month);
+  query.bind(3, day);
+  if (!query.executeStep()) return std::nullopt;
+  return query.getColumn(0).getString();
+}
+
+int stored_day_rows(const fs::path& database) {
+  SQLite::Database db(database.string(), SQLite::OPEN_READONLY);
+  return db.execAndGet("SELECT COUNT(*) FROM tbl_pattern").getInt();
+}
+
+std::vector<std::string> debug_log_lines(const fs::path& database) {
+  SQLite::Database db(database.string(), SQLite::OPEN_READONLY);
+  std::vector<std::string> lines;
+  if (!db.tableExists("tbl_debug")) return lines;
+  SQLite::Statement query(db, "SELECT debug_data FROM tbl_debug ORDER BY AutoID");
+  while (query.executeStep()) lines.push_back(query.getColumn(0).getString());
+  return lines;
+}
+
+std::string registry_statistics(const std::string& value_name) {
+  clsRegistry registry;
+  return registry.GetStringSetting(HKEY_CURRENT_USER, "Quarnel\\Lumora", "Statistics",
+                                   value_name, "");
+}
+
+LocalTime at(const FakeClock& clock, int hour, int minute, int second) {
+  LocalTime t = clock.now();
+  t.hour = hour;
+  t.minute = minute;
+  t.second = second;
+  return t;
+}
+
+}  // namespace lumora::test
