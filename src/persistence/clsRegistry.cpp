@@ -27,7 +27,8 @@ constexpr mode_t kSystemHiveMode = 0644;
 
 // The hive file standing for a root key, or nothing for a root we do not have.
 std::optional<HiveFile> hive_for(std::uint32_t root) {
-  if (root == HKEY_CURRENT_USER) return HiveFile(user_hive_path(), "HKEY_CURRENT_USER", kUserHiveMode);
+  if (root == HKEY_CURRENT_USER)
+    return HiveFile(user_hive_path(), "HKEY_CURRENT_USER", kUserHiveMode);
   if (root == HKEY_LOCAL_MACHINE) {
     return HiveFile(system_hive_path(), "HKEY_LOCAL_MACHINE", kSystemHiveMode);
   }
@@ -63,8 +64,7 @@ void report_unreadable(const HiveParseError& error, const char* consequence) {
 }  // namespace
 
 void clsRegistry::SaveStringSetting(std::uint32_t sRegistry, std::string sAppName,
-                                    std::string sSection, std::string sKey,
-                                    std::string sSetting) {
+                                    std::string sSection, std::string sKey, std::string sSetting) {
   check_names(sAppName, sSection, sKey);
   const std::optional<HiveFile> hive = hive_for(sRegistry);
   if (!hive) raise(kWinInvalidHandle, kOpenCreateFailed);
@@ -106,8 +106,7 @@ std::string clsRegistry::GetStringSetting(std::uint32_t sRegistry, std::string s
   if (!value) return sDefault;
   if (value->type != kRegSz) raise(value->type, kNotAString);
   if (value->undecodable_text) {
-    std::cerr << "lumora: registry value \"" << sKey << "\" in "
-              << hive->target_path().string()
+    std::cerr << "lumora: registry value \"" << sKey << "\" in " << hive->target_path().string()
               << " is not UTF-16 text; the default is used" << std::endl;
     return sDefault;
   }

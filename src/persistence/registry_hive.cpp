@@ -517,9 +517,11 @@ void replace_file(const std::filesystem::path& target, std::string_view text, mo
                   const struct stat* old) {
   std::string name = (target.parent_path() / temporary_prefix(target)).string() + "XXXXXX";
   UniqueFd fd(::mkostemp(name.data(), O_CLOEXEC));
-  if (!fd) fail(errno, HiveFileError::Stage::opening, "cannot create a file in", target.parent_path());
+  if (!fd)
+    fail(errno, HiveFileError::Stage::opening, "cannot create a file in", target.parent_path());
   TemporaryFile temporary(name);
-  if (::fchmod(fd.get(), mode) != 0) fail(errno, HiveFileError::Stage::writing, "cannot set the mode of", name);
+  if (::fchmod(fd.get(), mode) != 0)
+    fail(errno, HiveFileError::Stage::writing, "cannot set the mode of", name);
   if (old && ::geteuid() == 0) {
     // An administrator editing someone's hive leaves it theirs.
     [[maybe_unused]] int ignored = ::fchown(fd.get(), old->st_uid, old->st_gid);
@@ -590,8 +592,8 @@ bool is_single_line_text(std::string_view text) {
 }
 
 HiveParseError::HiveParseError(std::string file, int line, const std::string& reason)
-    : std::runtime_error((file.empty() ? std::string("hive") : file) + ":" +
-                         std::to_string(line) + ": " + reason),
+    : std::runtime_error((file.empty() ? std::string("hive") : file) + ":" + std::to_string(line) +
+                         ": " + reason),
       file_(std::move(file)),
       line_(line) {}
 
@@ -651,7 +653,8 @@ RegistryHive RegistryHive::parse(std::string_view text, std::string root_name,
     parser.line_number = static_cast<int>(index) + 1;
     const std::string_view line = strip(lines[index]);
     if (index == 0) {
-      if (line != kHiveHeader) parser.fail("the first line is not \"" + std::string(kHiveHeader) + "\"");
+      if (line != kHiveHeader)
+        parser.fail("the first line is not \"" + std::string(kHiveHeader) + "\"");
       continue;
     }
     if (line.empty()) continue;
@@ -667,7 +670,8 @@ RegistryHive RegistryHive::parse(std::string_view text, std::string root_name,
       pending_comments.clear();
       continue;
     }
-    if (line.front() != '"' && line.front() != '@') parser.fail("not a section, a value or a comment");
+    if (line.front() != '"' && line.front() != '@')
+      parser.fail("not a section, a value or a comment");
     if (!current) parser.fail("value before the first section");
     HiveValue value;
     std::string data(strip(line.substr(parser.name_part(line, value))));
@@ -735,9 +739,7 @@ std::size_t RegistryHive::add_or_find_key(const KeyPath& path) {
   return keys_.size() - 1;
 }
 
-HiveKey& RegistryHive::key_for_writing(const KeyPath& path) {
-  return keys_[add_or_find_key(path)];
-}
+HiveKey& RegistryHive::key_for_writing(const KeyPath& path) { return keys_[add_or_find_key(path)]; }
 
 const HiveValue* RegistryHive::find_value(const KeyPath& path, std::string_view name) const {
   for (const auto& key : keys_) {
@@ -841,8 +843,8 @@ void HiveFile::update(const std::function<bool(RegistryHive&)>& change) const {
   remove_stale_temporaries(target);
 
   const std::optional<std::string> text = read_file(target);
-  RegistryHive hive = text ? RegistryHive::parse(*text, root_name_, target.string())
-                           : RegistryHive(root_name_);
+  RegistryHive hive =
+      text ? RegistryHive::parse(*text, root_name_, target.string()) : RegistryHive(root_name_);
   if (!change(hive)) return;
   const mode_t mode = exists ? (old.st_mode & 07777) : create_mode_;
   replace_file(target, hive.to_text(), mode, exists ? &old : nullptr);

@@ -84,7 +84,8 @@ TEST_F(RegistryTest, NamesAreCheckedInOrderBeforeAnythingIsTouched) {
 TEST_F(RegistryTest, UnknownRootIsAnInvalidHandle) {
   const std::pair<std::uint32_t, std::string> on_save{0x800407D6,
                                                       "Could not open/create registry section"};
-  const std::pair<std::uint32_t, std::string> on_load{0x800407D6, "Could not open registry section"};
+  const std::pair<std::uint32_t, std::string> on_load{0x800407D6,
+                                                      "Could not open registry section"};
   EXPECT_EQ(error_of([&] { save("a", "b", 0x80000003); }), on_save);
   EXPECT_EQ(error_of([&] { load("a", "d", 0x80000003); }), on_load);
   EXPECT_FALSE(registry_.regDoes_Key_Exist(0x80000003, ""));
@@ -130,9 +131,12 @@ TEST_F(RegistryTest, OtherValueTypesAreNotStrings) {
              "\"binary\"=hex:41\n"
              "\"text\"=hex(1):41,00,00,00\n");
   using Expected = std::pair<std::uint32_t, std::string>;
-  EXPECT_EQ(error_of([&] { load("number"); }), (Expected{0x800407D4, "Registry data not a string"}));
-  EXPECT_EQ(error_of([&] { load("expand"); }), (Expected{0x800407D2, "Registry data not a string"}));
-  EXPECT_EQ(error_of([&] { load("binary"); }), (Expected{0x800407D3, "Registry data not a string"}));
+  EXPECT_EQ(error_of([&] { load("number"); }),
+            (Expected{0x800407D4, "Registry data not a string"}));
+  EXPECT_EQ(error_of([&] { load("expand"); }),
+            (Expected{0x800407D2, "Registry data not a string"}));
+  EXPECT_EQ(error_of([&] { load("binary"); }),
+            (Expected{0x800407D3, "Registry data not a string"}));
   EXPECT_EQ(load("text"), "A");
   // Saving over a number makes it a string, as setting a value replaces its type.
   save("number", "10");
@@ -210,15 +214,14 @@ TEST_F(RegistryTest, HiveWithoutTheRightToWriteIsRefused) {
   const std::string before = read_text(folder_.system_hive());
   const auto saved = [&](std::string text) {
     return test::run_unprivileged([text] {
-      clsRegistry().SaveStringSetting(HKEY_LOCAL_MACHINE, kApp, "Configuration", "config_01",
-                                      text);
+      clsRegistry().SaveStringSetting(HKEY_LOCAL_MACHINE, kApp, "Configuration", "config_01", text);
       return std::string();
     });
   };
   const auto loaded = [&] {
     return test::run_unprivileged([] {
-      return clsRegistry().GetStringSetting(HKEY_LOCAL_MACHINE, kApp, "Configuration",
-                                            "config_01", "default");
+      return clsRegistry().GetStringSetting(HKEY_LOCAL_MACHINE, kApp, "Configuration", "config_01",
+                                            "default");
     });
   };
 
@@ -324,15 +327,16 @@ TEST_F(RegistryTest, NoDescriptorOrTemporaryFileOutlivesACall) {
   registry_.regDoes_Key_Exist(HKEY_CURRENT_USER, "SOFTWARE");
   registry_.regDelete_A_Key(HKEY_CURRENT_USER, "SOFTWARE\\Quarnel\\Lumora", "Configuration");
   error_of([&] { save("bad", "\xFF"); });
-  write_text(folder_.system_hive(),
-             "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\X]\n\"n\"=dword:1\nbad\n");
+  write_text(
+      folder_.system_hive(),
+      "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\X]\n\"n\"=dword:1\nbad\n");
   ::testing::internal::CaptureStderr();
   error_of([&] { save("a", "1", HKEY_LOCAL_MACHINE); });
   error_of([&] { load("a", "d", HKEY_LOCAL_MACHINE); });
   ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(open_descriptors(), before);
-  EXPECT_EQ(folder_.file_names(),
-            (std::vector<std::string>{"system.reg", "system.reg.lock", "user.reg", "user.reg.lock"}));
+  EXPECT_EQ(folder_.file_names(), (std::vector<std::string>{"system.reg", "system.reg.lock",
+                                                            "user.reg", "user.reg.lock"}));
 }
 
 }  // namespace

@@ -183,8 +183,8 @@ TEST(RegistryHiveText, UnreadableLinesAreNamedByNumber) {
       ADD_FAILURE() << "parsed";
     } catch (const HiveParseError& error) {
       EXPECT_EQ(error.line(), c.line) << error.what();
-      EXPECT_EQ(std::string(error.what()).rfind("/some/user.reg:" + std::to_string(c.line) + ": ", 0),
-                0u)
+      EXPECT_EQ(
+          std::string(error.what()).rfind("/some/user.reg:" + std::to_string(c.line) + ": ", 0), 0u)
           << error.what();
     }
   }

@@ -130,8 +130,8 @@ TEST(RegistryProcesses, WritersSideBySideLoseNoSave) {
       clsRegistry child_registry;
       for (int i = 0; i < kSaves; ++i) {
         child_registry.SaveStringSetting(HKEY_CURRENT_USER, kApp, "Configuration",
-                                         prefix + std::to_string(i), prefix + " text " +
-                                         std::to_string(i));
+                                         prefix + std::to_string(i),
+                                         prefix + " text " + std::to_string(i));
       }
     }));
   }
