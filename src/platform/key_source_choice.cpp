@@ -53,7 +53,9 @@ KeySourceChoice only_x11(const KeySourceSettings& settings, std::ostream& log) {
     if (settings.wayland_display.empty()) return choice;
     return with_notice(std::move(choice), kOnlyX11Programs, log);
   } catch (const InputSourceError& error) {
-    return none(std::string(kNotObserved) + "LUMORA_INPUT asks for the X11 source, but: " + error.what(), log);
+    return none(
+        std::string(kNotObserved) + "LUMORA_INPUT asks for the X11 source, but: " + error.what(),
+        log);
   }
 }
 
@@ -61,7 +63,9 @@ KeySourceChoice only_evdev(const KeySourceSettings& settings, std::ostream& log)
   try {
     return chosen(std::make_unique<EvdevKeyStateSource>(settings.input_folder), "evdev");
   } catch (const InputSourceError& error) {
-    return none(std::string(kNotObserved) + "LUMORA_INPUT asks for the evdev source, but: " + error.what(), log);
+    return none(
+        std::string(kNotObserved) + "LUMORA_INPUT asks for the evdev source, but: " + error.what(),
+        log);
   }
 }
 
@@ -109,9 +113,10 @@ KeySourceSettings KeySourceSettings::from_environment() {
 KeySourceChoice choose_key_source(const KeySourceSettings& settings, std::ostream& log) {
   const std::string& requested = settings.requested;
   if (requested == "none") {
-    return none("Keyboard activity is not observed because LUMORA_INPUT is set to \"none\"; every second "
-                "is recorded as idle.",
-                log);
+    return none(
+        "Keyboard activity is not observed because LUMORA_INPUT is set to \"none\"; every second "
+        "is recorded as idle.",
+        log);
   }
   if (requested == "x11") return only_x11(settings, log);
   if (requested == "evdev") return only_evdev(settings, log);
@@ -120,7 +125,7 @@ KeySourceChoice choose_key_source(const KeySourceSettings& settings, std::ostrea
         << "\" is not one of x11, evdev or none; choosing the input source automatically.\n";
   }
   return settings.wayland_display.empty() ? automatic_x11_first(settings, log)
-                                           : automatic_evdev_first(settings, log);
+                                          : automatic_evdev_first(settings, log);
 }
 
 }  // namespace lumora

@@ -10,10 +10,10 @@ namespace lumora {
 
 // Where the choice of key-state source looks; from_environment() reads the real process.
 struct KeySourceSettings {
-  std::string requested;                   // LUMORA_INPUT: "x11", "evdev", "none" or empty
-  std::string display;                     // DISPLAY
+  std::string requested;  // LUMORA_INPUT: "x11", "evdev", "none" or empty
+  std::string display;    // DISPLAY
   std::string input_folder = "/dev/input";
-  std::string wayland_display;             // WAYLAND_DISPLAY: set in a Wayland session
+  std::string wayland_display;  // WAYLAND_DISPLAY: set in a Wayland session
   static KeySourceSettings from_environment();
 };
 

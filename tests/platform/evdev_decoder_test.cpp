@@ -15,9 +15,7 @@ namespace {
 // A non-blocking pipe that carries input_event records to the decoder, as a device would.
 class EventPipe {
  public:
-  EventPipe() {
-    EXPECT_EQ(::pipe2(fds_, O_NONBLOCK | O_CLOEXEC), 0);
-  }
+  EventPipe() { EXPECT_EQ(::pipe2(fds_, O_NONBLOCK | O_CLOEXEC), 0); }
   ~EventPipe() {
     ::close(fds_[0]);
     if (fds_[1] >= 0) ::close(fds_[1]);
@@ -72,7 +70,9 @@ std::set<int> keys_answering_one(KeyStateTable& table) {
 
 class EvdevDecoderTest : public ::testing::Test {
  protected:
-  void read_all() { ASSERT_EQ(decoder.read_available(pipe.read_end()), EvdevDecoder::ReadStatus::kDrained); }
+  void read_all() {
+    ASSERT_EQ(decoder.read_available(pipe.read_end()), EvdevDecoder::ReadStatus::kDrained);
+  }
 
   EventPipe pipe;
   KeyStateTable table;

@@ -1,5 +1,4 @@
 #include "platform/key_source_choice.h"
-#include "key_source_settings_of.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,15 +9,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "key_source_settings_of.h"
 #include "platform/key_state_evdev.h"
 
 namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
+using test::settings_of;
 using ::testing::HasSubstr;
 using ::testing::Not;
-using test::settings_of;
 
 // A folder of this test's own, standing in for /dev/input.
 fs::path scratch_folder(const std::string& name) {
@@ -46,8 +46,10 @@ TEST(KeySourceChoice, RequestedX11WithABadDisplayFallsBackToNoneWithTheReason) {
   KeySourceChoice choice = choose_key_source(settings_of("x11", kBadDisplay, "/nonexistent"), log);
   EXPECT_EQ(choice.name, "none");
   EXPECT_EQ(choice.problem,
-            "Lumora cannot observe keyboard activity, so it records every second as idle and cannot tell when you "
-            "need a break. LUMORA_INPUT asks for the X11 source, but: The X server at DISPLAY \":4093\" could not "
+            "Lumora cannot observe keyboard activity, so it records every second as idle and "
+            "cannot tell when you "
+            "need a break. LUMORA_INPUT asks for the X11 source, but: The X server at DISPLAY "
+            "\":4093\" could not "
             "be reached.");
   EXPECT_EQ(log.str(), "Lumora: " + choice.problem + "\n");
 }
@@ -64,15 +66,15 @@ TEST(KeySourceChoice, RequestedEvdevWithoutDevicesExplainsWhatWasFound) {
   const Case cases[] = {
       {empty.string(), "No keyboard or mouse was found in " + empty.string() + "."},
       {fake.string(), "No keyboard or mouse was found in " + fake.string() + "."},
-      {(empty / "missing").string(),
-       "There is no " + (empty / "missing").string() + " folder, so no keyboard or mouse can be read directly."},
+      {(empty / "missing").string(), "There is no " + (empty / "missing").string() +
+                                         " folder, so no keyboard or mouse can be read directly."},
   };
   for (const Case& c : cases) {
     std::ostringstream log;
-    KeySourceChoice choice =
-        choose_key_source(settings_of("evdev", kBadDisplay, c.folder), log);
+    KeySourceChoice choice = choose_key_source(settings_of("evdev", kBadDisplay, c.folder), log);
     EXPECT_EQ(choice.name, "none") << c.folder;
-    EXPECT_THAT(choice.problem, HasSubstr("LUMORA_INPUT asks for the evdev source, but: " + c.expected));
+    EXPECT_THAT(choice.problem,
+                HasSubstr("LUMORA_INPUT asks for the evdev source, but: " + c.expected));
     EXPECT_THAT(choice.problem, Not(HasSubstr("X server")));
   }
 }
@@ -82,19 +84,23 @@ TEST(KeySourceChoice, AutomaticWithNothingUsableGivesBothReasons) {
   KeySourceChoice choice = choose_key_source(settings_of("", "", "/nonexistent/input"), log);
   EXPECT_EQ(choice.name, "none");
   EXPECT_EQ(choice.problem,
-            "Lumora cannot observe keyboard activity, so it records every second as idle and cannot tell when you "
-            "need a break. DISPLAY is not set, so there is no X server to watch. There is no /nonexistent/input "
+            "Lumora cannot observe keyboard activity, so it records every second as idle and "
+            "cannot tell when you "
+            "need a break. DISPLAY is not set, so there is no X server to watch. There is no "
+            "/nonexistent/input "
             "folder, so no keyboard or mouse can be read directly.");
 }
 
 TEST(KeySourceChoice, WaylandSessionTriesTheDevicesFirst) {
   std::ostringstream log;
-  KeySourceChoice choice = choose_key_source(
-      settings_of("", kBadDisplay, "/nonexistent", "wayland-0"), log);
+  KeySourceChoice choice =
+      choose_key_source(settings_of("", kBadDisplay, "/nonexistent", "wayland-0"), log);
   EXPECT_EQ(choice.name, "none");
   EXPECT_EQ(choice.problem,
-            "Lumora cannot observe keyboard activity, so it records every second as idle and cannot tell when you "
-            "need a break. There is no /nonexistent folder, so no keyboard or mouse can be read directly. The X "
+            "Lumora cannot observe keyboard activity, so it records every second as idle and "
+            "cannot tell when you "
+            "need a break. There is no /nonexistent folder, so no keyboard or mouse can be read "
+            "directly. The X "
             "server at DISPLAY \":4093\" could not be reached.");
   EXPECT_EQ(choice.notice, "");
 }
@@ -104,8 +110,9 @@ TEST(KeySourceChoice, UnknownRequestIsReportedAndTheChoiceIsAutomatic) {
   KeySourceChoice choice =
       choose_key_source(settings_of("wayland", kBadDisplay, "/nonexistent"), log);
   EXPECT_EQ(choice.name, "none");
-  EXPECT_THAT(log.str(), HasSubstr("LUMORA_INPUT=\"wayland\" is not one of x11, evdev or none; choosing the "
-                                   "input source automatically."));
+  EXPECT_THAT(log.str(),
+              HasSubstr("LUMORA_INPUT=\"wayland\" is not one of x11, evdev or none; choosing the "
+                        "input source automatically."));
   EXPECT_THAT(choice.problem, HasSubstr("could not be reached."));
   EXPECT_THAT(choice.problem, HasSubstr("There is no /nonexistent folder"));
 }
@@ -122,11 +129,16 @@ TEST(KeySourceChoice, FromEnvironmentReadsTheVariables) {
 }
 
 TEST(EvdevProblem, DeniedDevicesTellTheUserHowToGetAccess) {
-  EXPECT_EQ(evdev_problem({.folder_exists = true, .nodes = 3, .denied = 3, .usable = 0}, "/dev/input"),
-            "You are not allowed to read the keyboards and mice in /dev/input. To let Lumora see them, add "
-            "yourself to the input group (sudo usermod -aG input $USER) and log in again; this lets every "
-            "program you run read your keyboard.");
-  EXPECT_EQ(evdev_problem({.folder_exists = true, .nodes = 3, .denied = 2, .usable = 1}, "/dev/input"), "");
+  EXPECT_EQ(
+      evdev_problem({.folder_exists = true, .nodes = 3, .denied = 3, .usable = 0}, "/dev/input"),
+      "You are not allowed to read the keyboards and mice in /dev/input. To let Lumora see them, "
+      "add "
+      "yourself to the input group (sudo usermod -aG input $USER) and log in again; this lets "
+      "every "
+      "program you run read your keyboard.");
+  EXPECT_EQ(
+      evdev_problem({.folder_exists = true, .nodes = 3, .denied = 2, .usable = 1}, "/dev/input"),
+      "");
 }
 
 }  // namespace

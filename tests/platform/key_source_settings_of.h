@@ -8,8 +8,8 @@
 namespace lumora::test {
 
 // Key-source settings as the environment would give them.
-inline KeySourceSettings settings_of(std::string requested, std::string display, std::string input_folder,
-                                     std::string wayland_display = {}) {
+inline KeySourceSettings settings_of(std::string requested, std::string display,
+                                     std::string input_folder, std::string wayland_display = {}) {
   KeySourceSettings settings;
   settings.requested = std::move(requested);
   settings.display = std::move(display);

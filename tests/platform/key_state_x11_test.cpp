@@ -7,8 +7,8 @@
 #include <memory>
 #include <sstream>
 
-#include "platform/key_source_choice.h"
 #include "key_source_settings_of.h"
+#include "platform/key_source_choice.h"
 #include "util/clsFunctions.h"
 #include "xvfb_server.h"
 
@@ -57,8 +57,8 @@ TEST_F(X11KeyStateTest, TappedLetterMakesTheNextProbeTrueAndOnlyThatOne) {
 }
 
 TEST_F(X11KeyStateTest, EveryKindOfProbeKeyCounts) {
-  for (const char* key : {"space", "Prior", "Next", "End", "Home", "Left", "Up", "Right", "Down", "0", "5", "9",
-                          "b", "m", "z"}) {
+  for (const char* key : {"space", "Prior", "Next", "End", "Home", "Left", "Up", "Right", "Down",
+                          "0", "5", "9", "b", "m", "z"}) {
     SCOPED_TRACE(key);
     type({"key", key}, 2);
     EXPECT_TRUE(probe(*source_));
@@ -93,8 +93,8 @@ TEST_F(X11KeyStateTest, LeftAndRightClicksCountButTheMiddleButtonDoesNot) {
 
 TEST_F(X11KeyStateTest, SecondOfTwoTappedKeysStaysPendingForTheNextProbe) {
   type({"key", "b", "a"}, 4);
-  EXPECT_TRUE(probe(*source_));   // stops at A
-  EXPECT_TRUE(probe(*source_));   // B was still waiting
+  EXPECT_TRUE(probe(*source_));  // stops at A
+  EXPECT_TRUE(probe(*source_));  // B was still waiting
   EXPECT_FALSE(probe(*source_));
 }
 
@@ -118,7 +118,8 @@ TEST_F(X11KeyStateTest, DyingServerLeavesTheProcessRunningWithNoActivity) {
 
 TEST_F(X11KeyStateTest, AutomaticChoiceTakesAWorkingDisplay) {
   std::ostringstream log;
-  KeySourceChoice choice = choose_key_source(settings_of("", server_->display(), "/nonexistent"), log);
+  KeySourceChoice choice =
+      choose_key_source(settings_of("", server_->display(), "/nonexistent"), log);
   EXPECT_EQ(choice.name, "x11");
   EXPECT_EQ(choice.problem, "");
   EXPECT_EQ(log.str(), "");
@@ -136,13 +137,13 @@ TEST_F(X11KeyStateTest, X11InAWaylandSessionWorksButSaysWhatItMisses) {
     SCOPED_TRACE(requested);
     std::ostringstream log;
     KeySourceChoice choice = choose_key_source(
-        settings_of(requested, server_->display(), "/nonexistent", "wayland-0"),
-        log);
+        settings_of(requested, server_->display(), "/nonexistent", "wayland-0"), log);
     EXPECT_EQ(choice.name, "x11");
     EXPECT_EQ(choice.problem, "");
-    EXPECT_THAT(choice.notice, ::testing::StartsWith("This is a Wayland session, where the X11 source sees only "
-                                                     "the keys and clicks that go to X11 programs, so activity "
-                                                     "in other programs is missed."));
+    EXPECT_THAT(choice.notice,
+                ::testing::StartsWith("This is a Wayland session, where the X11 source sees only "
+                                      "the keys and clicks that go to X11 programs, so activity "
+                                      "in other programs is missed."));
     EXPECT_EQ(log.str(), "Lumora: " + choice.notice + "\n");
   }
 }

@@ -17,23 +17,24 @@ struct EvdevCase {
 
 TEST(VirtualKeyMap, EvdevCodesMapToTheProbeKeysAndNothingElse) {
   const EvdevCase cases[] = {
-      {BTN_LEFT, false, 0x01},     {BTN_RIGHT, false, 0x02},   {BTN_MIDDLE, false, 0},
-      {KEY_SPACE, false, 0x20},    {KEY_PAGEUP, false, 0x21},  {KEY_PAGEDOWN, false, 0x22},
-      {KEY_END, false, 0x23},      {KEY_HOME, false, 0x24},    {KEY_LEFT, false, 0x25},
-      {KEY_UP, false, 0x26},       {KEY_RIGHT, false, 0x27},   {KEY_DOWN, false, 0x28},
-      {KEY_0, false, '0'},         {KEY_1, false, '1'},        {KEY_9, false, '9'},
-      {KEY_A, false, 'A'},         {KEY_Q, false, 'Q'},        {KEY_P, false, 'P'},
-      {KEY_L, false, 'L'},         {KEY_Z, false, 'Z'},        {KEY_M, false, 'M'},
-      {KEY_KP0, true, 0x60},       {KEY_KP5, true, 0x65},      {KEY_KP9, true, 0x69},
-      {KEY_KP7, false, 0x24},      {KEY_KP1, false, 0x23},     {KEY_KP8, false, 0x26},
-      {KEY_KP3, false, 0x22},      {KEY_KP0, false, 0x60},     {KEY_KP5, false, 0x65},
-      {KEY_LEFTSHIFT, false, 0},   {KEY_LEFTCTRL, false, 0},   {KEY_LEFTALT, false, 0},
-      {KEY_ENTER, false, 0},       {KEY_BACKSPACE, false, 0},  {KEY_TAB, false, 0},
-      {KEY_F1, false, 0},          {KEY_COMMA, false, 0},      {KEY_SEMICOLON, false, 0},
-      {KEY_KPDOT, true, 0},        {KEY_NUMLOCK, false, 0},    {KEY_KPENTER, false, 0},
+      {BTN_LEFT, false, 0x01},   {BTN_RIGHT, false, 0x02},  {BTN_MIDDLE, false, 0},
+      {KEY_SPACE, false, 0x20},  {KEY_PAGEUP, false, 0x21}, {KEY_PAGEDOWN, false, 0x22},
+      {KEY_END, false, 0x23},    {KEY_HOME, false, 0x24},   {KEY_LEFT, false, 0x25},
+      {KEY_UP, false, 0x26},     {KEY_RIGHT, false, 0x27},  {KEY_DOWN, false, 0x28},
+      {KEY_0, false, '0'},       {KEY_1, false, '1'},       {KEY_9, false, '9'},
+      {KEY_A, false, 'A'},       {KEY_Q, false, 'Q'},       {KEY_P, false, 'P'},
+      {KEY_L, false, 'L'},       {KEY_Z, false, 'Z'},       {KEY_M, false, 'M'},
+      {KEY_KP0, true, 0x60},     {KEY_KP5, true, 0x65},     {KEY_KP9, true, 0x69},
+      {KEY_KP7, false, 0x24},    {KEY_KP1, false, 0x23},    {KEY_KP8, false, 0x26},
+      {KEY_KP3, false, 0x22},    {KEY_KP0, false, 0x60},    {KEY_KP5, false, 0x65},
+      {KEY_LEFTSHIFT, false, 0}, {KEY_LEFTCTRL, false, 0},  {KEY_LEFTALT, false, 0},
+      {KEY_ENTER, false, 0},     {KEY_BACKSPACE, false, 0}, {KEY_TAB, false, 0},
+      {KEY_F1, false, 0},        {KEY_COMMA, false, 0},     {KEY_SEMICOLON, false, 0},
+      {KEY_KPDOT, true, 0},      {KEY_NUMLOCK, false, 0},   {KEY_KPENTER, false, 0},
   };
   for (const EvdevCase& c : cases) {
-    EXPECT_EQ(vk_for_evdev_code(c.code, c.numlock), c.vk) << "code " << c.code << " numlock " << c.numlock;
+    EXPECT_EQ(vk_for_evdev_code(c.code, c.numlock), c.vk)
+        << "code " << c.code << " numlock " << c.numlock;
   }
 }
 
@@ -60,7 +61,7 @@ TEST(VirtualKeyMap, XKeysMapByKeysymWithKeypadAndLayoutRules) {
       {XK_a, XK_A, 38, false, 'A'},
       {XK_z, XK_Z, 52, false, 'Z'},
       {XK_1, XK_exclam, 10, false, '1'},
-      {XK_ampersand, XK_1, 10, false, '1'},          // AZERTY top row
+      {XK_ampersand, XK_1, 10, false, '1'},  // AZERTY top row
       {XK_space, XK_space, 65, false, 0x20},
       {XK_Prior, 0UL, 112, false, 0x21},
       {XK_Down, 0UL, 116, false, 0x28},

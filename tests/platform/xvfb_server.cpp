@@ -15,14 +15,16 @@ namespace {
 
 // Starts `argv` with stdout and stderr sent to /dev/null (Xvfb and xdotool are chatty);
 // `keep_fd` stays open in the child.
-pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env_additions, int keep_fd = -1) {
+pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env_additions,
+            int keep_fd = -1) {
   const pid_t pid = ::fork();
   if (pid != 0) return pid;
   const int null_fd = ::open("/dev/null", O_RDWR);
   ::dup2(null_fd, STDOUT_FILENO);
   ::dup2(null_fd, STDERR_FILENO);
   if (keep_fd >= 0) ::fcntl(keep_fd, F_SETFD, 0);
-  for (const std::string& assignment : env_additions) ::putenv(const_cast<char*>(assignment.c_str()));
+  for (const std::string& assignment : env_additions)
+    ::putenv(const_cast<char*>(assignment.c_str()));
   std::vector<char*> args;
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
@@ -42,7 +44,8 @@ int wait_for(pid_t pid) {
 XvfbServer::XvfbServer() {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-  pid_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-screen", "0", "640x480x24"},
+  pid_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-screen", "0",
+                "640x480x24"},
                {}, fds[1]);
   ::close(fds[1]);
   // Xvfb writes the display number once it accepts connections; EOF means it died.
