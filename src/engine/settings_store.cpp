@@ -1,0 +1,138 @@
+// The settings store: clsLumora::settings_load and settings_save.
+#include <iostream>
+#include <string>
+
+#include "engine/clsLumora.h"
+#include "persistence/clsLogWriter.h"
+#include "persistence/clsRegistry.h"
+#include "persistence/settings_values.h"
+#include "util/numeric.h"
+
+namespace lumora {
+
+namespace {
+
+// A stored text converted by the kind of its setting.
+struct SettingData {
+  long long whole = 0;
+  bool flag = false;
+  std::string text;
+};
+
+// Throws ConversionError when the text does not convert to the setting's kind.
+SettingData convert_setting(const SettingValue& value, const std::string& stored) {
+  SettingData data;
+  switch (value.kind) {
+    case SettingKind::whole32:
+      data.whole = setting_to_whole32(stored);
+      break;
+    case SettingKind::whole16:
+      data.whole = setting_to_whole16(stored);
+      break;
+    case SettingKind::flag:
+      data.flag = setting_to_flag(stored);
+      break;
+    case SettingKind::schedule:
+      check_schedule_setting(stored);
+      data.text = stored;
+      break;
+    case SettingKind::text:
+      data.text = stored;
+      break;
+  }
+  return data;
+}
+
+void assign_setting(clsLumora& engine, SettingTarget target, const SettingData& data) {
+  const auto whole32 = static_cast<std::int32_t>(data.whole);
+  switch (target) {
+    case SettingTarget::break1_space_value: engine.break1_space_value(whole32); break;
+    case SettingTarget::break1_mark_value: engine.break1_mark_value(whole32); break;
+    case SettingTarget::break1_mark_unit: engine.break1_mark_unit(whole32); break;
+    case SettingTarget::break1_message: engine.break1_message(data.text); break;
+    case SettingTarget::break1_cancel: engine.break1_cancel = as_flag(data.flag); break;
+    case SettingTarget::break1_postpone: engine.break1_postpone = as_flag(data.flag); break;
+    case SettingTarget::break2_space_value: engine.break2_space_value(whole32); break;
+    case SettingTarget::break2_mark_value: engine.break2_mark_value(whole32); break;
+    case SettingTarget::break2_cancel: engine.break2_cancel = as_flag(data.flag); break;
+    case SettingTarget::break2_postpone: engine.break2_postpone = as_flag(data.flag); break;
+    case SettingTarget::break2_message: engine.break2_message(data.text); break;
+    case SettingTarget::break2_type: engine.break2_type(whole32); break;
+    case SettingTarget::break2_schedule: engine.break2_schedule(data.text); break;
+    case SettingTarget::breaks_enabled: engine.breaks_enabled(as_flag(data.flag)); break;
+    case SettingTarget::usage_threshold:
+      engine.usage_threshold = static_cast<std::int16_t>(data.whole);
+      break;
+    case SettingTarget::name_internet: engine.name_internet = data.text; break;
+    case SettingTarget::web_URL_register: engine.web_URL_register = data.text; break;
+    case SettingTarget::web_URL_upload: engine.web_URL_upload = data.text; break;
+    case SettingTarget::web_URL_authenticate: engine.web_URL_authenticate = data.text; break;
+    case SettingTarget::web_URL_newer_versions: engine.web_URL_newer_versions = data.text; break;
+    case SettingTarget::web_URL_online_help: engine.web_URL_online_help = data.text; break;
+  }
+}
+
+// The text the save writes for a setting.
+std::string stored_setting(const clsLumora& engine, SettingTarget target) {
+  auto flag = [](std::int16_t value) { return flag_setting_text(value != kFlagFalse); };
+  switch (target) {
+    case SettingTarget::break1_space_value: return whole_setting_text(engine.break1_space_value());
+    case SettingTarget::break1_mark_value: return whole_setting_text(engine.break1_mark_value());
+    case SettingTarget::break1_mark_unit: return whole_setting_text(engine.break1_mark_unit());
+    case SettingTarget::break1_message: return engine.break1_message();
+    case SettingTarget::break1_cancel: return flag(engine.break1_cancel);
+    case SettingTarget::break1_postpone: return flag(engine.break1_postpone);
+    case SettingTarget::break2_space_value: return whole_setting_text(engine.break2_space_value());
+    case SettingTarget::break2_mark_value: return whole_setting_text(engine.break2_mark_value());
+    case SettingTarget::break2_cancel: return flag(engine.break2_cancel);
+    case SettingTarget::break2_postpone: return flag(engine.break2_postpone);
+    case SettingTarget::break2_message: return engine.break2_message();
+    case SettingTarget::break2_type: return whole_setting_text(engine.break2_type());
+    case SettingTarget::break2_schedule: return engine.break2_schedule();
+    case SettingTarget::breaks_enabled: return flag(engine.breaks_enabled());
+    case SettingTarget::usage_threshold: return whole_setting_text(engine.usage_threshold);
+    case SettingTarget::name_internet: return engine.name_internet;
+    case SettingTarget::web_URL_register: return engine.web_URL_register;
+    case SettingTarget::web_URL_upload: return engine.web_URL_upload;
+    case SettingTarget::web_URL_authenticate: return engine.web_URL_authenticate;
+    case SettingTarget::web_URL_newer_versions: return engine.web_URL_newer_versions;
+    case SettingTarget::web_URL_online_help: return engine.web_URL_online_help;
+  }
+  return {};
+}
+
+}  // namespace
+
+void clsLumora::settings_load() {
+  log("settings_load()");
+  clsRegistry registry;
+  const std::string application(kRegistryApplication);
+  const std::string section(kConfigurationSection);
+  for (const SettingValue& value : setting_values()) {
+    // A registry failure is not caught: it ends the load here, as it reaches the caller.
+    const std::string stored = registry.GetStringSetting(
+        value.root, application, section, std::string(value.name), std::string(value.default_text));
+    try {
+      assign_setting(*this, value.target, convert_setting(value, stored));
+    } catch (const ConversionError&) {
+      // A value edited by hand into something unreadable must not stop the program.
+      std::cerr << unreadable_setting_message(value, stored) << '\n';
+      assign_setting(*this, value.target, convert_setting(value, std::string(value.default_text)));
+    }
+  }
+  // WORKAROUND: GCC 12 warns falsely (-Wrestrict) on assigning a literal here.
+  if (name_internet.empty()) name_internet.push_back('0');
+  settings_change();
+}
+
+void clsLumora::settings_save() {
+  log("settings_save()");
+  clsRegistry registry;
+  const std::string application(kRegistryApplication);
+  const std::string section(kConfigurationSection);
+  for (const SettingValue& value : saved_setting_values())
+    registry.SaveStringSetting(value.root, application, section, std::string(value.name),
+                               stored_setting(*this, value.target));
+}
+
+}  // namespace lumora

@@ -1,0 +1,88 @@
+// The daily usage store: today's pattern in the registry, one row a day in the database.
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "engine/clsLumora.h"
+#include "persistence/clsLogWriter.h"
+#include "persistence/clsRegistry.h"
+#include "persistence/settings_values.h"
+#include "persistence/usage_database.h"
+#include "persistence/usage_values.h"
+
+namespace lumora {
+
+namespace {
+
+bool is_pattern_text(const std::string& pattern) {
+  if (pattern.size() != kPatternLength) return false;
+  for (char c : pattern)
+    if (c != 'X' && c != 'L' && c != 'A') return false;
+  return true;
+}
+
+}  // namespace
+
+void clsLumora::usage_registry_save() {
+  log("usage_registry_save()");
+  clsRegistry registry;
+  const std::string application(kRegistryApplication);
+  const std::string section(kStatisticsSection);
+  registry.SaveStringSetting(HKEY_CURRENT_USER, application, section,
+                             std::string(kPatternDateName), clsFunctions::f_formatdate(tick_day_));
+  registry.SaveStringSetting(HKEY_CURRENT_USER, application, section,
+                             std::string(kPatternValueName), usage_get_pattern());
+}
+
+void clsLumora::usage_registry_load() {
+  log("usage_registry_load()");
+  clsRegistry registry;
+  const std::string application(kRegistryApplication);
+  const std::string section(kStatisticsSection);
+  const std::string date_text =
+      registry.GetStringSetting(HKEY_CURRENT_USER, application, section,
+                                std::string(kPatternDateName), clsFunctions::f_formatdate(now()));
+  const std::string pattern = registry.GetStringSetting(
+      HKEY_CURRENT_USER, application, section, std::string(kPatternValueName), empty_pattern());
+
+  if (const auto day = parse_pattern_date(date_text)) {
+    tick_day_ = to_serial_date(*day);
+  } else {
+    std::cerr << "lumora: the stored pattern_date \"" << date_text
+              << "\" is not a date; the pattern is taken as today's\n";
+    tick_day_ = now();
+  }
+  // A pattern of another length, or with other letters, cannot be a day of this program's;
+  // the pattern in memory stays as it is.
+  if (is_pattern_text(pattern)) {
+    for (int minute = 0; minute < kMinutesPerDay; ++minute)
+      usage_pattern_value(static_cast<std::int16_t>(minute), pattern[minute]);
+  } else {
+    std::cerr << "lumora: the stored pattern_value is not a day's pattern (" << pattern.size()
+              << " characters); it is ignored\n";
+  }
+}
+
+void clsLumora::usage_database_save() {
+  // Losing one save is better than stopping the heartbeat: failures end the save quietly,
+  // with a line on standard error for whoever looks.
+  try {
+    if (!usage_db_ || !usage_db_->is_open()) return;
+    // The calendar day itself, so a time just before midnight cannot round into the next.
+    const LocalTime day = from_serial_date(static_cast<double>(serial_day(tick_day_)));
+    const UsageDayKey key{name_machine, name_logon, day.year, day.month, day.day};
+    auto row = usage_db_->find_day(key);
+    if (!row) {
+      usage_db_->insert_day(key, client_number(name_internet));
+      row = usage_db_->find_day(key);
+      if (!row) return;
+    }
+    usage_db_->update_day(*row, usage_get_pattern(), usage_threshold);
+    log("usage_database_save()");
+  } catch (const std::exception& e) {
+    std::cerr << "lumora: the day's usage could not be stored in the database: " << e.what()
+              << '\n';
+  }
+}
+
+}  // namespace lumora

@@ -1,0 +1,312 @@
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "persistence/clsRegistry.h"
+#include "persistence/usage_database.h"
+#include "store_test_engine.h"
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr auto HKCU = HKEY_CURRENT_USER;
+const std::string kStats = "Statistics";
+
+// One row of tbl_pattern as the upload will read it.
+struct DayRow {
+  long long client;
+  std::string machine, user;
+  int year, month, day;
+  std::string pattern;
+  int usage_limit;
+  int untouched_sum;  // usageFirst + usageLast + usageTotal + logonTotal + processed + uploaded
+};
+
+std::vector<DayRow> day_rows(const fs::path& file) {
+  SQLite::Database db(file, SQLite::OPEN_READONLY);
+  SQLite::Statement q(db,
+                      "SELECT client, machine, \"user\", dYear, dMonth, dDay, pattern, usageLimit, "
+                      "usageFirst + usageLast + usageTotal + logonTotal + processed + uploaded "
+                      "FROM tbl_pattern ORDER BY AutoID");
+  std::vector<DayRow> rows;
+  while (q.executeStep()) {
+    rows.push_back({q.getColumn(0).getInt64(), q.getColumn(1).getString(),
+                    q.getColumn(2).getString(), q.getColumn(3).getInt(), q.getColumn(4).getInt(),
+                    q.getColumn(5).getInt(), q.getColumn(6).getString(), q.getColumn(7).getInt(),
+                    q.getColumn(8).getInt()});
+  }
+  return rows;
+}
+
+std::vector<std::string> debug_lines(const fs::path& file) {
+  SQLite::Database db(file, SQLite::OPEN_READONLY);
+  SQLite::Statement q(db, "SELECT debug_data FROM tbl_debug ORDER BY AutoID");
+  std::vector<std::string> lines;
+  while (q.executeStep()) lines.push_back(q.getColumn(0).getString());
+  return lines;
+}
+
+bool has_debug_table(const fs::path& file) {
+  SQLite::Database db(file, SQLite::OPEN_READONLY);
+  return db.tableExists("tbl_debug");
+}
+
+std::string bytes_of(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A pattern with use in the given minutes and no data elsewhere.
+std::string pattern_with(std::initializer_list<int> active) {
+  std::string pattern(1440, 'X');
+  for (int minute : active) pattern[minute] = 'A';
+  return pattern;
+}
+
+class UsageStore : public test::StoreEngineTest {
+ protected:
+  // Ticks every second from hh:mm:ss to the last second of that minute.
+  void tick_to_end_of_minute(clsLumora& e, int hour, int minute, int second, bool used) {
+    for (int s = second; s < 60; ++s) {
+      clock_.set_time(hour, minute, s);
+      SCOPED_TRACE(clock_.text());
+      e.settings_tick(used ? kFlagTrue : kFlagFalse);
+    }
+  }
+};
+
+TEST_F(UsageStore, FirstStartIsTodayWithNoData) {
+  clsLumora& e = make_engine();
+  EXPECT_EQ(e.usage_get_pattern(), std::string(1440, 'X'));
+  drop_engine();
+  const auto rows = day_rows(live_database());
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].year, 2011);
+  EXPECT_EQ(rows[0].month, 2);
+  EXPECT_EQ(rows[0].day, 5);
+  EXPECT_EQ(rows[0].pattern, std::string(1440, 'X'));
+}
+
+TEST_F(UsageStore, SecondFiftyNineSavesThePatternAndARestartRestoresIt) {
+  clsLumora& e = make_engine();
+  e.settings_load();
+  tick_to_end_of_minute(e, 10, 20, 0, true);
+  const std::string saved = e.usage_get_pattern();
+  EXPECT_EQ(saved[620], 'A');
+  EXPECT_EQ(load(HKCU, kStats, "pattern_date"), "05022011");
+  EXPECT_EQ(load(HKCU, kStats, "pattern_value"), saved);
+
+  // A minute that never reached the registry is not restored.
+  clock_.set_time(10, 21, 0);
+  e.settings_tick(kFlagTrue);
+  EXPECT_NE(e.usage_get_pattern(), saved);
+  clock_.set_time(10, 25, 0);
+  clsLumora& restarted = make_engine();
+  EXPECT_EQ(restarted.usage_get_pattern(), saved);
+  drop_engine();
+  const auto rows = day_rows(live_database());
+  ASSERT_EQ(rows.size(), 1u);  // both engines saved into the same day's row
+  EXPECT_EQ(rows[0].day, 5);
+  EXPECT_EQ(rows[0].pattern, saved);
+}
+
+TEST_F(UsageStore, YesterdaysPatternBelongsToYesterdayAndTheFirstTickStartsToday) {
+  const std::string yesterday = pattern_with({100, 101, 900});
+  save(HKCU, kStats, "pattern_date", "04022011");
+  save(HKCU, kStats, "pattern_value", yesterday);
+  {
+    clsLumora& e = make_engine();
+    // Restored as stored, with its own day, so the shutdown save files it under that day.
+    EXPECT_EQ(e.usage_get_pattern(), yesterday);
+    drop_engine();
+    const auto rows = day_rows(live_database());
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].day, 4);
+    EXPECT_EQ(rows[0].pattern, yesterday);
+  }
+  clsLumora& e = make_engine();
+  e.settings_load();
+  clock_.set_time(10, 20, 0);
+  e.settings_tick(kFlagFalse);
+  const std::string today = e.usage_get_pattern();
+  EXPECT_EQ(today[100], 'X');
+  EXPECT_EQ(today[900], 'X');
+  drop_engine();
+  const auto rows = day_rows(live_database());
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].pattern, yesterday);
+  EXPECT_EQ(rows[1].day, 5);
+  EXPECT_EQ(rows[1].pattern, today);
+}
+
+TEST_F(UsageStore, UnreadableRegistryDataIsTodayWithThePatternUntouched) {
+  struct Case {
+    const char* date;
+    std::string pattern;
+  };
+  const Case cases[] = {
+      {"31022011", std::string(1440, 'A')},  // no such day: the pattern still counts
+      {"05022011", std::string(1439, 'A')},  // one minute short
+      {"05022011", std::string(1440, '?')},  // not a pattern of ours
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.date) + " / " + c.pattern.substr(0, 3));
+    fs::remove(live_database());
+    save(HKCU, kStats, "pattern_date", c.date);
+    save(HKCU, kStats, "pattern_value", c.pattern);
+    ::testing::internal::CaptureStderr();
+    clsLumora& e = make_engine();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("pattern_"), std::string::npos) << errors;
+    const std::string expected = c.pattern.size() == 1440 && c.pattern[0] == 'A'
+                                     ? c.pattern
+                                     : std::string(1440, 'X');
+    EXPECT_EQ(e.usage_get_pattern(), expected);
+    drop_engine();
+    const auto rows = day_rows(live_database());
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].day, 5);
+  }
+}
+
+TEST_F(UsageStore, HourlySaveKeepsOneRowPerComputerUserAndDay) {
+  clsLumora& e = make_engine();
+  e.settings_load();
+  e.name_machine = "desk";
+  e.name_logon = "clerk";
+  tick_to_end_of_minute(e, 10, 59, 50, true);
+  auto rows = day_rows(live_database());
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].client, 0);
+  EXPECT_EQ(rows[0].machine, "desk");
+  EXPECT_EQ(rows[0].user, "clerk");
+  EXPECT_EQ(rows[0].year, 2011);
+  EXPECT_EQ(rows[0].month, 2);
+  EXPECT_EQ(rows[0].day, 5);
+  EXPECT_EQ(rows[0].pattern, e.usage_get_pattern());
+  EXPECT_EQ(rows[0].pattern[659], 'A');
+  EXPECT_EQ(rows[0].usage_limit, 240);
+  EXPECT_EQ(rows[0].untouched_sum, 0);
+
+  // The next hour updates the same row; the client number is the one of its creation.
+  e.usage_threshold = 200;
+  e.name_internet = "130";
+  tick_to_end_of_minute(e, 11, 59, 58, true);
+  rows = day_rows(live_database());
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].pattern[719], 'A');
+  EXPECT_EQ(rows[0].usage_limit, 200);
+  EXPECT_EQ(rows[0].client, 0);
+
+  // Another user, or the same user on another computer, gets a row of its own.
+  e.name_logon = "boss";
+  tick_to_end_of_minute(e, 12, 59, 59, false);
+  e.name_machine = "laptop";
+  tick_to_end_of_minute(e, 13, 59, 59, false);
+  rows = day_rows(live_database());
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1].user, "boss");
+  EXPECT_EQ(rows[1].client, 130);
+  EXPECT_EQ(rows[2].machine, "laptop");
+}
+
+TEST_F(UsageStore, ClientNumberThatIsNotANumberStoresTheDayWithClientZero) {
+  clsLumora& e = make_engine();
+  e.settings_load();
+  e.name_internet = "abc";
+  drop_engine();
+  const auto rows = day_rows(live_database());
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].client, 0);
+  EXPECT_EQ(rows[0].day, 5);
+}
+
+TEST_F(UsageStore, NamesWithQuotesAreStoredAndFoundIntact) {
+  for (int start = 0; start < 2; ++start) {
+    clsLumora& e = make_engine();
+    e.settings_load();
+    e.name_machine = "o'brien's pc";
+    e.name_logon = "d\"ann' OR '1'='1";
+    drop_engine();
+  }
+  const auto rows = day_rows(live_database());
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].machine, "o'brien's pc");
+  EXPECT_EQ(rows[0].user, "d\"ann' OR '1'='1");
+}
+
+TEST_F(UsageStore, DatabaseWithoutThePatternTableEndsTheSaveQuietly) {
+  clsLumora& e = make_engine();
+  e.settings_load();
+  {
+    SQLite::Database other(live_database(), SQLite::OPEN_READWRITE);
+    other.exec("DROP TABLE tbl_pattern");
+  }
+  ::testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(tick_to_end_of_minute(e, 10, 59, 50, true));
+  ::testing::internal::GetCapturedStderr();
+  // The registry copy of the day is still saved.
+  EXPECT_EQ(load(HKCU, kStats, "pattern_value")[659], 'A');
+}
+
+TEST_F(UsageStore, CreationCopiesTheTemplateOnlyOverAMissingOrEmptyFile) {
+  clsLumora& first = make_engine();
+  EXPECT_EQ(first.application_first, kFlagTrue);
+  drop_engine();
+
+  clsLumora& second = make_engine();
+  EXPECT_EQ(second.application_first, kFlagFalse);
+  drop_engine();
+  EXPECT_EQ(day_rows(live_database()).size(), 1u);  // the first start's row survived
+
+  { std::ofstream(live_database(), std::ios::trunc); }
+  clsLumora& third = make_engine();
+  EXPECT_EQ(third.application_first, kFlagTrue);
+  EXPECT_EQ(third.usage_get_pattern().size(), 1440u);
+}
+
+TEST_F(UsageStore, FileThatIsNotADatabaseStopsTheStartAndIsKept) {
+  const std::string bytes = "these are somebody's notes, not a database\n" + std::string(600, '.');
+  { std::ofstream(live_database(), std::ios::binary) << bytes; }
+  try {
+    make_engine();
+    ADD_FAILURE() << "the engine started";
+  } catch (const DatabaseError& error) {
+    EXPECT_NE(std::string(error.what()).find(live_database().string()), std::string::npos)
+        << error.what();
+  }
+  EXPECT_EQ(bytes_of(live_database()), bytes);
+}
+
+TEST_F(UsageStore, NoDatabaseAndNoTemplateStopsTheStart) {
+  fs::remove(app_folder() / "lme.lmt");
+  EXPECT_THROW(make_engine(), DatabaseError);
+  EXPECT_FALSE(fs::exists(live_database()));
+}
+
+TEST_F(UsageStore, DebugModeLogsIntoTheDatabaseAndOtherwiseNothing) {
+  clsLumora& quiet = make_engine("lumora");
+  quiet.settings_load();
+  drop_engine();
+  EXPECT_FALSE(has_debug_table(live_database()));
+
+  clsLumora& e = make_engine("lumora /fsbe55whxkc");
+  e.settings_load();
+  drop_engine();
+  const auto lines = debug_lines(live_database());
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines.front(), "clsLumora.Class.Initialize :: OK");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "settings_load()"), lines.end());
+  EXPECT_EQ(lines.back(), "usage_database_save()");
+}
+
+}  // namespace
+}  // namespace lumora
