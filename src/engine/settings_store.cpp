@@ -46,29 +46,69 @@ SettingData convert_setting(const SettingValue& value, const std::string& stored
 void assign_setting(clsLumora& engine, SettingTarget target, const SettingData& data) {
   const auto whole32 = static_cast<std::int32_t>(data.whole);
   switch (target) {
-    case SettingTarget::break1_space_value: engine.break1_space_value(whole32); break;
-    case SettingTarget::break1_mark_value: engine.break1_mark_value(whole32); break;
-    case SettingTarget::break1_mark_unit: engine.break1_mark_unit(whole32); break;
-    case SettingTarget::break1_message: engine.break1_message(data.text); break;
-    case SettingTarget::break1_cancel: engine.break1_cancel = as_flag(data.flag); break;
-    case SettingTarget::break1_postpone: engine.break1_postpone = as_flag(data.flag); break;
-    case SettingTarget::break2_space_value: engine.break2_space_value(whole32); break;
-    case SettingTarget::break2_mark_value: engine.break2_mark_value(whole32); break;
-    case SettingTarget::break2_cancel: engine.break2_cancel = as_flag(data.flag); break;
-    case SettingTarget::break2_postpone: engine.break2_postpone = as_flag(data.flag); break;
-    case SettingTarget::break2_message: engine.break2_message(data.text); break;
-    case SettingTarget::break2_type: engine.break2_type(whole32); break;
-    case SettingTarget::break2_schedule: engine.break2_schedule(data.text); break;
-    case SettingTarget::breaks_enabled: engine.breaks_enabled(as_flag(data.flag)); break;
+    case SettingTarget::break1_space_value:
+      engine.break1_space_value(whole32);
+      break;
+    case SettingTarget::break1_mark_value:
+      engine.break1_mark_value(whole32);
+      break;
+    case SettingTarget::break1_mark_unit:
+      engine.break1_mark_unit(whole32);
+      break;
+    case SettingTarget::break1_message:
+      engine.break1_message(data.text);
+      break;
+    case SettingTarget::break1_cancel:
+      engine.break1_cancel = as_flag(data.flag);
+      break;
+    case SettingTarget::break1_postpone:
+      engine.break1_postpone = as_flag(data.flag);
+      break;
+    case SettingTarget::break2_space_value:
+      engine.break2_space_value(whole32);
+      break;
+    case SettingTarget::break2_mark_value:
+      engine.break2_mark_value(whole32);
+      break;
+    case SettingTarget::break2_cancel:
+      engine.break2_cancel = as_flag(data.flag);
+      break;
+    case SettingTarget::break2_postpone:
+      engine.break2_postpone = as_flag(data.flag);
+      break;
+    case SettingTarget::break2_message:
+      engine.break2_message(data.text);
+      break;
+    case SettingTarget::break2_type:
+      engine.break2_type(whole32);
+      break;
+    case SettingTarget::break2_schedule:
+      engine.break2_schedule(data.text);
+      break;
+    case SettingTarget::breaks_enabled:
+      engine.breaks_enabled(as_flag(data.flag));
+      break;
     case SettingTarget::usage_threshold:
       engine.usage_threshold = static_cast<std::int16_t>(data.whole);
       break;
-    case SettingTarget::name_internet: engine.name_internet = data.text; break;
-    case SettingTarget::web_URL_register: engine.web_URL_register = data.text; break;
-    case SettingTarget::web_URL_upload: engine.web_URL_upload = data.text; break;
-    case SettingTarget::web_URL_authenticate: engine.web_URL_authenticate = data.text; break;
-    case SettingTarget::web_URL_newer_versions: engine.web_URL_newer_versions = data.text; break;
-    case SettingTarget::web_URL_online_help: engine.web_URL_online_help = data.text; break;
+    case SettingTarget::name_internet:
+      engine.name_internet = data.text;
+      break;
+    case SettingTarget::web_URL_register:
+      engine.web_URL_register = data.text;
+      break;
+    case SettingTarget::web_URL_upload:
+      engine.web_URL_upload = data.text;
+      break;
+    case SettingTarget::web_URL_authenticate:
+      engine.web_URL_authenticate = data.text;
+      break;
+    case SettingTarget::web_URL_newer_versions:
+      engine.web_URL_newer_versions = data.text;
+      break;
+    case SettingTarget::web_URL_online_help:
+      engine.web_URL_online_help = data.text;
+      break;
   }
 }
 
@@ -76,27 +116,48 @@ void assign_setting(clsLumora& engine, SettingTarget target, const SettingData& 
 std::string stored_setting(const clsLumora& engine, SettingTarget target) {
   auto flag = [](std::int16_t value) { return flag_setting_text(value != kFlagFalse); };
   switch (target) {
-    case SettingTarget::break1_space_value: return whole_setting_text(engine.break1_space_value());
-    case SettingTarget::break1_mark_value: return whole_setting_text(engine.break1_mark_value());
-    case SettingTarget::break1_mark_unit: return whole_setting_text(engine.break1_mark_unit());
-    case SettingTarget::break1_message: return engine.break1_message();
-    case SettingTarget::break1_cancel: return flag(engine.break1_cancel);
-    case SettingTarget::break1_postpone: return flag(engine.break1_postpone);
-    case SettingTarget::break2_space_value: return whole_setting_text(engine.break2_space_value());
-    case SettingTarget::break2_mark_value: return whole_setting_text(engine.break2_mark_value());
-    case SettingTarget::break2_cancel: return flag(engine.break2_cancel);
-    case SettingTarget::break2_postpone: return flag(engine.break2_postpone);
-    case SettingTarget::break2_message: return engine.break2_message();
-    case SettingTarget::break2_type: return whole_setting_text(engine.break2_type());
-    case SettingTarget::break2_schedule: return engine.break2_schedule();
-    case SettingTarget::breaks_enabled: return flag(engine.breaks_enabled());
-    case SettingTarget::usage_threshold: return whole_setting_text(engine.usage_threshold);
-    case SettingTarget::name_internet: return engine.name_internet;
-    case SettingTarget::web_URL_register: return engine.web_URL_register;
-    case SettingTarget::web_URL_upload: return engine.web_URL_upload;
-    case SettingTarget::web_URL_authenticate: return engine.web_URL_authenticate;
-    case SettingTarget::web_URL_newer_versions: return engine.web_URL_newer_versions;
-    case SettingTarget::web_URL_online_help: return engine.web_URL_online_help;
+    case SettingTarget::break1_space_value:
+      return whole_setting_text(engine.break1_space_value());
+    case SettingTarget::break1_mark_value:
+      return whole_setting_text(engine.break1_mark_value());
+    case SettingTarget::break1_mark_unit:
+      return whole_setting_text(engine.break1_mark_unit());
+    case SettingTarget::break1_message:
+      return engine.break1_message();
+    case SettingTarget::break1_cancel:
+      return flag(engine.break1_cancel);
+    case SettingTarget::break1_postpone:
+      return flag(engine.break1_postpone);
+    case SettingTarget::break2_space_value:
+      return whole_setting_text(engine.break2_space_value());
+    case SettingTarget::break2_mark_value:
+      return whole_setting_text(engine.break2_mark_value());
+    case SettingTarget::break2_cancel:
+      return flag(engine.break2_cancel);
+    case SettingTarget::break2_postpone:
+      return flag(engine.break2_postpone);
+    case SettingTarget::break2_message:
+      return engine.break2_message();
+    case SettingTarget::break2_type:
+      return whole_setting_text(engine.break2_type());
+    case SettingTarget::break2_schedule:
+      return engine.break2_schedule();
+    case SettingTarget::breaks_enabled:
+      return flag(engine.breaks_enabled());
+    case SettingTarget::usage_threshold:
+      return whole_setting_text(engine.usage_threshold);
+    case SettingTarget::name_internet:
+      return engine.name_internet;
+    case SettingTarget::web_URL_register:
+      return engine.web_URL_register;
+    case SettingTarget::web_URL_upload:
+      return engine.web_URL_upload;
+    case SettingTarget::web_URL_authenticate:
+      return engine.web_URL_authenticate;
+    case SettingTarget::web_URL_newer_versions:
+      return engine.web_URL_newer_versions;
+    case SettingTarget::web_URL_online_help:
+      return engine.web_URL_online_help;
   }
   return {};
 }

@@ -28,8 +28,8 @@ void clsLumora::usage_registry_save() {
   clsRegistry registry;
   const std::string application(kRegistryApplication);
   const std::string section(kStatisticsSection);
-  registry.SaveStringSetting(HKEY_CURRENT_USER, application, section,
-                             std::string(kPatternDateName), clsFunctions::f_formatdate(tick_day_));
+  registry.SaveStringSetting(HKEY_CURRENT_USER, application, section, std::string(kPatternDateName),
+                             clsFunctions::f_formatdate(tick_day_));
   registry.SaveStringSetting(HKEY_CURRENT_USER, application, section,
                              std::string(kPatternValueName), usage_get_pattern());
 }

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "cannot read the schema %s\n", schema_file.c_str());
       return 1;
     }
-    const std::string schema((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string schema((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
     fs::remove(scratch);
     {
       SQLite::Database db(scratch, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);

@@ -10,9 +10,8 @@ namespace lumora {
 namespace {
 
 std::optional<int> digits_value(std::string_view text) {
-  if (text.empty() || !std::all_of(text.begin(), text.end(), [](unsigned char c) {
-        return std::isdigit(c) != 0;
-      }))
+  if (text.empty() ||
+      !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
     return std::nullopt;
   int value = 0;
   for (char c : text) value = value * 10 + (c - '0');

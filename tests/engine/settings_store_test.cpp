@@ -52,16 +52,26 @@ TEST_F(SettingsStore, EveryValueIsReadFromItsOwnRoot) {
     const char* text;
   };
   const std::vector<Stored> stored = {
-      {HKCU, "break1_space_value", "25"},  {HKCU, "break1_mark_value", "30"},
-      {HKCU, "break1_mark_units", "0"},    {HKCU, "break1_message", "Stretch"},
-      {HKCU, "break1_cancel", "False"},    {HKCU, "break1_postpone", "false"},
-      {HKCU, "break2_space_value", "4"},   {HKCU, "break2_mark_value", "7"},
-      {HKCU, "break2_cancel", "0"},        {HKCU, "break2_postpone", "FALSE"},
-      {HKCU, "break2_message", "Walk"},    {HKCU, "break2_type", "2"},
-      {HKCU, "break2_schedule", " 900,600,720 "}, {HKCU, "breaks_enabled", "False"},
-      {HKCU, "usage_threshold", "300"},    {HKLM, "config_01", "130"},
-      {HKLM, "web_01", "http://s/register"}, {HKLM, "web_02", "http://s/upload"},
-      {HKLM, "web_03", "http://s/report"}, {HKLM, "web_04", "http://s/newer"},
+      {HKCU, "break1_space_value", "25"},
+      {HKCU, "break1_mark_value", "30"},
+      {HKCU, "break1_mark_units", "0"},
+      {HKCU, "break1_message", "Stretch"},
+      {HKCU, "break1_cancel", "False"},
+      {HKCU, "break1_postpone", "false"},
+      {HKCU, "break2_space_value", "4"},
+      {HKCU, "break2_mark_value", "7"},
+      {HKCU, "break2_cancel", "0"},
+      {HKCU, "break2_postpone", "FALSE"},
+      {HKCU, "break2_message", "Walk"},
+      {HKCU, "break2_type", "2"},
+      {HKCU, "break2_schedule", " 900,600,720 "},
+      {HKCU, "breaks_enabled", "False"},
+      {HKCU, "usage_threshold", "300"},
+      {HKLM, "config_01", "130"},
+      {HKLM, "web_01", "http://s/register"},
+      {HKLM, "web_02", "http://s/upload"},
+      {HKLM, "web_03", "http://s/report"},
+      {HKLM, "web_04", "http://s/newer"},
       {HKLM, "web_05", "http://s/help"},
   };
   for (const auto& s : stored) {
@@ -151,16 +161,18 @@ TEST_F(SettingsStore, SaveWritesTheEditableValuesAndALoadGivesThemBack) {
   e.breaks_enabled(kFlagFalse);
   e.usage_threshold = 180;
   e.name_internet = "4711";
-  e.break2_postpone = kFlagFalse;  // never written
+  e.break2_postpone = kFlagFalse;         // never written
   e.web_URL_upload = "http://elsewhere";  // never written
   e.settings_save();
 
   const std::vector<std::pair<std::string, std::string>> user_values = {
-      {"break1_space_value", "15"}, {"break1_mark_value", "45"}, {"break1_mark_units", "0"},
-      {"break1_message", "Look away"}, {"break1_cancel", "False"},
-      {"break2_space_value", "3"}, {"break2_mark_value", "12"}, {"break2_cancel", "True"},
-      {"break2_message", "Stand up"}, {"break2_type", "2"}, {"break2_schedule", "660,840"},
-      {"breaks_enabled", "False"}, {"usage_threshold", "180"},
+      {"break1_space_value", "15"},   {"break1_mark_value", "45"},
+      {"break1_mark_units", "0"},     {"break1_message", "Look away"},
+      {"break1_cancel", "False"},     {"break2_space_value", "3"},
+      {"break2_mark_value", "12"},    {"break2_cancel", "True"},
+      {"break2_message", "Stand up"}, {"break2_type", "2"},
+      {"break2_schedule", "660,840"}, {"breaks_enabled", "False"},
+      {"usage_threshold", "180"},
   };
   for (const auto& [name, text] : user_values) EXPECT_EQ(load(HKCU, kConfig, name), text) << name;
   EXPECT_EQ(load(HKLM, kConfig, "config_01"), "4711");

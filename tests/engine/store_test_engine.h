@@ -1,11 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/clsLumora.h"
 #include "fake_clock.h"
@@ -46,8 +46,8 @@ class StoreEngineTest : public ::testing::Test {
 
   clsLumora& make_engine(const std::string& command_line = "lumora") {
     engine_.reset();
-    EngineServices services{clock_, keys_, identity_, shell_, nullptr, connectivity_,
-                            app_folder(), command_line};
+    EngineServices services{clock_,  keys_,         identity_,    shell_,
+                            nullptr, connectivity_, app_folder(), command_line};
     engine_ = std::make_unique<clsLumora>(services);
     return *engine_;
   }
@@ -59,8 +59,7 @@ class StoreEngineTest : public ::testing::Test {
     clsRegistry().SaveStringSetting(root, "Quarnel\\Lumora", section, name, text);
   }
   // The stored text, or "<none>" when the value does not exist.
-  static std::string load(std::uint32_t root, const std::string& section,
-                          const std::string& name) {
+  static std::string load(std::uint32_t root, const std::string& section, const std::string& name) {
     return clsRegistry().GetStringSetting(root, "Quarnel\\Lumora", section, name, "<none>");
   }
 

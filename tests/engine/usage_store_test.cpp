@@ -166,9 +166,8 @@ TEST_F(UsageStore, UnreadableRegistryDataIsTodayWithThePatternUntouched) {
     clsLumora& e = make_engine();
     const std::string errors = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(errors.find("pattern_"), std::string::npos) << errors;
-    const std::string expected = c.pattern.size() == 1440 && c.pattern[0] == 'A'
-                                     ? c.pattern
-                                     : std::string(1440, 'X');
+    const std::string expected =
+        c.pattern.size() == 1440 && c.pattern[0] == 'A' ? c.pattern : std::string(1440, 'X');
     EXPECT_EQ(e.usage_get_pattern(), expected);
     drop_engine();
     const auto rows = day_rows(live_database());

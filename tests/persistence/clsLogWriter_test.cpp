@@ -128,8 +128,9 @@ TEST_F(LogWriter, AWriteThatFailsIsDroppedAndTheNextOneTriesAgain) {
   EXPECT_NO_THROW(writer.writeData("into a table that is gone"));
   {
     SQLite::Database other(live(), SQLite::OPEN_READWRITE);
-    other.exec("CREATE TABLE tbl_debug (AutoID INTEGER PRIMARY KEY, debug_data TEXT NOT NULL, "
-               "debug_date TEXT)");
+    other.exec(
+        "CREATE TABLE tbl_debug (AutoID INTEGER PRIMARY KEY, debug_data TEXT NOT NULL, "
+        "debug_date TEXT)");
   }
   writer.writeData("back again");
   EXPECT_EQ(lines(), (std::vector<std::string>{"back again"}));

@@ -27,9 +27,10 @@ TEST(SettingsValues, WholeNumbersConvertOrFail) {
     std::optional<std::int32_t> expected;
   };
   const Case cases[] = {
-      {"20", 20},          {" 7 ", 7},       {"-3", -3},    {"2.5", 2},
-      {"3.5", 4},          {"abc", {}},      {"", {}},      {"12abc", {}},
-      {"2147483647", 2147483647}, {"2147483648", {}},
+      {"20", 20},         {" 7 ", 7},    {"-3", -3},
+      {"2.5", 2},         {"3.5", 4},    {"abc", {}},
+      {"", {}},           {"12abc", {}}, {"2147483647", 2147483647},
+      {"2147483648", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -49,7 +50,7 @@ TEST(SettingsValues, FlagsAreWordsInAnyCaseOrNumbers) {
     std::optional<bool> expected;
   };
   const Case cases[] = {
-      {"True", true}, {"FALSE", false}, {"tRuE", true}, {"0", false}, {"-1", true},
+      {"True", true}, {"FALSE", false}, {"tRuE", true}, {"0", false},   {"-1", true},
       {"2", true},    {"yes", {}},      {"", {}},       {"Truely", {}},
   };
   for (const auto& c : cases) {

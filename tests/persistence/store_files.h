@@ -2,14 +2,13 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "test_paths.h"
 
@@ -27,9 +26,7 @@ inline std::filesystem::path test_folder() {
 }
 
 // The template the build made beside the program.
-inline std::filesystem::path built_template() {
-  return std::filesystem::path(kBinDir) / "lme.lmt";
-}
+inline std::filesystem::path built_template() { return std::filesystem::path(kBinDir) / "lme.lmt"; }
 
 inline std::string file_bytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -36,7 +36,7 @@ TEST(UsageDatabaseText, ConnectionTextKeepsItsShapeAndReadsBack) {
   EXPECT_EQ(UsageDatabase::connection_text("/opt/lumora"),
             "PROVIDER=SQLITE;DATA SOURCE=/opt/lumora/lme.lml;");
   for (const fs::path& folder : {fs::path("/opt/lumora"), fs::path("/home/a;b/it's \"here\""),
-                                fs::path("/tmp/ trailing ")}) {
+                                 fs::path("/tmp/ trailing ")}) {
     SCOPED_TRACE(folder.string());
     EXPECT_EQ(UsageDatabase::data_source(UsageDatabase::connection_text(folder)),
               folder / "lme.lml");
@@ -77,8 +77,7 @@ TEST(UsageDatabaseFile, ExistingLiveFileIsLeftUntouched) {
 TEST(UsageDatabaseFile, NoLiveFileAndNoTemplateIsAClearError) {
   const fs::path folder = test_folder();
   write_bytes(folder / "lme.lml", "");
-  const std::string message =
-      database_error_of([&] { UsageDatabase::prepare_live_file(folder); });
+  const std::string message = database_error_of([&] { UsageDatabase::prepare_live_file(folder); });
   EXPECT_NE(message.find(live_of(folder)), std::string::npos) << message;
   EXPECT_NE(message.find((folder / "lme.lmt").string()), std::string::npos) << message;
 }

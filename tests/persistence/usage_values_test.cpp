@@ -12,12 +12,12 @@ TEST(UsageValues, PatternDateMustBeARealCalendarDay) {
     int day, month, year;
   };
   const Case cases[] = {
-      {"05022011", true, 5, 2, 2011},  {"29022012", true, 29, 2, 2012},
+      {"05022011", true, 5, 2, 2011},   {"29022012", true, 29, 2, 2012},
       {"31122011", true, 31, 12, 2011}, {"050220119", true, 5, 2, 2011},  // extra ignored
-      {"29022011", false, 0, 0, 0},    {"31042011", false, 0, 0, 0},
-      {"00012011", false, 0, 0, 0},    {"05132011", false, 0, 0, 0},
-      {"0502201", false, 0, 0, 0},     {"ab022011", false, 0, 0, 0},
-      {" 5022011", false, 0, 0, 0},    {"", false, 0, 0, 0},
+      {"29022011", false, 0, 0, 0},     {"31042011", false, 0, 0, 0},
+      {"00012011", false, 0, 0, 0},     {"05132011", false, 0, 0, 0},
+      {"0502201", false, 0, 0, 0},      {"ab022011", false, 0, 0, 0},
+      {" 5022011", false, 0, 0, 0},     {"", false, 0, 0, 0},
       {"29021900", false, 0, 0, 0},
   };
   for (const auto& c : cases) {
