@@ -1,0 +1,188 @@
+// The heartbeat: the day change, the saves, and the break of the current minute.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine_harness.h"
+#include "engine_inspector.h"
+
+namespace lumora::test {
+namespace {
+
+using Inspector = clsLumoraInspector;
+
+// A Micro Pause every 22 minutes of work lasting a minute puts one at 10:21 (27 x 23);
+// Rest Breaks every 100th Micro Pause keep them out of today.
+void micro_pause_at_1021(clsLumora& engine) {
+  apply_default_settings(engine);
+  engine.break1_space_value(22);
+  engine.break2_space_value(100);
+  engine.settings_change();
+}
+
+class TickTest : public ::testing::Test {
+ protected:
+  // The engine starts at 10:00, so the first quarter hour is kept free of breaks.
+  void SetUp() override {
+    engine_ = world_.make_engine();
+    micro_pause_at_1021(*engine_);
+  }
+
+  std::vector<int> raised_minutes() const {
+    std::vector<int> minutes;
+    for (const auto& b : world_.listener.breaks) minutes.push_back(b.minute);
+    return minutes;
+  }
+
+  EngineWorld world_{{2011, 2, 7, 10, 0, 0}};
+  std::unique_ptr<clsLumora> engine_;
+};
+
+TEST_F(TickTest, TheTableHoldsOneMicroPauseAt1021) {
+  EXPECT_EQ(Inspector::breaks(*engine_, 0, 0, 660), (std::vector<int>{621, 644}));
+}
+
+struct MicroPauseCase {
+  const char* name;
+  LocalTime last_key;  // the typist stops after this second (typing from 10:00:01)
+  bool raised;
+};
+
+class MicroPauseAt1021Test : public TickTest, public ::testing::WithParamInterface<MicroPauseCase> {};
+
+TEST_P(MicroPauseAt1021Test, IsShownOnlyWhenTheRestWasTooShort) {
+  const auto& c = GetParam();
+  const double last_key = to_serial_date(c.last_key) + 1e-7;
+  run_until(world_, *engine_, at(world_.clock, 10, 21, 59),
+            [&](const LocalTime& t) { return to_serial_date(t) <= last_key; });
+
+  EXPECT_EQ(Inspector::row(*engine_, 621), (Inspector::Row{0, kMicroPause, 1, 0}));
+  EXPECT_EQ(world_.listener.balloon_hides, 60) << "every tick of a break's minute";
+  if (c.raised) {
+    ASSERT_EQ(world_.listener.breaks.size(), 1u);
+    const auto& b = world_.listener.breaks[0];
+    EXPECT_EQ(b.at, "2011-02-07 10:21:00");
+    EXPECT_EQ(b.type, kMicroPause);
+    EXPECT_EQ(b.duration, 60);
+    EXPECT_EQ(b.message, "Micro Pause");
+    EXPECT_EQ(b.cancel, kFlagTrue);
+    EXPECT_EQ(b.manual, kFlagFalse);
+    EXPECT_EQ(engine_->stats_last_micropauseendenglish, "") << "the break window writes it";
+  } else {
+    EXPECT_TRUE(world_.listener.breaks.empty());
+    EXPECT_EQ(engine_->stats_last_micropauseendenglish, "Last Micro Pause check was at 10:21");
+    EXPECT_EQ(from_serial_date(engine_->stats_last_micropauseend), at(world_.clock, 10, 21, 0));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MicroPauseAt1021Test,
+    ::testing::Values(MicroPauseCase{"AwaySince1015", {2011, 2, 7, 10, 14, 59}, false},
+                      MicroPauseCase{"TypingSteadily", {2011, 2, 7, 23, 0, 0}, true},
+                      MicroPauseCase{"Idle121Seconds", {2011, 2, 7, 10, 18, 59}, false},
+                      MicroPauseCase{"Idle120Seconds", {2011, 2, 7, 10, 19, 0}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TickTest, ABreakAskedForIsShownWhetherTheUserTypesOrNot) {
+  for (const bool typing : {true, false}) {
+    SCOPED_TRACE(typing ? "typing" : "idle");
+    run_until(world_, *engine_, at(world_.clock, 10, 25, 10), always_typing);
+    world_.listener.breaks.clear();
+    world_.clock.advance(typing ? 1 : 600);  // idle: ten minutes later
+    engine_->schedule_temporary(engine_->oFunctions().f_now2mins(), kMicroPause);
+    heartbeat(*engine_, world_.keys, typing);
+    ASSERT_EQ(world_.listener.breaks.size(), 1u);
+    EXPECT_EQ(world_.listener.breaks[0].manual, kFlagTrue);
+    EXPECT_EQ(world_.listener.breaks[0].type, kMicroPause);
+    heartbeat(*engine_, world_.keys, typing);
+    EXPECT_EQ(world_.listener.breaks.size(), 1u) << "once per row";
+  }
+}
+
+TEST_F(TickTest, AHandledMicroPauseAskedForAgainIsShownAgain) {
+  run_until(world_, *engine_, at(world_.clock, 10, 21, 30), never_typing);
+  ASSERT_TRUE(world_.listener.breaks.empty());
+  engine_->schedule_temporary(621, kMicroPause);
+  world_.clock.advance(1);
+  heartbeat(*engine_, world_.keys, false);
+  ASSERT_EQ(world_.listener.breaks.size(), 1u);
+  EXPECT_EQ(world_.listener.breaks[0].manual, kFlagTrue);
+}
+
+TEST_F(TickTest, AnalysisModeRecordsButNeverHandlesARow) {
+  engine_->breaks_enabled(kFlagFalse);
+  run_until(world_, *engine_, at(world_.clock, 10, 21, 29), always_typing);
+  EXPECT_TRUE(world_.listener.breaks.empty());
+  EXPECT_EQ(world_.listener.balloon_hides, 0);
+  EXPECT_EQ(Inspector::row(*engine_, 621)[kColHandled], 0);
+  EXPECT_EQ(engine_->stats_next_breakdue, 621);
+  EXPECT_EQ(engine_->stats_next_breakrequired, kFlagTrue);
+  EXPECT_EQ(engine_->usage_get_pattern().substr(600, 22), std::string(22, 'A'));
+
+  engine_->breaks_enabled(kFlagTrue);  // back in the middle of the break's minute
+  run_until(world_, *engine_, at(world_.clock, 10, 21, 30), always_typing);
+  EXPECT_EQ(raised_minutes(), std::vector<int>{621});
+}
+
+TEST_F(TickTest, ATickFromInsideAnEventIsRefused) {
+  world_.listener.on_break = [&](const RaisedBreak&) {
+    EXPECT_THROW(engine_->settings_tick(kFlagFalse), std::logic_error);
+  };
+  run_until(world_, *engine_, at(world_.clock, 10, 21, 0), always_typing);
+  EXPECT_EQ(raised_minutes(), std::vector<int>{621});
+  run_until(world_, *engine_, at(world_.clock, 10, 21, 5), always_typing);  // ticks go on
+}
+
+class DayChangeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine_ = world_.make_engine();
+    apply_default_settings(*engine_);
+    engine_->settings_change();
+  }
+
+  std::filesystem::path database() const { return world_.app_folder / "lme.lml"; }
+
+  EngineWorld world_{{2011, 2, 7, 23, 50, 0}};
+  std::unique_ptr<clsLumora> engine_;
+};
+
+TEST_F(DayChangeTest, TheLastSecondSavesTheFirstClearsRebuildsAndOnlyThenRecords) {
+  run_until(world_, *engine_, at(world_.clock, 23, 59, 58), always_typing);
+  EXPECT_EQ(stored_day_pattern(database(), 2011, 2, 7), std::nullopt);
+  run_until(world_, *engine_, at(world_.clock, 23, 59, 59), always_typing);
+  const std::string day = engine_->usage_get_pattern();
+  EXPECT_EQ(day.substr(1430), std::string(10, 'A'));
+  EXPECT_EQ(registry_statistics("pattern_value"), day);
+  EXPECT_EQ(registry_statistics("pattern_date"), "07022011");
+  EXPECT_EQ(stored_day_pattern(database(), 2011, 2, 7), day);
+
+  std::string pattern_at_new_day;
+  double tick_day_at_new_day = 0;
+  world_.listener.on_new_day = [&] {
+    pattern_at_new_day = engine_->usage_get_pattern();
+    tick_day_at_new_day = Inspector::tick_day(*engine_);
+  };
+  run_until(world_, *engine_, {2011, 2, 8, 0, 0, 0}, always_typing);
+  EXPECT_EQ(world_.listener.new_days, 1);
+  EXPECT_EQ(pattern_at_new_day, std::string(1440, 'X'));
+  EXPECT_EQ(serial_day(tick_day_at_new_day), serial_day(to_serial_date({2011, 2, 8, 0, 0, 0})));
+  EXPECT_EQ(engine_->usage_get_pattern(), "A" + std::string(1439, 'X'));
+  EXPECT_EQ(Inspector::row(*engine_, 0)[kColHandled], 1) << "the past of the new day";
+  EXPECT_EQ(engine_->next_break_time(), 21);
+  EXPECT_EQ(stored_day_pattern(database(), 2011, 2, 7), day) << "yesterday's row stays";
+
+  run_until(world_, *engine_, {2011, 2, 8, 0, 0, 59}, always_typing);
+  EXPECT_EQ(registry_statistics("pattern_date"), "08022011");
+  EXPECT_EQ(world_.listener.new_days, 1);
+}
+
+TEST_F(DayChangeTest, TheKeyboardHistoryRunsOnAcrossMidnight) {
+  run_until(world_, *engine_, at(world_.clock, 23, 59, 59), always_typing);
+  run_until(world_, *engine_, {2011, 2, 8, 0, 0, 30}, never_typing);
+  EXPECT_EQ(engine_->stats_secs_currentbreak, 31);
+  EXPECT_EQ(engine_->stats_secs_longestbreak, 30);
+}
+
+}  // namespace
+}  // namespace lumora::test
