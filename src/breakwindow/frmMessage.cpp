@@ -1,1 +1,247 @@
 #include "breakwindow/frmMessage.h"
+
+#include <cmath>
+#include <exception>
+#include <iostream>
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "persistence/clsLogWriter.h"
+#include "util/numeric.h"
+
+namespace lumora {
+
+namespace {
+
+constexpr const char* kMicroPauseText = "Micro Pause";
+constexpr const char* kRestBreakText = "Rest Break";
+constexpr int kTickMs = 1000;
+constexpr int kClientWidthTwips = 4035;
+constexpr int kClientHeightTwips = 1425;
+// What the designed outer height adds to the client area: title bar and borders.
+constexpr int kNonClientHeightTwips = frmMessage::kTallHeightTwips - kClientHeightTwips;
+// The message stays red for this many ticks after a reset before it turns black.
+constexpr std::int16_t kFlashTicks = 2;
+
+int twips_to_pixels(int twips) {
+  return static_cast<int>(std::lround(static_cast<double>(twips) / frmMessage::kTwipsPerPixel));
+}
+
+QRect twips_rect(int left, int top, int width, int height) {
+  return {twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width),
+          twips_to_pixels(height)};
+}
+
+QFont tahoma(bool bold) {
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPointSizeF(8.25);
+  font.setBold(bold);
+  return font;
+}
+
+QString qt_text(const std::string& text) { return QString::fromStdString(text); }
+
+std::int16_t whole_minutes_below(double seconds) {
+  return static_cast<std::int16_t>(std::floor(seconds / 60.0));
+}
+
+}  // namespace
+
+frmMessage::frmMessage(clsLumora& oUser, const Clock& clock, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
+      oUser_(oUser),
+      clock_(clock) {
+  setObjectName(QStringLiteral("frmMessage"));
+  setWindowTitle(QStringLiteral("Lumora Message"));
+  setFont(tahoma(false));
+
+  lblMessage = new QLabel(QStringLiteral("Label1"), this);
+  lblMessage->setObjectName(QStringLiteral("lblMessage"));
+  lblMessage->setFont(tahoma(true));
+  lblMessage->setWordWrap(true);
+  lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblMessage->setGeometry(twips_rect(120, 120, 3855, 375));
+
+  lblPrevious = new QLabel(QStringLiteral("Label1"), this);
+  lblPrevious->setObjectName(QStringLiteral("lblPrevious"));
+  lblPrevious->setWordWrap(true);
+  lblPrevious->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblPrevious->setGeometry(twips_rect(120, 600, 3855, 735));
+
+  // Made after the labels so it lies above the message label it overlaps.
+  btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  btnCancel->setObjectName(QStringLiteral("btnCancel"));
+  btnCancel->setGeometry(twips_rect(2975, 95, 975, 375));
+  btnCancel->setAccessibleName(QStringLiteral("Cancel"));
+  btnCancel->setAccessibleDescription(QStringLiteral("End this break now"));
+  connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
+
+  timMessage = new QTimer(this);
+  timMessage->setObjectName(QStringLiteral("timMessage"));
+  timMessage->setInterval(kTickMs);
+  connect(timMessage, &QTimer::timeout, this, [this] { timMessage_Timer(); });
+
+  set_window_height_twips(kTallHeightTwips);
+}
+
+frmMessage::~frmMessage() = default;
+
+void frmMessage::open_break() {
+  const std::string previous_line = fill_break_texts();
+  lblMessage->setText(qt_text(strBreakUser));
+  lblMessage->setAccessibleName(qt_text(strBreakUser));
+  setWindowTitle(qt_text(strBreakType));
+  if (!previous_line.empty()) {
+    set_window_height_twips(kTallHeightTwips);
+    lblPrevious->setText(qt_text(previous_line));
+  } else {
+    set_window_height_twips(kShortHeightTwips);
+  }
+  // Out of sight in the short window, so a screen reader does not read an old line either.
+  lblPrevious->setVisible(!previous_line.empty());
+  secsRemaining = secsDuration;
+  secsActual = 0;
+  breakActive = kFlagTrue;
+  oUser_.oFunctions().f_settopmostwindow(static_cast<WindowHandle>(winId()), true);
+  timMessage->setInterval(kTickMs);
+  timMessage->start();
+  centre_on_screen();
+  show();
+}
+
+std::string frmMessage::fill_break_texts() {
+  const std::string longest = "Longest break since then was " + oUser_.stats_secs_longestbreakenglish;
+  switch (breakType) {
+    case kMicroPause:
+      strBreakType = kMicroPauseText;
+      strBreakUser = oUser_.break1_message();
+      if (oUser_.stats_last_micropauseendenglish.empty()) return {};
+      return oUser_.stats_last_micropauseendenglish + ". " + longest +
+             (breakManual != kFlagFalse ? "." : " (2 minutes required).");
+    case kRestBreak:
+      strBreakType = kRestBreakText;
+      strBreakUser = oUser_.break2_message();
+      if (oUser_.stats_last_restbreakendenglish.empty()) return {};
+      return oUser_.stats_last_restbreakendenglish + ". " + longest + ".";
+    default:
+      strBreakType.clear();
+      return {};
+  }
+}
+
+void frmMessage::timMessage_Timer() {
+  setWindowTitle(qt_text(strBreakType + " " + clsFunctions::f_secs2english(secsRemaining, false) +
+                         " remaining"));
+  if (message_colour_ != QColor(0, 0, 0)) {
+    if (flashCount_ > kFlashTicks) {
+      set_message_colour(QColor(0, 0, 0));
+      flashCount_ = 0;
+    }
+    ++flashCount_;
+  }
+  secsRemaining -= 1;
+  secsActual += 1;
+  if (secsRemaining < 0) breakEnd();
+}
+
+void frmMessage::secsRemainingReset() {
+  set_message_colour(QColor(255, 0, 0));
+  secsRemaining = secsDuration;
+}
+
+void frmMessage::btnCancel_Click() { breakEnd(); }
+
+void frmMessage::unload() {
+  timMessage->stop();
+  hide();
+}
+
+void frmMessage::closeEvent(QCloseEvent* event) {
+  if (breakActive == kFlagFalse) {
+    event->accept();
+    return;
+  }
+  if (!btnCancel->isHidden()) {
+    btnCancel_Click();
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void frmMessage::breakEnd() {
+  const std::int16_t iMinsOver = whole_minutes_below(secsActual - 1);
+  const std::int16_t iMinsUnder = whole_minutes_below(secsDuration - secsActual - 1);
+  clsLogWriter& log = oUser_.oLogWriter();
+  log.writeData("iMinsOver = " + std::to_string(iMinsOver) + ")");
+  log.writeData("iMinsUnder = " + std::to_string(iMinsUnder) + ")");
+  log.writeData("secsActual = " + number_text(secsActual) + ")");
+  log.writeData("secsDuration = " + number_text(secsDuration) + ")");
+
+  // A schedule that cannot be moved must not keep the break running and the user
+  // interface locked: report it and finish the break all the same.
+  try {
+    if (iMinsOver >= 1) {
+      const auto insert_point = static_cast<std::int16_t>(breakStart + 1);
+      log.writeData("Calling frmStatistics.oUser.schedule_insert (" + std::to_string(insert_point) +
+                    ", " + std::to_string(iMinsOver) + ")");
+      oUser_.schedule_insert(insert_point, iMinsOver);
+    }
+    if (breakManual == kFlagFalse && iMinsUnder >= 1) {
+      log.writeData("Calling frmStatistics.oUser.schedule_remove (" + std::to_string(iMinsUnder) +
+                    ")");
+      oUser_.schedule_remove(iMinsUnder);
+    }
+  } catch (const std::exception& error) {
+    std::cerr << "lumora: the break schedule could not be moved after the break: " << error.what()
+              << '\n';
+  }
+
+  secsDuration = 0;
+  breakActive = kFlagFalse;
+  timMessage->stop();
+  record_break_end();
+  if (listener_) listener_->break_ended();
+  hide();
+}
+
+void frmMessage::record_break_end() {
+  const bool micro_pause = breakType == kMicroPause;
+  double& end = micro_pause ? oUser_.stats_last_micropauseend : oUser_.stats_last_restbreakend;
+  std::string& text =
+      micro_pause ? oUser_.stats_last_micropauseendenglish : oUser_.stats_last_restbreakendenglish;
+  end = clock_.now_serial();
+  const LocalTime stored = from_serial_date(end);
+  text = std::string(micro_pause ? "Last Micro Pause ended at " : "Last Rest Break ended at ") +
+         clsFunctions::f_mins2hhmm(static_cast<std::int16_t>(stored.hour * 60 + stored.minute));
+}
+
+void frmMessage::set_window_height_twips(int twips) {
+  height_twips_ = twips;
+  // The heights are outer heights; the title bar and borders take their designed share.
+  setFixedSize(twips_to_pixels(kClientWidthTwips), twips_to_pixels(twips - kNonClientHeightTwips));
+}
+
+void frmMessage::set_message_colour(const QColor& colour) {
+  message_colour_ = colour;
+  QPalette palette = lblMessage->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  lblMessage->setPalette(palette);
+}
+
+void frmMessage::centre_on_screen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame = frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  move(frame.topLeft());
+}
+
+}  // namespace lumora

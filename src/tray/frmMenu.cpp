@@ -1,1 +1,281 @@
 #include "tray/frmMenu.h"
+
+#include <iostream>
+
+#include <QAction>
+#include <QCursor>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QMenu>
+
+#include "tray/tray_icons.h"
+#include "util/numeric.h"
+
+namespace lumora {
+
+namespace {
+
+const QString kNotificationsService = QStringLiteral("org.freedesktop.Notifications");
+const QString kNotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString kNotificationsInterface = QStringLiteral("org.freedesktop.Notifications");
+constexpr const char* kProgramName = "Lumora";
+
+bool is_continuation_byte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The first `limit` characters (UTF-8 code points) of a text.
+std::string first_characters(const std::string& text, int limit) {
+  int count = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (is_continuation_byte(text[i])) continue;
+    if (count == limit) return text.substr(0, i);
+    ++count;
+  }
+  return text;
+}
+
+std::string replace_double_blanks(const std::string& text) {
+  std::string result;
+  result.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    result += text[i];
+    if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ') ++i;
+  }
+  return result;
+}
+
+std::string trim_blanks(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string assigned_text(const std::string& text) {
+  return frmMenu::ShellTrayText(first_characters(text, frmMenu::kAssignedTextLimit));
+}
+
+QString field_text(const std::string& text, int capacity) {
+  return QString::fromStdString(first_characters(text, capacity));
+}
+
+QAction* add_item(QMenu* menu, const char* name, const char* caption) {
+  QAction* action = menu->addAction(QString::fromUtf8(caption));
+  action->setObjectName(QString::fromUtf8(name));
+  return action;
+}
+
+QAction* add_separator(QMenu* menu, const char* name) {
+  QAction* action = menu->addSeparator();
+  action->setObjectName(QString::fromUtf8(name));
+  return action;
+}
+
+}  // namespace
+
+frmMenu::frmMenu(clsLumora& oUser, TrayCommands& owner, QObject* parent)
+    : QObject(parent), oUser_(oUser), owner_(owner) {
+  setObjectName(QStringLiteral("frmMenu"));
+  picIcons = {draw_idle_icon(), draw_break_icon()};
+  build_menu();
+  ShellTrayAdd();
+}
+
+frmMenu::~frmMenu() {
+  ShellTrayRemove();
+  delete popUpMenuRoot;
+}
+
+bool frmMenu::available() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+void frmMenu::build_menu() {
+  popUpMenuRoot = new QMenu(QStringLiteral("Menu"));
+  popUpMenuRoot->setObjectName(QStringLiteral("popUpMenuRoot"));
+  popUpMenuLumora = add_item(popUpMenuRoot, "popUpMenuLumora", "&Lumora");
+  mnuPopUp8 = add_separator(popUpMenuRoot, "mnuPopUp8");
+  popUpMenuMicroPauseNow = add_item(popUpMenuRoot, "popUpMenuMicroPauseNow", "&Micro Pause Now");
+  popUpMenuRestBreakNow = add_item(popUpMenuRoot, "popUpMenuRestBreakNow", "&Rest Break Now");
+  popUpMenu7 = add_separator(popUpMenuRoot, "popUpMenu7");
+  popUpMenuLumoraConfigure =
+      add_item(popUpMenuRoot, "popUpMenuLumoraConfigure", "&Configure Messages");
+  popUpMenuEnableDisable =
+      add_item(popUpMenuRoot, "popUpMenuEnableDisable", "PreventativeAnalysis Mode");
+  popUpMenu9 = add_separator(popUpMenuRoot, "popUpMenu9");
+  popUpMenuOnlineReporting =
+      add_item(popUpMenuRoot, "popUpMenuOnlineReporting", "&Online Reporting");
+  popUpMenuRoot->setDefaultAction(popUpMenuLumora);
+
+  connect(popUpMenuLumora, &QAction::triggered, this, [this] { popUpMenuLumora_Click(); });
+  connect(popUpMenuMicroPauseNow, &QAction::triggered, this,
+          [this] { popUpMenuMicroPauseNow_Click(); });
+  connect(popUpMenuRestBreakNow, &QAction::triggered, this,
+          [this] { popUpMenuRestBreakNow_Click(); });
+  connect(popUpMenuLumoraConfigure, &QAction::triggered, this,
+          [this] { popUpMenuLumoraConfigure_Click(); });
+  connect(popUpMenuEnableDisable, &QAction::triggered, this,
+          [this] { popUpMenuEnableDisable_Click(); });
+  connect(popUpMenuOnlineReporting, &QAction::triggered, this,
+          [this] { popUpMenuOnlineReporting_Click(); });
+}
+
+// --- the icon ---
+
+void frmMenu::ShellTrayAdd() {
+  QIcon icon = owner_.main_window_icon();
+  // Before the owner has chosen its icon the tray shows the idle one, never an empty slot.
+  if (icon.isNull()) icon = picIcons[kIdleIcon];
+  tray_icon_ = new QSystemTrayIcon(icon, this);
+  tray_icon_->setObjectName(QStringLiteral("trayIcon"));
+  tray_icon_->setToolTip(field_text(ShellTrayText(kProgramName), kToolTipLimit));
+  connect(tray_icon_, &QSystemTrayIcon::activated, this,
+          [this](QSystemTrayIcon::ActivationReason reason) { LM_MouseMove(reason); });
+  tray_icon_->show();
+}
+
+void frmMenu::ShellTrayRemove() {
+  // A balloon belongs to its icon and goes with it.
+  ShellTrayHideBalloonTip();
+  if (tray_icon_) tray_icon_->hide();
+}
+
+void frmMenu::ShellTrayModifyIcon() {
+  const QIcon icon = owner_.main_window_icon();
+  if (!icon.isNull()) tray_icon_->setIcon(icon);
+}
+
+void frmMenu::ShellTrayModifyTip() {
+  tray_icon_->setToolTip(field_text(tool_tip_, kToolTipLimit));
+}
+
+void frmMenu::LM_MouseMove(QSystemTrayIcon::ActivationReason reason) {
+  switch (reason) {
+    case QSystemTrayIcon::Trigger:
+    case QSystemTrayIcon::DoubleClick:
+      owner_.show_main_window();
+      break;
+    case QSystemTrayIcon::Context:
+      open_popup_menu(QCursor::pos());
+      break;
+    default:
+      break;
+  }
+}
+
+void frmMenu::open_popup_menu(const QPoint& position) {
+  popUpMenuRoot->setDefaultAction(popUpMenuLumora);
+  popUpMenuRoot->popup(position);
+  // Focus on the menu lets a click elsewhere close it.
+  popUpMenuRoot->activateWindow();
+}
+
+// --- the texts ---
+
+std::string frmMenu::ShellTrayText(const std::string& text) {
+  return trim_blanks(replace_double_blanks(replace_double_blanks(text)));
+}
+
+void frmMenu::BalloonTitle(const std::string& text) { balloon_title_ = assigned_text(text); }
+
+void frmMenu::BalloonMessage(const std::string& text) { balloon_message_ = assigned_text(text); }
+
+void frmMenu::ToolTip(const std::string& text) {
+  tool_tip_ = assigned_text(text);
+  ShellTrayModifyTip();
+}
+
+// --- balloons ---
+
+void frmMenu::BalloonShow() { ShellTrayShowBalloonTip(); }
+
+void frmMenu::ShellTrayShowBalloonTip() {
+  const QString title = field_text(balloon_title_, kBalloonTitleLimit);
+  const QString message = field_text(balloon_message_, kBalloonMessageLimit);
+  if (notifications_available()) {
+    notify(title, message);
+  } else {
+    tray_icon_->showMessage(title, message, QSystemTrayIcon::Information, kBalloonTimeoutMs);
+  }
+}
+
+void frmMenu::ShellTrayHideBalloonTip() {
+  // Only a balloon of the notification service can be withdrawn; the tray icon's own
+  // balloon stays until its time-out.
+  if (pending_notifies_ > 0) close_when_notified_ = true;
+  if (notification_id_ != 0) close_notification(notification_id_);
+  notification_id_ = 0;
+}
+
+void frmMenu::set_notification_bus(const QDBusConnection& bus) { bus_ = bus; }
+
+bool frmMenu::notifications_available() const {
+  const QDBusConnection bus = bus_ ? *bus_ : QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return false;
+  const QDBusConnectionInterface* daemon = bus.interface();
+  if (!daemon) return false;
+  if (daemon->isServiceRegistered(kNotificationsService).value()) return true;
+  return daemon->activatableServiceNames().value().contains(kNotificationsService);
+}
+
+void frmMenu::notify(const QString& title, const QString& message) {
+  const QDBusConnection bus = bus_ ? *bus_ : QDBusConnection::sessionBus();
+  QDBusMessage call = QDBusMessage::createMethodCall(kNotificationsService, kNotificationsPath,
+                                                     kNotificationsInterface,
+                                                     QStringLiteral("Notify"));
+  // A new balloon replaces the one still showing rather than stacking up beside it.
+  call << QString::fromUtf8(kProgramName) << static_cast<uint>(notification_id_) << QString()
+       << title << message << QStringList() << QVariantMap() << kBalloonTimeoutMs;
+  ++pending_notifies_;
+  // Asynchronous, so a slow notification service never holds up the heartbeat.
+  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+  connect(watcher, &QDBusPendingCallWatcher::finished, this,
+          [this, title, message](QDBusPendingCallWatcher* finished) {
+            finished->deleteLater();
+            --pending_notifies_;
+            const QDBusPendingReply<uint> reply = *finished;
+            if (reply.isError()) {
+              std::cerr << "lumora: the notification service refused a balloon: "
+                        << reply.error().message().toStdString() << '\n';
+              tray_icon_->showMessage(title, message, QSystemTrayIcon::Information,
+                                      kBalloonTimeoutMs);
+              return;
+            }
+            notification_id_ = reply.value();
+            if (close_when_notified_ && pending_notifies_ == 0) {
+              close_when_notified_ = false;
+              ShellTrayHideBalloonTip();
+            }
+          });
+}
+
+void frmMenu::close_notification(std::uint32_t id) {
+  const QDBusConnection bus = bus_ ? *bus_ : QDBusConnection::sessionBus();
+  QDBusMessage call = QDBusMessage::createMethodCall(kNotificationsService, kNotificationsPath,
+                                                     kNotificationsInterface,
+                                                     QStringLiteral("CloseNotification"));
+  call << static_cast<uint>(id);
+  bus.send(call);
+}
+
+// --- the menu's commands ---
+
+void frmMenu::popUpMenuLumora_Click() { owner_.show_main_window(); }
+
+void frmMenu::popUpMenuMicroPauseNow_Click() { owner_.GUI_MicroPauseNow(); }
+
+void frmMenu::popUpMenuRestBreakNow_Click() { owner_.GUI_RestBreakNow(); }
+
+void frmMenu::popUpMenuLumoraConfigure_Click() { owner_.hConfigure_Click(); }
+
+void frmMenu::popUpMenuEnableDisable_Click() { owner_.toggle_mode(); }
+
+void frmMenu::popUpMenuOnlineReporting_Click() {
+  // A client number that does not read as a number is no account: offer the sign-up.
+  const std::optional<double> client = parse_number(oUser_.name_internet);
+  if (!client || *client <= 0) {
+    owner_.hInternet_Click();
+    return;
+  }
+  oUser_.oFunctions().f_openbrowser(oUser_.web_URL_report());
+}
+
+}  // namespace lumora
