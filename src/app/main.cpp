@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/modMain.h"
 #include "lumora_version.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +11,5 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
-  std::printf("Lumora %s\nThe desktop program is not built yet; try --version.\n", lumora::kVersionText);
-  return 0;
+  return lumora::Main(argc, argv);
 }

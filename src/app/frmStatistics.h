@@ -1,0 +1,286 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QColor>
+#include <QIcon>
+#include <QLabel>
+#include <QWidget>
+
+#include "breakwindow/frmMessage.h"
+#include "engine/clsLumora.h"
+#include "engine/engine_listener.h"
+#include "tray/frmMenu.h"
+
+class QAction;
+class QActionGroup;
+class QCloseEvent;
+class QGroupBox;
+class QPushButton;
+class QScrollArea;
+class QTimeEdit;
+class QToolBar;
+
+namespace lumora {
+
+class HeartbeatTimer;
+class UsageStrip;
+
+// A label that reads as a link and opens its target address. Its owner decides what a
+// click does and opens `url` afterwards, as the designed link control did.
+class LinkLabel final : public QLabel {
+  Q_OBJECT
+
+ public:
+  LinkLabel(const QString& caption, QWidget* parent = nullptr);
+
+  void setCaption(const QString& caption);
+  const QString& caption() const { return caption_; }
+  // The address opened after a click; empty opens nothing.
+  std::string url;
+  // What a click by the user does (ignored while disabled).
+  void click();
+
+ signals:
+  void clicked();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void render();
+  QString caption_;
+};
+
+// The main window: the five pages behind the page bar and the debug page, the owner of the
+// engine, the heartbeat, the break dispatch, and the shutdown. There is one per process.
+class frmStatistics final : public QWidget,
+                            public EngineListener,
+                            public BreakEndListener,
+                            public TrayCommands {
+  Q_OBJECT
+
+ public:
+  // Design geometry is in twips; at 96 dots per inch 15 twips make a pixel.
+  static constexpr int kTwipsPerPixel = 15;
+  // The designed window sizes are outer sizes; Qt sizes the client area, so the frame of
+  // the design (a 3-pixel border round a 22-pixel title bar) is taken off.
+  static constexpr int kDesignBorderPx = 3;
+  static constexpr int kDesignCaptionPx = 22;
+  static constexpr int kWindowWidthTwips = 8400;
+  static constexpr int kWindowHeightTwips = 4300;
+  static constexpr int kDebugExtraHeightTwips = 4235 + 10;
+  static constexpr int kDebugGapTwips = 10;
+
+  // What the window needs from outside: the services the engine is made with, and whether
+  // the desktop has a notification area (null: ask the tray).
+  struct Options {
+    // The services handed to the engine; they must outlive the window.
+    const EngineServices* services = nullptr;
+    // Why keyboard activity cannot be observed (or is observed only in part); shown on the
+    // Next Message page. Empty when all is well.
+    std::string input_problem;
+    // Whether a notification area exists; unset asks frmMenu::available().
+    std::optional<bool> tray_available;
+  };
+
+  explicit frmStatistics(Options options, QWidget* parent = nullptr);
+  ~frmStatistics() override;
+
+  static int twips_to_px(int twips);
+  // The client size for a designed outer size in twips.
+  static QSize client_size_for_outer_twips(int width_twips, int height_twips);
+
+  // --- the public surface other windows use ---
+  // The engine; valid from load step 2 until shutdown.
+  clsLumora& oUser() { return *oUser_; }
+  bool has_engine() const { return oUser_ != nullptr; }
+  // Refreshes the once-a-minute views (online update, today's usage, the usage strip).
+  void GUI_1minuteUpdate();
+  // Switches to Preventative (true) or Analysis (false) mode and saves the settings.
+  void GUI_BreaksEnableDisable(bool bEnable);
+  void GUI_RestBreakNow() override;
+  void GUI_MicroPauseNow() override;
+  void cmdInternet_Click() {}
+  // Opens the configuration dialog (not built yet: see configure_dialog_opener).
+  void hConfigure_Click() override;
+  // Online reporting: opens the report with an account, else the sign-up dialogue (not
+  // built yet: see sign_up_dialogue).
+  void hInternet_Click() override;
+
+  // Seams for the dialogs built elsewhere: hConfigure_Click and hInternet_Click call these
+  // when set. Until the configuration dialog exists there is no dialog to open or lock.
+  std::function<void(frmStatistics&)> configure_dialog_opener;
+  std::function<void(frmStatistics&)> sign_up_dialogue;
+  // Closes (unloads) the configuration dialog if it is loaded.
+  std::function<void()> configure_dialog_closer;
+  // Enables or disables the open configuration dialog's Save button (cmdOK).
+  std::function<void(bool)> configure_dialog_save_enabled;
+
+  // --- start-up, heartbeat, shutdown ---
+  // The load sequence; throws what the engine throws (the caller reports it and ends).
+  void Form_Load();
+  // The load sequence followed by showing the window unless it starts hidden.
+  void Show();
+  // One heartbeat: the keyboard sample, the engine tick and the views.
+  void timSecond_Timer();
+  // Runs the orderly shutdown once (configuration dialog, tray, break window, engine).
+  // Further calls do nothing.
+  void Form_Unload();
+  // A close asked for by the platform (a signal, the session ending): the orderly
+  // shutdown, however the window is shown.
+  void request_shutdown();
+  bool unloaded() const { return unloaded_; }
+  // True when the load sequence chose to start hidden (a later run with a tray).
+  bool starts_hidden() const { return starts_hidden_; }
+  bool tray_available() const { return tray_available_; }
+
+  // --- the break dispatch (engine events) ---
+  void oUser_breakDue(std::int16_t breakType, std::int32_t breakDuration,
+                      const std::string& breakMessage, std::int16_t breakCancel,
+                      std::int16_t breakManual);
+  void oUser_NewDay();
+
+  // --- the other windows, created on first use ---
+  frmMenu* tray() const { return frmMenu_.get(); }
+  frmMessage* break_window() const { return frmMessage_.get(); }
+  bool break_active() const { return frmMessage_ && frmMessage_->breakActive != 0; }
+  HeartbeatTimer* timSecond = nullptr;
+
+  // --- controls (objectName = the member's name) ---
+  QToolBar* tbMenu = nullptr;
+  QAction* btnKey[5] = {};
+  QGroupBox* fpConfigure = nullptr;
+  QGroupBox* fpNext = nullptr;
+  QGroupBox* fpUsage = nullptr;
+  QGroupBox* fpHelp = nullptr;
+  QGroupBox* fpAbout = nullptr;
+  QGroupBox* fpDebug = nullptr;
+  QGroupBox* fpQuarnel = nullptr;
+
+  QPushButton* btnPreventMode = nullptr;
+  QLabel* lblPreventLbl = nullptr;
+  QPushButton* btnAnalysisMode = nullptr;
+  QLabel* lblAnalyseLbl = nullptr;
+  QLabel* lblModeSelected = nullptr;
+  LinkLabel* hConfigure = nullptr;
+  QLabel* lblNoTray = nullptr;
+
+  QLabel* lblNextTypeLbl = nullptr;
+  QLabel* lblNextType = nullptr;
+  QLabel* lblNextRequiredLbl = nullptr;
+  QLabel* lblNextRequired = nullptr;
+  QLabel* lblCurrentBreakLbl = nullptr;
+  QLabel* lblCurrentBreak = nullptr;
+  QLabel* lblAvoidLbl = nullptr;
+  QLabel* lblAvoid = nullptr;
+  QLabel* lblInputProblem = nullptr;
+
+  QLabel* lblStatic4 = nullptr;  // "Total usage"
+  QLabel* lblUsageToday = nullptr;
+  QLabel* lblLongestUsageLbl2 = nullptr;
+  QLabel* lblLongestUsage = nullptr;
+  QLabel* lblThreshold14 = nullptr;
+  QTimeEdit* dtUsageDaily = nullptr;
+  UsageStrip* picUsagePattern = nullptr;
+  LinkLabel* hInternet = nullptr;
+  QLabel* lblNextInternetUpdate = nullptr;
+
+  QLabel* lblHelpGeneral = nullptr;
+  LinkLabel* hOnlineHelp = nullptr;
+  QLabel* Label2 = nullptr;
+
+  LinkLabel* hNewerVersions = nullptr;
+  QLabel* picWorld = nullptr;
+  QLabel* lblAboutNZ = nullptr;
+  LinkLabel* hQuarnel = nullptr;
+  QLabel* lblAboutVersion = nullptr;
+
+  QPushButton* Command1 = nullptr;
+  QPushButton* Command3 = nullptr;
+  QLabel* lblDebugPattern = nullptr;
+  QLabel* lblDebugSchedule = nullptr;
+
+  // --- handlers of the controls ---
+  // A page-bar button by its index, 1 to 5.
+  void tbMenu_ButtonClick(int index);
+  void btnPreventMode_Click();
+  void btnAnalysisMode_Click();
+  void dtUsageDaily_Change();
+  void Command1_Click();
+  void Command3_Click();
+
+  // The text colour lblUsageToday has now.
+  QColor usage_today_colour() const;
+  // The page that is showing (one of the five group boxes).
+  QGroupBox* visible_page() const;
+  // The program name and version text of the About page.
+  static std::string version_text(const std::string& program_file_name, int major, int minor,
+                                  int revision);
+
+  // --- EngineListener ---
+  void breakDue(const std::int16_t& breakType, const std::int32_t& breakDuration,
+                const std::string& breakMessage, const std::int16_t& breakCancel,
+                const std::int16_t& breakManual) override;
+  void newDay() override { oUser_NewDay(); }
+  void hide_balloon_tip() override;
+  bool debug_schedule_visible() const override;
+  void show_debug_schedule(const std::string& text) override;
+
+  // --- BreakEndListener ---
+  void break_ended() override;
+
+  // --- TrayCommands ---
+  void show_main_window() override;
+  void toggle_mode() override;
+  QIcon main_window_icon() const override { return windowIcon(); }
+
+ signals:
+  // The shutdown has run; the program may end.
+  void unloaded_signal();
+
+ protected:
+  // The user's close box hides the window; a close asked for by the program shuts down.
+  void closeEvent(QCloseEvent* event) override;
+  // A minimised window hides itself (when there is a tray to bring it back).
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void build_controls();
+  void build_page_bar();
+  void build_configure_page();
+  void build_next_page();
+  void build_usage_page();
+  void build_help_page();
+  void build_about_page();
+  void build_debug_page();
+  void place_top_level_controls();
+  void apply_debug_layout(bool debug);
+  void set_up_views_at_load();
+  void set_up_usage_picker();
+  void refresh_next_message_page();
+  void one_minute_warning();
+  void debug_heartbeat_extras();
+  void set_mode_button_selected(QPushButton* button, bool selected);
+  void set_tray_break_items_enabled(bool enabled);
+  // Runs a handler at the top of an event: a failure is reported and the program goes on.
+  void guarded(const std::string& where, const std::function<void()>& handler);
+  void open_link(LinkLabel* link, const std::function<void()>& click_handler);
+
+  Options options_;
+  std::unique_ptr<clsLumora> oUser_;
+  std::unique_ptr<frmMenu> frmMenu_;
+  std::unique_ptr<frmMessage> frmMessage_;
+  QColor normal_text_colour_;
+  bool tray_available_ = false;
+  bool starts_hidden_ = false;
+  bool unloaded_ = false;
+  bool closing_for_shutdown_ = false;
+};
+
+}  // namespace lumora

@@ -1,0 +1,147 @@
+#include "app/modMain.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+
+#include "app/frmStatistics.h"
+#include "app/shutdown_signals.h"
+#include "app/single_instance.h"
+#include "breakwindow/frmMessage.h"
+#include "engine/engine_services.h"
+#include "persistence/clsRegistry.h"
+#include "persistence/usage_database.h"
+#include "platform/clock.h"
+#include "platform/connectivity.h"
+#include "platform/folders.h"
+#include "platform/identity.h"
+#include "platform/key_source_choice.h"
+#include "platform/shell.h"
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Why a hive file cannot be read, or nothing when it can (or does not exist yet).
+std::optional<std::string> unreadable_reason(const fs::path& file) {
+  std::error_code error;
+  if (!fs::exists(file, error)) return std::nullopt;
+  std::ifstream in(file);
+  if (!in) return std::string(std::strerror(errno));
+  std::string first_line;
+  if (!std::getline(in, first_line) && !in.eof()) return std::string("it cannot be read");
+  return std::nullopt;
+}
+
+// Why the user's hive cannot be written, or nothing.
+std::optional<std::string> unwritable_reason(const fs::path& file) {
+  std::error_code error;
+  const fs::path target = fs::exists(file, error) ? file : file.parent_path();
+  if (target.empty() || !fs::exists(target, error)) return std::nullopt;
+  if (access(target.c_str(), W_OK) != 0) return std::string(std::strerror(errno));
+  return std::nullopt;
+}
+
+std::string describe_registry_failure(const RegistryError& error) {
+  const std::string code = " (" + std::string(error.what()) + ", error " + std::to_string(error.number()) + ")";
+  for (const fs::path& hive : {user_hive_path(), system_hive_path()}) {
+    if (const auto reason = unreadable_reason(hive)) {
+      return "Lumora could not read its settings file " + hive.string() + ": " + *reason + code + ".";
+    }
+  }
+  if (const auto reason = unwritable_reason(user_hive_path())) {
+    return "Lumora could not write its settings file " + user_hive_path().string() + ": " + *reason + code + ".";
+  }
+  return "Lumora could not use its settings files " + user_hive_path().string() + " and " +
+         system_hive_path().string() + code + ".";
+}
+
+}  // namespace
+
+std::string joined_command_line(int argc, char** argv) {
+  std::string line;
+  for (int i = 1; i < argc; ++i) {
+    if (!line.empty()) line += ' ';
+    line += argv[i];
+  }
+  return line;
+}
+
+void prepare_application_folder(const fs::path& folder, const fs::path& program_folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) {
+    throw std::runtime_error("Lumora could not create its data folder " + folder.string() + ": " +
+                             error.message() + ".");
+  }
+  const fs::path blank = folder / std::string(kTemplateDatabaseName);
+  const fs::path installed = program_folder / std::string(kTemplateDatabaseName);
+  if (fs::exists(blank, error) || !fs::exists(installed, error)) return;
+  if (fs::equivalent(folder, program_folder, error)) return;
+  fs::copy_file(installed, blank, fs::copy_options::skip_existing, error);
+  if (error) {
+    throw std::runtime_error("Lumora could not copy the empty database " + installed.string() + " to " +
+                             blank.string() + ": " + error.message() + ".");
+  }
+}
+
+std::string describe_load_failure(const std::exception& error) {
+  if (const auto* registry = dynamic_cast<const RegistryError*>(&error)) return describe_registry_failure(*registry);
+  if (dynamic_cast<const DatabaseError*>(&error)) return error.what();
+  return std::string("Lumora could not start: ") + error.what();
+}
+
+int Main(int argc, char** argv) {
+  // A second start in the same session leaves at once: no window, no message, no icon.
+  SingleInstance instance;
+  if (!instance.owns() && !instance.failed()) return 0;
+  if (instance.failed()) std::cerr << "lumora: " << instance.problem() << "; not checking for another copy\n";
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Lumora"));
+  QApplication::setQuitOnLastWindowClosed(false);
+  ShutdownSignals signals_watch;
+
+  const SystemClock clock;
+  KeySourceChoice keys = choose_key_source(KeySourceSettings::from_environment(), std::cerr);
+  const SystemIdentity identity;
+  XdgShell shell;
+  QtTopMostService topmost;
+  const SystemConnectivity connectivity;
+  const fs::path folder = application_folder(program_folder());
+  EngineServices services{clock, *keys.source, identity, shell, &topmost, connectivity, folder,
+                          joined_command_line(argc, argv)};
+
+  frmStatistics::Options options;
+  options.services = &services;
+  options.input_problem = !keys.problem.empty() ? keys.problem : keys.notice;
+  frmStatistics form(options);
+  QObject::connect(&form, &frmStatistics::unloaded_signal, &app, [] { QCoreApplication::exit(0); });
+  QObject::connect(&signals_watch, &ShutdownSignals::shutdown_requested, &form,
+                   [&form](int) { form.request_shutdown(); });
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, [&form] { form.request_shutdown(); });
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, &form, [&form] { form.Form_Unload(); });
+
+  try {
+    prepare_application_folder(folder, program_folder());
+    form.Show();
+  } catch (const std::exception& error) {
+    const std::string message = describe_load_failure(error);
+    std::cerr << "lumora: " << message << std::endl;
+    QMessageBox::critical(nullptr, QStringLiteral("Lumora"), QString::fromStdString(message));
+    return 1;
+  }
+  return QApplication::exec();
+}
+
+}  // namespace lumora

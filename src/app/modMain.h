@@ -1,0 +1,28 @@
+#pragma once
+
+#include <exception>
+#include <filesystem>
+#include <string>
+
+namespace lumora {
+
+// The process entry: ends at once when Lumora already runs in this logon session, else
+// makes the real services, loads the main window and runs the event loop until the
+// platform ends the program (session end, SIGTERM, SIGINT, SIGHUP). Answers the exit
+// status: 0 after an orderly shutdown, 1 when the load failed.
+int Main(int argc, char** argv);
+
+// The program's arguments joined by blanks (where the debug switch is looked for).
+std::string joined_command_line(int argc, char** argv);
+
+// Makes sure the application folder exists and holds the empty template lme.lmt, copying
+// it from the program's folder when it is missing there. Throws std::runtime_error naming
+// the folder or file and the reason.
+void prepare_application_folder(const std::filesystem::path& folder,
+                                const std::filesystem::path& program_folder);
+
+// The one message shown when the load sequence fails: what could not be read or opened,
+// the file, and the reason.
+std::string describe_load_failure(const std::exception& error);
+
+}  // namespace lumora
