@@ -1,0 +1,375 @@
+#include "breakwindow/frmMessage.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "window_test_world.h"
+
+namespace lumora::test {
+namespace {
+
+// Stands in for the main window: counts the ends of breaks and sees the record as it is then.
+class EndRecorder final : public BreakEndListener {
+ public:
+  explicit EndRecorder(const frmMessage& window) : window_(window) {}
+  void break_ended() override {
+    ++ends;
+    active_at_end = window_.breakActive;
+  }
+  int ends = 0;
+  std::int16_t active_at_end = kFlagTrue;
+
+ private:
+  const frmMessage& window_;
+};
+
+struct BreakRequest {
+  std::int16_t type = kMicroPause;
+  double seconds = 20;
+  bool cancel = true;
+  bool manual = false;
+};
+
+class BreakWindowTest : public ::testing::Test {
+ protected:
+  BreakWindowTest() : world(LocalTime{2011, 2, 7, 10, 0, 0}, &topmost), window(engine(), world.clock) {
+    window.set_break_end_listener(&owner);
+  }
+
+  clsLumora& engine() { return *world.engine; }
+
+  // What the dispatcher does: fill the inputs, then show the window.
+  void open(const BreakRequest& request) {
+    window.breakStart = engine().oFunctions().f_now2mins();
+    window.breakType = request.type;
+    window.secsDuration = request.seconds;
+    window.strMessage = "engine message";
+    window.btnCancel->setVisible(request.cancel);
+    window.breakManual = as_flag(request.manual);
+    window.open_break();
+  }
+
+  // One second of the clock and one countdown step; answers the caption it showed.
+  std::string tick() {
+    world.clock.advance(1);
+    window.timMessage_Timer();
+    return window.windowTitle().toStdString();
+  }
+
+  void tick_times(int count) {
+    for (int i = 0; i < count; ++i) {
+      SCOPED_TRACE(world.clock.text());
+      tick();
+    }
+  }
+
+  // The debug lines written since the window opened that concern the end of the break.
+  std::vector<std::string> end_lines() const {
+    std::vector<std::string> lines;
+    for (const auto& line : world.debug_lines()) {
+      if (line.rfind("iMins", 0) == 0 || line.rfind("secs", 0) == 0 ||
+          line.rfind("Calling ", 0) == 0)
+        lines.push_back(line);
+    }
+    return lines;
+  }
+
+  bool message_is(const QColor& colour) const {
+    return window.lblMessage->palette().color(QPalette::WindowText) == colour &&
+           window.message_colour() == colour;
+  }
+
+  QtTopMostService topmost;
+  WindowTestWorld world;
+  frmMessage window;
+  EndRecorder owner{window};
+};
+
+const QColor kRed(255, 0, 0);
+const QColor kBlack(0, 0, 0);
+
+TEST_F(BreakWindowTest, DesignedControlsAndGeometry) {
+  EXPECT_EQ(window.windowTitle(), "Lumora Message");
+  EXPECT_EQ(window.findChild<QLabel*>("lblMessage"), window.lblMessage);
+  EXPECT_EQ(window.findChild<QLabel*>("lblPrevious"), window.lblPrevious);
+  EXPECT_EQ(window.findChild<QPushButton*>("btnCancel"), window.btnCancel);
+  EXPECT_EQ(window.findChild<QTimer*>("timMessage"), window.timMessage);
+  EXPECT_EQ(window.lblMessage->text(), "Label1");
+  EXPECT_EQ(window.btnCancel->text(), "Cancel");
+  EXPECT_TRUE(window.lblMessage->font().bold());
+  EXPECT_FALSE(window.timMessage->isActive());
+  // Twips to pixels at 15 a pixel.
+  EXPECT_EQ(window.lblMessage->geometry(), QRect(8, 8, 257, 25));
+  EXPECT_EQ(window.lblPrevious->geometry(), QRect(8, 40, 257, 49));
+  EXPECT_EQ(window.btnCancel->geometry(), QRect(198, 6, 65, 25));
+  // The tall window: 4035 x 1425 twips of client area; fixed size, no maximise button.
+  EXPECT_EQ(window.size(), QSize(269, 95));
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
+TEST_F(BreakWindowTest, TwentySecondMicroPauseCountsDownAndEndsWithoutMovingTheTable) {
+  const std::int16_t next_break = engine().next_break_time();
+  open({kMicroPause, 20, true, false});
+  EXPECT_EQ(window.breakActive, kFlagTrue);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.windowTitle(), "Micro Pause");
+  EXPECT_EQ(window.lblMessage->text(), "Time for a Micro Pause");
+  EXPECT_EQ(window.timMessage->interval(), 1000);
+  EXPECT_TRUE(window.timMessage->isActive());
+  EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+  std::vector<std::string> captions;
+  while (window.breakActive == kFlagTrue && captions.size() < 100) {
+    SCOPED_TRACE(world.clock.text());
+    captions.push_back(tick());
+  }
+  ASSERT_EQ(captions.size(), 21u);
+  EXPECT_EQ(captions.front(), "Micro Pause 20 seconds remaining");
+  EXPECT_EQ(captions[19], "Micro Pause 1 second remaining");
+  EXPECT_EQ(captions.back(), "Micro Pause 0 seconds remaining");
+  for (int i = 0; i < 21; ++i)
+    EXPECT_EQ(captions[i], "Micro Pause " + clsFunctions::f_secs2english(20 - i, false) +
+                               " remaining");
+
+  EXPECT_EQ(window.secsActual, 21);
+  EXPECT_EQ(window.secsDuration, 0);
+  EXPECT_FALSE(window.timMessage->isActive());
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(owner.ends, 1);
+  EXPECT_EQ(owner.active_at_end, kFlagFalse);
+  EXPECT_EQ(engine().stats_last_micropauseendenglish, "Last Micro Pause ended at 10:00");
+  EXPECT_EQ(engine().stats_last_micropauseend, world.clock.now_serial());
+  EXPECT_EQ(engine().next_break_time(), next_break);
+  EXPECT_EQ(end_lines(), (std::vector<std::string>{"iMinsOver = 0)", "iMinsUnder = -1)",
+                                                    "secsActual = 21)", "secsDuration = 20)"}));
+}
+
+TEST_F(BreakWindowTest, FullRestBreakPushesTheRestOfTheDayLater) {
+  const std::int16_t next_break = engine().next_break_time();
+  ASSERT_GT(next_break, 600);
+  open({kRestBreak, 600, true, false});
+  tick_times(601);
+  ASSERT_EQ(window.breakActive, kFlagFalse);
+  EXPECT_EQ(engine().next_break_time(), next_break + 10);
+  EXPECT_EQ(end_lines(),
+            (std::vector<std::string>{"iMinsOver = 10)", "iMinsUnder = -1)", "secsActual = 601)",
+                                      "secsDuration = 600)",
+                                      "Calling frmStatistics.oUser.schedule_insert (601, 10)"}));
+  EXPECT_EQ(engine().stats_last_restbreakendenglish, "Last Rest Break ended at 10:10");
+}
+
+TEST_F(BreakWindowTest, KeyboardUseInTheLastSecondRestartsTheCountAndLengthensTheBreak) {
+  open({kMicroPause, 60, true, false});
+  tick_times(60);
+  ASSERT_EQ(window.secsRemaining, 0);
+  window.secsRemainingReset();
+  EXPECT_TRUE(message_is(kRed));
+  EXPECT_EQ(window.secsRemaining, 60);
+  EXPECT_EQ(window.secsActual, 60);
+  tick_times(60);
+  EXPECT_EQ(window.breakActive, kFlagTrue);
+  tick();
+  ASSERT_EQ(window.breakActive, kFlagFalse);
+  EXPECT_EQ(window.secsActual, 121);
+  const auto lines = end_lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "iMinsOver = 2)");
+  EXPECT_EQ(lines.back(), "Calling frmStatistics.oUser.schedule_insert (601, 2)");
+}
+
+TEST_F(BreakWindowTest, CancelAfterHundredSecondsOfARestBreak) {
+  struct Case {
+    bool manual;
+    int table_shift;
+    std::vector<std::string> calls;
+  };
+  for (const Case& c :
+       {Case{false, 1 - 8,
+             {"Calling frmStatistics.oUser.schedule_insert (601, 1)",
+              "Calling frmStatistics.oUser.schedule_remove (8)"}},
+        Case{true, 1, {"Calling frmStatistics.oUser.schedule_insert (601, 1)"}}}) {
+    SCOPED_TRACE(c.manual ? "manual" : "scheduled");
+    WindowTestWorld fresh(LocalTime{2011, 2, 7, 10, 0, 0}, &topmost);
+    frmMessage other(*fresh.engine, fresh.clock);
+    const std::int16_t next_break = fresh.engine->next_break_time();
+    other.breakStart = fresh.engine->oFunctions().f_now2mins();
+    other.breakType = kRestBreak;
+    other.secsDuration = 600;
+    other.breakManual = as_flag(c.manual);
+    other.open_break();
+    for (int i = 0; i < 100; ++i) {
+      fresh.clock.advance(1);
+      other.timMessage_Timer();
+    }
+    other.btnCancel->click();
+    ASSERT_EQ(other.breakActive, kFlagFalse);
+    EXPECT_FALSE(other.isVisible());
+    ASSERT_GT(next_break + c.table_shift, fresh.engine->oFunctions().f_now2mins());
+    EXPECT_EQ(fresh.engine->next_break_time(), next_break + c.table_shift);
+    std::vector<std::string> calls;
+    for (const auto& line : fresh.debug_lines())
+      if (line.rfind("Calling ", 0) == 0) calls.push_back(line);
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(fresh.engine->stats_last_restbreakendenglish, "Last Rest Break ended at 10:01");
+  }
+}
+
+TEST_F(BreakWindowTest, CancelBeforeTheFirstTick) {
+  open({kRestBreak, 600, true, false});
+  window.btnCancel_Click();
+  EXPECT_EQ(window.breakActive, kFlagFalse);
+  EXPECT_EQ(end_lines(), (std::vector<std::string>{"iMinsOver = -1)", "iMinsUnder = 9)",
+                                                    "secsActual = 0)", "secsDuration = 600)",
+                                                    "Calling frmStatistics.oUser.schedule_remove (9)"}));
+}
+
+TEST_F(BreakWindowTest, PreviousBreakLineAndHeight) {
+  struct Case {
+    const char* name;
+    std::int16_t type;
+    bool manual;
+    std::string micro_text;
+    std::string rest_text;
+    std::string line;  // empty: the short window
+  };
+  const std::vector<Case> cases = {
+      {"scheduled Micro Pause", kMicroPause, false, "Last Micro Pause ended at 09:40", "",
+       "Last Micro Pause ended at 09:40. Longest break since then was 3 minutes (2 minutes "
+       "required)."},
+      {"manual Micro Pause", kMicroPause, true, "Last Micro Pause ended at 09:40", "",
+       "Last Micro Pause ended at 09:40. Longest break since then was 3 minutes."},
+      {"first Micro Pause", kMicroPause, false, "", "Last Rest Break ended at 09:00", ""},
+      {"Rest Break", kRestBreak, false, "", "Last Rest Break ended at 09:00",
+       "Last Rest Break ended at 09:00. Longest break since then was 3 minutes."},
+      {"first Rest Break", kRestBreak, true, "Last Micro Pause ended at 09:40", "", ""},
+  };
+  engine().stats_secs_longestbreakenglish = "3 minutes";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine().stats_last_micropauseendenglish = c.micro_text;
+    engine().stats_last_restbreakendenglish = c.rest_text;
+    open({c.type, 20, true, c.manual});
+    if (c.line.empty()) {
+      EXPECT_EQ(window.window_height_twips(), 1035);
+      EXPECT_EQ(window.height(), 37);
+      // Below the visible area, and hidden from screen readers with its old text.
+      EXPECT_GE(window.lblPrevious->geometry().top(), window.height());
+      EXPECT_FALSE(window.lblPrevious->isVisible());
+    } else {
+      EXPECT_EQ(window.window_height_twips(), 1905);
+      EXPECT_EQ(window.height(), 95);
+      EXPECT_TRUE(window.lblPrevious->isVisible());
+      EXPECT_EQ(window.lblPrevious->text().toStdString(), c.line);
+    }
+    window.btnCancel_Click();
+  }
+}
+
+TEST_F(BreakWindowTest, OtherBreakTypeKeepsTheUserTextAndShowsNoType) {
+  open({kMicroPause, 20, true, false});
+  window.btnCancel_Click();
+  open({kNoBreak, 20, true, false});
+  EXPECT_EQ(window.strBreakType, "");
+  EXPECT_EQ(window.strBreakUser, "Time for a Micro Pause");
+  EXPECT_EQ(window.windowTitle(), "");
+  EXPECT_EQ(window.window_height_twips(), 1035);
+  EXPECT_EQ(tick(), " 20 seconds remaining");
+}
+
+TEST_F(BreakWindowTest, MessageColourFollowsTheFlashCounter) {
+  open({kMicroPause, 60, true, false});
+  // The default colour counts as not black: the counter, starting at 0, turns it black on
+  // the fourth tick.
+  EXPECT_FALSE(window.message_colour().isValid());
+  tick_times(3);
+  EXPECT_FALSE(window.message_colour().isValid());
+  tick();
+  EXPECT_TRUE(message_is(kBlack));
+
+  // Red from black: red for two ticks, black on the third.
+  window.secsRemainingReset();
+  tick_times(2);
+  EXPECT_TRUE(message_is(kRed));
+  tick();
+  EXPECT_TRUE(message_is(kBlack));
+
+  // A reset while still red does not lengthen the red phase.
+  window.secsRemainingReset();
+  tick();
+  window.secsRemainingReset();
+  tick();
+  EXPECT_TRUE(message_is(kRed));
+  tick();
+  EXPECT_TRUE(message_is(kBlack));
+
+  // The counter survives the end of a break and the next opening.
+  window.secsRemainingReset();
+  tick();  // counter 2
+  window.btnCancel_Click();
+  open({kMicroPause, 60, true, false});
+  EXPECT_TRUE(message_is(kRed));
+  tick();  // counter 3
+  EXPECT_TRUE(message_is(kRed));
+  tick();
+  EXPECT_TRUE(message_is(kBlack));
+}
+
+TEST_F(BreakWindowTest, CloseRequestCancelsWhenCancelIsOfferedAndIsRefusedOtherwise) {
+  open({kMicroPause, 20, false, false});
+  tick_times(5);
+  EXPECT_FALSE(window.close());
+  EXPECT_EQ(window.breakActive, kFlagTrue);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(window.timMessage->isActive());
+  EXPECT_EQ(owner.ends, 0);
+  // Without Cancel only the countdown ends it.
+  tick_times(16);
+  EXPECT_EQ(window.breakActive, kFlagFalse);
+  EXPECT_EQ(owner.ends, 1);
+
+  open({kMicroPause, 20, true, false});
+  tick_times(5);
+  window.close();
+  EXPECT_EQ(window.breakActive, kFlagFalse);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(owner.ends, 2);
+  EXPECT_EQ(window.secsActual, 5);
+}
+
+TEST_F(BreakWindowTest, UnloadDropsTheBreakWithoutReportingIt) {
+  const std::int16_t next_break = engine().next_break_time();
+  open({kRestBreak, 600, true, false});
+  tick_times(100);
+  window.unload();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(window.timMessage->isActive());
+  EXPECT_EQ(owner.ends, 0);
+  EXPECT_EQ(engine().next_break_time(), next_break);
+  EXPECT_TRUE(end_lines().empty());
+}
+
+TEST(QtTopMostServiceTest, SetsAndClearsTheStaysOnTopHint) {
+  QtTopMostService service;
+  QWidget widget;
+  widget.show();
+  const auto handle = static_cast<WindowHandle>(widget.winId());
+  EXPECT_NE(service.set_topmost(handle, true), 0);
+  EXPECT_TRUE(widget.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(widget.isVisible());
+  EXPECT_NE(service.set_topmost(handle, false), 0);
+  EXPECT_FALSE(widget.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(widget.isVisible());
+  EXPECT_EQ(service.set_topmost(handle + 0x100000, true), 0);
+}
+
+}  // namespace
+}  // namespace lumora::test
