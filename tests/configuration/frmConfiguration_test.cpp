@@ -1,0 +1,732 @@
+// The configuration dialog on a real engine (real hive files and database in a private
+// folder, a fake clock), driven offscreen through its controls and handlers.
+#include "configuration/frmConfiguration.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimeEdit>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "engine/clsLumora.h"
+#include "fake_clock.h"
+#include "platform/connectivity.h"
+#include "platform/identity.h"
+#include "platform/shell.h"
+#include "scripted_keys.h"
+#include "test_paths.h"
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FakeClock;
+
+const char* const kFrequencyNumber = "Please enter a numeric value for Micro Pause frequency";
+const char* const kFrequencyRange = "Micro Pause frequency must be between 2 minutes and 45 minutes";
+const char* const kDurationNumber = "Please enter a numeric value for Micro Pause duration";
+const char* const kDurationRange = "Micro Pause duration must be between 15 seconds and 15 minutes";
+const char* const kRestNumber = "Please enter a numeric value for Rest Break duration";
+const char* const kRestRange = "Rest Break duration must be between 15 seconds and 60 minutes";
+const char* const kMessage1 = "Micro Pause message must be 2 to 30 characters long";
+const char* const kMessage2 = "Rest Break message must be 2 to 30 characters long";
+const char* const kTimingNumbers = "Please use numeric values for timing parameters.";
+const char* const kSpacing = "Duraton between rest breaks must be between 10 minutes and 12 hours.";
+
+// Stands in for the main window: records what the dialog asks of it.
+class RecordingOwner final : public ConfigurationOwner {
+ public:
+  RecordingOwner() {
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    icon = QIcon(red);
+  }
+  QIcon window_icon() const override { return icon; }
+  void lock_for_configuration() override {
+    calls.push_back("lock");
+    // What the dialog shows when it locks: the lock is its last opening step.
+    if (frmConfiguration* open = frmConfiguration::instance()) {
+      message_at_lock = open->txtBreak2_Message->text().toStdString();
+    }
+  }
+  void unlock_after_configuration() override { calls.push_back("unlock"); }
+  void report_error(const QString& message) override { errors.push_back(message.toStdString()); }
+
+  QIcon icon;
+  std::vector<std::string> calls;
+  std::vector<std::string> errors;
+  std::string message_at_lock;
+};
+
+fs::path make_private_folder() {
+  const char* base = std::getenv("LUMORA_TEST_ROOT");
+  std::string pattern = (fs::path(base ? base : fs::temp_directory_path().c_str()) / "config-world.XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a test folder");
+  return pattern;
+}
+
+// A private world: an application folder with the installed empty database, hive files of
+// its own, and an engine whose settings were loaded from the empty registry (the defaults).
+class ConfigurationDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(app_);
+    fs::copy_file(fs::path(test::kBinDir) / "lme.lmt", app_ / "lme.lmt");
+    setenv("LUMORA_USER_HIVE", (root_ / "user.reg").c_str(), 1);
+    setenv("LUMORA_SYSTEM_HIVE", (root_ / "system.reg").c_str(), 1);
+    engine_ = make_engine();
+  }
+
+  void TearDown() override {
+    frmConfiguration::close_if_open();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    engine_.reset();
+    unsetenv("LUMORA_USER_HIVE");
+    unsetenv("LUMORA_SYSTEM_HIVE");
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+  std::unique_ptr<clsLumora> make_engine(const std::string& command_line = "lumora") {
+    command_line_ = command_line;
+    auto engine = std::make_unique<clsLumora>(
+        EngineServices{clock_, keys_, identity_, shell_, nullptr, connectivity_, app_, command_line_});
+    engine->settings_load();
+    return engine;
+  }
+
+  clsLumora& engine() { return *engine_; }
+  frmConfiguration& open() { return *frmConfiguration::open(*engine_, owner_, nullptr); }
+
+  // The whole dialog's verdict on its fields, with the status line's look.
+  struct Verdict {
+    std::string message;
+    std::string status;
+    bool save_enabled;
+  };
+  static Verdict verdict(frmConfiguration& d) {
+    const std::string message = d.validateAll();
+    return {message, d.lblValidation->text().toStdString(), d.cmdOK->isEnabled()};
+  }
+
+  static void select_mode(frmConfiguration& d, int index) { d.optSchedule[index]->click(); }
+  static void pick(frmConfiguration& d, int hour, int minute) { d.dtScheduleItemNew->setTime(QTime(hour, minute)); }
+  static std::vector<std::string> entries(const frmConfiguration& d) {
+    std::vector<std::string> out;
+    for (int i = 0; i < d.lisSchedule->count(); ++i) out.push_back(d.lisSchedule->item(i)->text().toStdString());
+    return out;
+  }
+
+  fs::path root_ = make_private_folder();
+  fs::path app_ = root_ / "app";
+  std::string command_line_;
+  FakeClock clock_{LocalTime{2011, 2, 7, 9, 0, 0}};
+  test::ScriptedKeySource keys_;
+  SystemIdentity identity_;
+  XdgShell shell_;
+  SystemConnectivity connectivity_;
+  RecordingOwner owner_;
+  std::unique_ptr<clsLumora> engine_;
+};
+
+// --- layout ---
+
+struct Placed {
+  const char* name;
+  const char* caption;  // nullptr: not checked
+  int left, top, width, height;  // twips
+};
+
+// Twips to pixels, to the nearest pixel (Label12 sits at 730 twips, 48.7 pixels).
+int px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+QString caption_of(const QWidget* widget) {
+  if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+  if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+  return {};
+}
+
+TEST_F(ConfigurationDialog, EveryControlSitsWhereItWasDesignedUnderItsNameAndCaption) {
+  engine().break2_type(kFixedRestBreaks);
+  frmConfiguration& d = open();
+  const Placed table[] = {
+      {"FramePlus2", "Micro Pauses", 240, 120, 6135, 255},
+      {"Label1", "Micro Pause of", 720, 480, 1095, 300},
+      {"txtBreak1_Mark_Value", nullptr, 2040, 480, 495, 300},
+      {"cmbTimeUnits", nullptr, 2760, 480, 1335, 315},
+      {"txtBreak1_Space_Value", nullptr, 4320, 480, 495, 300},
+      {"Label4", "minutes apart", 5040, 480, 1095, 300},
+      {"Label9", "Message", 720, 960, 1095, 300},
+      {"txtBreak1_Message", nullptr, 2040, 960, 2775, 285},
+      {"chkBreak1Cancel", "allow cancel", 5040, 960, 1215, 195},
+      {"FramePlus3", "Rest Breaks", 240, 1440, 6135, 255},
+      {"Label3", "Rest Break of", 600, 2040, 1215, 255},
+      {"txtBreak2_Mark_Value", nullptr, 2040, 2040, 495, 285},
+      {"Label7", "minutes", 2760, 2040, 615, 255},
+      {"optSchedule_0", "Repeating", 3840, 2040, 1215, 200},
+      {"optSchedule_1", "Scheduled", 5040, 2040, 1095, 200},
+      {"fraRepeat", nullptr, 6480, 2520, 5055, 1095},
+      {"Label10", "Every", 120, 0, 495, 255},
+      {"txtBreak2_Detail_Repeat", nullptr, 840, 0, 495, 285},
+      {"Label11", "Micro Pauses", 1560, 0, 1095, 255},
+      {"internal_txtBreak2_Detail_Schedule", nullptr, 840, 240, 495, 285},
+      {"lblRepeating", nullptr, 840, 600, 2775, 255},
+      {"fraSchedule", nullptr, 1920, 2520, 4935, 1335},
+      {"Picture1", nullptr, 120, 0, 1335, 615},
+      {"btnSchedule_0", "<<", 0, 0, 495, 375},
+      {"btnSchedule_1", ">>", 720, 0, 495, 375},
+      {"dtScheduleItemNew", nullptr, 120, 720, 1215, 375},
+      {"lisSchedule", nullptr, 1560, 0, 2775, 1035},
+      {"Label12", "Message", 730, 3960, 1095, 300},
+      {"txtBreak2_Message", nullptr, 2040, 3960, 2775, 285},
+      {"chkBreak2Cancel", "allow cancel", 5040, 3960, 1215, 195},
+      {"FramePlus4", "", 240, 4440, 6135, 255},
+      {"cmdOK", "Save Settings", 2880, 4800, 1575, 375},
+      {"cmdCancel", "Cancel", 4680, 4800, 1575, 375},
+      {"lblValidation", nullptr, 360, 5280, 5895, 255},
+  };
+  for (const Placed& row : table) {
+    SCOPED_TRACE(row.name);
+    const auto* widget = d.findChild<QWidget*>(QString::fromLatin1(row.name));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->geometry(), QRect(px(row.left), px(row.top), px(row.width), px(row.height)));
+    if (row.caption) {
+      EXPECT_EQ(caption_of(widget).toStdString(), row.caption);
+    }
+  }
+  EXPECT_EQ(d.windowTitle().toStdString(), "Lumora Configuration");
+  EXPECT_FALSE(d.isModal());
+  EXPECT_DOUBLE_EQ(d.font().pointSizeF(), 8.25);
+  // The Repeating area starts beyond the right edge of the client area.
+  EXPECT_GE(d.fraRepeat->x(), d.width());
+  EXPECT_FALSE(d.internal_txtBreak2_Detail_Schedule->isVisible());
+  const QPalette summary = d.lblRepeating->palette();
+  EXPECT_EQ(summary.color(QPalette::Window), QColor(224, 224, 224));
+  EXPECT_EQ(summary.color(QPalette::WindowText), QColor(64, 64, 64));
+  EXPECT_EQ(d.txtBreak1_Mark_Value->accessibleName().toStdString(), "Micro Pause of");
+}
+
+// --- opening ---
+
+TEST_F(ConfigurationDialog, OpeningShowsTheEngineValuesAndLocksLast) {
+  engine().break1_space_value(30);
+  engine().break1_mark_value(45);
+  engine().break1_mark_unit(kUnitSeconds);
+  engine().break2_mark_value(7);
+  engine().break2_type(kRepeatingRestBreaks);
+  engine().break2_space_value(4);
+  engine().break1_cancel = kFlagFalse;
+  engine().break2_cancel = kFlagTrue;
+  engine().break1_message("Stretch");
+  engine().break2_message("Walk about");
+  frmConfiguration& d = open();
+
+  EXPECT_EQ(d.txtBreak1_Space_Value->text(), "30");
+  EXPECT_EQ(d.txtBreak1_Mark_Value->text(), "45");
+  ASSERT_EQ(d.cmbTimeUnits->count(), 2);
+  EXPECT_EQ(d.cmbTimeUnits->itemText(0), "seconds");
+  EXPECT_EQ(d.cmbTimeUnits->itemText(1), "minutes");
+  EXPECT_EQ(d.cmbTimeUnits->currentText(), "seconds");
+  EXPECT_EQ(d.txtBreak2_Mark_Value->text(), "7");
+  EXPECT_TRUE(d.optSchedule[0]->isChecked());
+  EXPECT_FALSE(d.optSchedule[1]->isChecked());
+  EXPECT_EQ(d.txtBreak2_Detail_Repeat->text(), "4");
+  EXPECT_FALSE(d.chkBreak1Cancel->isChecked());
+  EXPECT_TRUE(d.chkBreak2Cancel->isChecked());
+  EXPECT_EQ(d.txtBreak1_Message->text(), "Stretch");
+  EXPECT_EQ(d.txtBreak2_Message->text(), "Walk about");
+  EXPECT_EQ(d.windowIcon().cacheKey(), owner_.icon.cacheKey());
+
+  // Repeating mode: its area moved to 720 twips left of the Scheduled area, which hides.
+  EXPECT_TRUE(d.fraRepeat->isVisible());
+  EXPECT_EQ(d.fraRepeat->pos(), QPoint(1200 / 15, 2520 / 15));
+  EXPECT_FALSE(d.fraSchedule->isVisible());
+
+  // Loaded values were judged: (45 + 30 * 60) * 4 seconds between Rest Breaks.
+  EXPECT_EQ(d.lblValidation->text(), "Quarnel");
+  EXPECT_TRUE(d.cmdOK->isEnabled());
+  EXPECT_EQ(d.lblRepeating->text(), "2 hours 3 minutes");
+
+  EXPECT_EQ(owner_.calls, std::vector<std::string>{"lock"});
+  EXPECT_EQ(owner_.message_at_lock, "Walk about");
+}
+
+TEST_F(ConfigurationDialog, OpeningInScheduledModeLeavesTheRepeatingAreaOutOfView) {
+  engine().break2_type(kFixedRestBreaks);
+  frmConfiguration& d = open();
+  EXPECT_TRUE(d.optSchedule[1]->isChecked());
+  EXPECT_TRUE(d.fraSchedule->isVisible());
+  EXPECT_EQ(d.fraSchedule->pos(), QPoint(1920 / 15, 2520 / 15));
+  EXPECT_FALSE(d.fraRepeat->isVisible());
+  EXPECT_EQ(d.fraRepeat->pos(), QPoint(6480 / 15, 2520 / 15));
+}
+
+TEST_F(ConfigurationDialog, OpeningCutsOverLongLoadedMessages) {
+  engine().break1_message(std::string(40, 'm'));
+  frmConfiguration& d = open();
+  EXPECT_EQ(d.txtBreak1_Message->text().toStdString(), std::string(30, 'm'));
+  EXPECT_EQ(d.lblValidation->text(), "Quarnel");
+}
+
+TEST_F(ConfigurationDialog, AnHourUnitShowsNoChoiceAndIsKeptOnSave) {
+  engine().break1_mark_unit(kUnitHours);
+  engine().break1_mark_value(20);
+  frmConfiguration& d = open();
+  EXPECT_EQ(d.cmbTimeUnits->currentIndex(), -1);
+  // Without a unit the length reads as seconds: 20 seconds is a valid Micro Pause.
+  EXPECT_EQ(d.validateAll(), "");
+  d.cmdOK_Click();
+  EXPECT_EQ(engine().break1_mark_unit(), kUnitHours);
+  EXPECT_EQ(frmConfiguration::instance(), nullptr);
+}
+
+// --- validation ---
+
+struct Fields {
+  const char* label;
+  int mode;  // 0 Repeating, 1 Scheduled
+  const char* space;
+  const char* mark;
+  int unit;  // 0 seconds, 1 minutes
+  const char* rest;
+  const char* repeat;
+  const char* message1;
+  const char* message2;
+  const char* expected;
+};
+
+// Defaults every row starts from: 20 minutes apart, 1 minute long, 5 minute Rest Break,
+// every 10 Micro Pauses, the two default messages.
+const Fields kValidation[] = {
+    {"frequency 45", 1, "45", "1", 1, "5", "10", "Micro Pause", "Rest Break", ""},
+    {"frequency 46", 1, "46", "1", 1, "5", "10", "Micro Pause", "Rest Break", kFrequencyRange},
+    {"frequency 2", 1, "2", "1", 1, "5", "10", "Micro Pause", "Rest Break", ""},
+    {"frequency 1.9", 1, "1.9", "1", 1, "5", "10", "Micro Pause", "Rest Break", kFrequencyRange},
+    {"frequency text", 1, "abc", "1", 1, "5", "10", "Micro Pause", "Rest Break", kFrequencyNumber},
+    {"15 seconds", 1, "20", "15", 0, "5", "10", "Micro Pause", "Rest Break", ""},
+    {"14 seconds", 1, "20", "14", 0, "5", "10", "Micro Pause", "Rest Break", kDurationRange},
+    {"15 minutes", 1, "20", "15", 1, "5", "10", "Micro Pause", "Rest Break", ""},
+    {"16 minutes", 1, "20", "16", 1, "5", "10", "Micro Pause", "Rest Break", kDurationRange},
+    {"length text", 1, "20", "x", 1, "5", "10", "Micro Pause", "Rest Break", kDurationNumber},
+    {"0.4 minutes are stored as 0", 1, "20", "0.4", 1, "5", "10", "Micro Pause", "Rest Break", kDurationRange},
+    {"0.6 minutes are stored as 1", 1, "20", "0.6", 1, "5", "10", "Micro Pause", "Rest Break", ""},
+    {"rest 0.5", 1, "20", "1", 1, "0.5", "10", "Micro Pause", "Rest Break", kRestRange},
+    {"rest 60", 1, "20", "1", 1, "60", "10", "Micro Pause", "Rest Break", ""},
+    {"rest 61", 1, "20", "1", 1, "61", "10", "Micro Pause", "Rest Break", kRestRange},
+    {"rest text", 1, "20", "1", 1, "", "10", "Micro Pause", "Rest Break", kRestNumber},
+    {"message of 1", 1, "20", "1", 1, "5", "10", "M", "Rest Break", kMessage1},
+    {"empty message", 1, "20", "1", 1, "5", "10", "", "Rest Break", kMessage1},
+    {"message of 2", 1, "20", "1", 1, "5", "10", "Hi", "Rest Break", ""},
+    {"message of 30", 1, "20", "1", 1, "5", "10", "abcdefghijklmnopqrstuvwxyz1234", "Rest Break", ""},
+    {"rest message of 1", 1, "20", "1", 1, "5", "10", "Micro Pause", "R", kMessage2},
+    {"the later check wins", 1, "abc", "1", 1, "0", "10", "Micro Pause", "Rest Break", kRestRange},
+    {"both messages short", 1, "20", "1", 1, "5", "10", "M", "R", kMessage2},
+    {"repeating 12200 seconds", 0, "20", "20", 0, "5", "10", "Micro Pause", "Rest Break", ""},
+    {"repeat 0.5", 0, "20", "1", 1, "5", "0.5", "Micro Pause", "Rest Break", kSpacing},
+    {"repeat 36 over 12 hours", 0, "20", "20", 0, "5", "36", "Micro Pause", "Rest Break", kSpacing},
+    {"repeat 35.5 stored as 36", 0, "20", "15", 0, "5", "35.5", "Micro Pause", "Rest Break", kSpacing},
+    {"repeat text, repeating", 0, "20", "1", 1, "5", "x", "Micro Pause", "Rest Break", kTimingNumbers},
+    {"repeat text, scheduled", 1, "20", "1", 1, "5", "x", "Micro Pause", "Rest Break", ""},
+    {"earlier checks beat the repeat", 0, "46", "1", 1, "5", "x", "Micro Pause", "Rest Break", kFrequencyRange},
+};
+
+TEST_F(ConfigurationDialog, ValidationFindsTheOneProblemToShow) {
+  frmConfiguration& d = open();
+  for (const Fields& row : kValidation) {
+    SCOPED_TRACE(row.label);
+    select_mode(d, row.mode);
+    d.cmbTimeUnits->setCurrentIndex(row.unit);
+    d.txtBreak1_Space_Value->setText(QString::fromUtf8(row.space));
+    d.txtBreak1_Mark_Value->setText(QString::fromUtf8(row.mark));
+    d.txtBreak2_Mark_Value->setText(QString::fromUtf8(row.rest));
+    d.txtBreak2_Detail_Repeat->setText(QString::fromUtf8(row.repeat));
+    d.txtBreak1_Message->setText(QString::fromUtf8(row.message1));
+    d.txtBreak2_Message->setText(QString::fromUtf8(row.message2));
+    const Verdict v = verdict(d);
+    EXPECT_EQ(v.message, row.expected);
+    EXPECT_EQ(v.status, *row.expected ? row.expected : "Quarnel");
+    EXPECT_EQ(v.save_enabled, !*row.expected);
+  }
+}
+
+TEST_F(ConfigurationDialog, TheStatusLineHasTwoLooks) {
+  frmConfiguration& d = open();
+  select_mode(d, 0);
+  d.cmbTimeUnits->setCurrentIndex(0);
+  d.txtBreak1_Mark_Value->setText("20");
+  d.txtBreak1_Space_Value->setText("20");
+  d.txtBreak2_Detail_Repeat->setText("10");
+  // (20 + 20 * 60) * 10 = 12200 seconds, worded without its seconds.
+  EXPECT_EQ(d.lblRepeating->text(), "3 hours 23 minutes");
+  EXPECT_EQ(d.lblValidation->text(), "Quarnel");
+  EXPECT_TRUE(d.lblValidation->alignment() & Qt::AlignRight);
+  EXPECT_EQ(d.lblValidation->palette().color(QPalette::WindowText), QColor(100, 100, 100));
+  EXPECT_EQ(d.lblValidation->palette().color(QPalette::Window), d.palette().color(QPalette::Window));
+
+  d.txtBreak1_Space_Value->setText("46");
+  EXPECT_EQ(d.lblValidation->text().toStdString(), kFrequencyRange);
+  EXPECT_TRUE(d.lblValidation->alignment() & Qt::AlignLeft);
+  EXPECT_EQ(d.lblValidation->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+  EXPECT_EQ(d.lblValidation->palette().color(QPalette::Window), QColor(255, 255, 192));
+  EXPECT_EQ(d.lblRepeating->text(), "");
+  EXPECT_FALSE(d.cmdOK->isEnabled());
+
+  // Scheduled mode leaves the summary as it was.
+  d.txtBreak1_Space_Value->setText("20");
+  EXPECT_EQ(d.lblRepeating->text(), "3 hours 23 minutes");
+  select_mode(d, 1);
+  d.txtBreak1_Space_Value->setText("46");
+  d.txtBreak1_Space_Value->setText("30");
+  EXPECT_EQ(d.lblRepeating->text(), "");
+  EXPECT_EQ(d.lblValidation->text(), "Quarnel");
+}
+
+TEST_F(ConfigurationDialog, TypingPastTheLimitCutsTheText) {
+  frmConfiguration& d = open();
+  struct Row {
+    QLineEdit* edit;
+    int longest;
+  };
+  for (const Row& row : {Row{d.txtBreak1_Space_Value, 6}, Row{d.txtBreak1_Mark_Value, 6},
+                         Row{d.txtBreak2_Mark_Value, 6}, Row{d.txtBreak2_Detail_Repeat, 6},
+                         Row{d.txtBreak1_Message, 30}, Row{d.txtBreak2_Message, 30}}) {
+    SCOPED_TRACE(row.edit->objectName().toStdString());
+    row.edit->setText(QString(row.longest, QLatin1Char('1')));
+    row.edit->end(false);
+    row.edit->insert(QStringLiteral("9"));
+    EXPECT_EQ(row.edit->text(), QString(row.longest, QLatin1Char('1')));
+  }
+  for (QLineEdit* edit : {d.txtBreak1_Space_Value, d.txtBreak2_Mark_Value, d.txtBreak1_Mark_Value, d.txtBreak2_Detail_Repeat}) {
+    edit->setText("10");
+  }
+  // Characters, not bytes.
+  d.txtBreak2_Message->setText(QString(31, QChar(0x00E4)));
+  EXPECT_EQ(d.txtBreak2_Message->text(), QString(30, QChar(0x00E4)));
+  EXPECT_EQ(d.lblValidation->text().toStdString(), "Quarnel");
+  // The hidden schedule text is no field of the user's and is never cut.
+  d.showSchedule("600,900,570");
+  d.tidyFields();
+  EXPECT_EQ(d.internal_txtBreak2_Detail_Schedule->text(), "600,900,570");
+}
+
+TEST_F(ConfigurationDialog, TheRepeatCountIsShownInItsShortestForm) {
+  frmConfiguration& d = open();
+  select_mode(d, 0);
+  d.txtBreak2_Detail_Repeat->setText("010.50");
+  EXPECT_EQ(d.txtBreak2_Detail_Repeat->text(), "10.5");
+  // In Scheduled mode the repeat is not looked at.
+  select_mode(d, 1);
+  d.txtBreak2_Detail_Repeat->setText("007");
+  EXPECT_EQ(d.txtBreak2_Detail_Repeat->text(), "007");
+}
+
+// --- save and cancel ---
+
+TEST_F(ConfigurationDialog, SaveStoresWholeNumbersHalvesToEven) {
+  struct Row {
+    const char* repeat;
+    std::int32_t stored;
+  };
+  for (const Row& row : {Row{"2.5", 2}, Row{"3.5", 4}, Row{"1.4", 1}}) {
+    SCOPED_TRACE(row.repeat);
+    frmConfiguration& d = open();
+    select_mode(d, 0);
+    d.txtBreak2_Detail_Repeat->setText(QString::fromUtf8(row.repeat));
+    ASSERT_EQ(d.validateAll(), "");
+    d.cmdOK->click();
+    EXPECT_EQ(frmConfiguration::instance(), nullptr);
+    EXPECT_EQ(engine().break2_space_value(), row.stored);
+  }
+}
+
+TEST_F(ConfigurationDialog, SaveWritesEveryFieldStoresThemAndRecomputes) {
+  frmConfiguration& d = open();
+  select_mode(d, 0);
+  d.txtBreak1_Space_Value->setText("44.5");
+  d.cmbTimeUnits->setCurrentIndex(0);
+  d.txtBreak1_Mark_Value->setText("15.5");
+  d.txtBreak2_Mark_Value->setText("5.5");
+  d.txtBreak2_Detail_Repeat->setText("3");
+  d.chkBreak1Cancel->setChecked(false);
+  d.chkBreak2Cancel->setChecked(false);
+  d.txtBreak1_Message->setText(QString::fromUtf8("Schultern lockern \u00e4"));
+  d.txtBreak2_Message->setText("Walk about");
+  d.cmdOK->click();
+
+  ASSERT_EQ(frmConfiguration::instance(), nullptr);
+  EXPECT_EQ(engine().break1_space_value(), 44);
+  EXPECT_EQ(engine().break1_mark_value(), 16);
+  EXPECT_EQ(engine().break1_mark_unit(), kUnitSeconds);
+  EXPECT_EQ(engine().break2_mark_value(), 6);
+  EXPECT_EQ(engine().break2_type(), kRepeatingRestBreaks);
+  EXPECT_EQ(engine().break2_space_value(), 3);
+  EXPECT_EQ(engine().break1_cancel, kFlagFalse);
+  EXPECT_EQ(engine().break2_cancel, kFlagFalse);
+  EXPECT_EQ(engine().break1_message(), "Schultern lockern \u00e4");
+  EXPECT_EQ(engine().break2_message(), "Walk about");
+  // Recomputed...
+  EXPECT_EQ(engine().break1_mark_seconds(), 16);
+  EXPECT_EQ(engine().break2_mark_seconds(), 360);
+  EXPECT_EQ(engine().break1_space_seconds(), 44 * 60);
+  // ...and stored: a fresh engine loads the same values.
+  const auto again = make_engine();
+  EXPECT_EQ(again->break1_space_value(), 44);
+  EXPECT_EQ(again->break1_mark_value(), 16);
+  EXPECT_EQ(again->break1_mark_unit(), kUnitSeconds);
+  EXPECT_EQ(again->break2_space_value(), 3);
+  EXPECT_EQ(again->break1_cancel, kFlagFalse);
+  EXPECT_EQ(again->break1_message(), "Schultern lockern \u00e4");
+  EXPECT_EQ(owner_.calls, (std::vector<std::string>{"lock", "unlock"}));
+}
+
+TEST_F(ConfigurationDialog, SaveInScheduledModeKeepsTheRepeatAndIgnoresItsText) {
+  engine().break2_type(kFixedRestBreaks);
+  engine().break2_space_value(10);
+  frmConfiguration& d = open();
+  pick(d, 9, 30);
+  d.btnSchedule[1]->click();
+  d.txtBreak2_Detail_Repeat->setText("x");
+  ASSERT_EQ(d.validateAll(), "");
+  d.cmdOK->click();
+  EXPECT_EQ(engine().break2_type(), kFixedRestBreaks);
+  EXPECT_EQ(engine().break2_space_value(), 10);
+  EXPECT_EQ(engine().break2_schedule(), "570,600,900");  // the engine keeps its own order
+}
+
+TEST_F(ConfigurationDialog, SaveInRepeatingModeKeepsTheScheduleThoughTheListWasEdited) {
+  engine().break2_type(kFixedRestBreaks);
+  frmConfiguration& d = open();
+  pick(d, 9, 30);
+  d.btnSchedule[1]->click();
+  select_mode(d, 0);
+  select_mode(d, 1);
+  EXPECT_EQ(d.schedule_text(), "600,900,570");
+  EXPECT_EQ(entries(d), (std::vector<std::string>{"10:00 am ", "3:00 pm ", "9:30 am "}));
+  select_mode(d, 0);
+  d.cmdOK->click();
+  EXPECT_EQ(engine().break2_type(), kRepeatingRestBreaks);
+  EXPECT_EQ(engine().break2_schedule(), "600,900");
+}
+
+TEST_F(ConfigurationDialog, AnInvalidSaveOrACancelWritesNothing) {
+  frmConfiguration& d = open();
+  d.txtBreak1_Space_Value->setText("46");
+  d.txtBreak1_Message->setText("Changed");
+  d.cmdOK_Click();  // the button is disabled; the handler itself refuses too
+  EXPECT_EQ(frmConfiguration::instance(), &d);
+  EXPECT_EQ(engine().break1_space_value(), 20);
+  EXPECT_EQ(engine().break1_message(), "Micro Pause");
+
+  d.txtBreak1_Space_Value->setText("30");
+  d.cmdCancel->click();
+  EXPECT_EQ(frmConfiguration::instance(), nullptr);
+  EXPECT_EQ(engine().break1_space_value(), 20);
+  EXPECT_EQ(engine().break1_message(), "Micro Pause");
+  EXPECT_EQ(owner_.calls, (std::vector<std::string>{"lock", "unlock"}));
+}
+
+TEST_F(ConfigurationDialog, SaveLogsAndStoresBeforeItRecomputes) {
+  engine_.reset();
+  engine_ = make_engine(std::string("lumora ") + kDebugSwitch);
+  frmConfiguration& d = open();
+  d.txtBreak1_Space_Value->setText("25");
+  d.cmdOK->click();
+  ASSERT_EQ(frmConfiguration::instance(), nullptr);
+  SQLite::Database db((app_ / "lme.lml").string());
+  SQLite::Statement lines(db, "SELECT debug_data FROM tbl_debug WHERE AutoID > "
+                              "(SELECT max(AutoID) FROM tbl_debug WHERE debug_data = 'cmdOK_Click()') - 1 "
+                              "ORDER BY AutoID");
+  std::vector<std::string> seen;
+  while (lines.executeStep()) {
+    const std::string line = lines.getColumn(0).getString();
+    if (line == "cmdOK_Click()" || line == "settings_save()" || line == "settings_change()") seen.push_back(line);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"cmdOK_Click()", "settings_save()", "settings_change()"}));
+}
+
+TEST_F(ConfigurationDialog, AStoreThatRefusesIsReportedAndTheEngineStillRecomputes) {
+  const fs::path blocked = root_ / "blocked";
+  { std::ofstream(blocked) << "x"; }
+  frmConfiguration& d = open();
+  setenv("LUMORA_SYSTEM_HIVE", (blocked / "system.reg").c_str(), 1);
+  d.cmbTimeUnits->setCurrentIndex(0);
+  d.txtBreak1_Mark_Value->setText("30");
+  d.cmdOK->click();
+  ASSERT_EQ(owner_.errors.size(), 1u);
+  EXPECT_NE(owner_.errors[0].find("Could not open/create registry section"), std::string::npos);
+  EXPECT_EQ(frmConfiguration::instance(), &d);  // left open: nothing claims success
+  EXPECT_EQ(engine().break1_mark_seconds(), 30);
+}
+
+// --- the lock of the main window and the tray, and a break meanwhile ---
+
+TEST_F(ConfigurationDialog, AtMostOneDialogAndEveryCloseUnlocksOnce) {
+  frmConfiguration& first = open();
+  EXPECT_EQ(&open(), &first);
+  EXPECT_EQ(owner_.calls, std::vector<std::string>{"lock"});
+
+  first.close();  // the title bar's close box
+  EXPECT_EQ(frmConfiguration::instance(), nullptr);
+  EXPECT_EQ(owner_.calls, (std::vector<std::string>{"lock", "unlock"}));
+  QPointer<frmConfiguration> gone(&first);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(gone.isNull());
+
+  // A new opening reads the engine afresh.
+  engine().break1_message("Fresh");
+  frmConfiguration& second = open();
+  EXPECT_EQ(second.txtBreak1_Message->text(), "Fresh");
+  frmConfiguration::close_if_open();
+  frmConfiguration::close_if_open();
+  EXPECT_EQ(owner_.calls, (std::vector<std::string>{"lock", "unlock", "lock", "unlock"}));
+}
+
+TEST_F(ConfigurationDialog, ABreakLocksSaveUntilItEndsWhateverIsTyped) {
+  EXPECT_EQ(frmConfiguration::instance(), nullptr);  // a break with no dialog creates none
+  frmConfiguration& d = open();
+  ASSERT_TRUE(d.cmdOK->isEnabled());
+
+  frmConfiguration::instance()->set_save_enabled(false);  // the break starts
+  EXPECT_FALSE(d.cmdOK->isEnabled());
+  d.txtBreak1_Message->setText("Still valid");
+  EXPECT_EQ(d.lblValidation->text(), "Quarnel");
+  EXPECT_FALSE(d.cmdOK->isEnabled());
+
+  frmConfiguration::instance()->set_save_enabled(true);  // the break ends
+  EXPECT_TRUE(d.cmdOK->isEnabled());
+
+  // The end of a break enables Save whatever the fields hold, but Save still checks them.
+  d.set_save_enabled(false);
+  d.txtBreak1_Message->setText("M");
+  d.set_save_enabled(true);
+  EXPECT_TRUE(d.cmdOK->isEnabled());
+  d.cmdOK->click();
+  EXPECT_EQ(frmConfiguration::instance(), &d);
+  EXPECT_FALSE(d.cmdOK->isEnabled());
+  EXPECT_EQ(engine().break1_message(), "Micro Pause");
+}
+
+// --- the schedule editor ---
+
+TEST_F(ConfigurationDialog, ThePickerIsA12HourClockHalfAnHourAhead) {
+  struct Row {
+    int hour, minute;
+    QTime expected;
+  };
+  for (const Row& row : {Row{9, 0, QTime(9, 30)}, Row{23, 45, QTime(0, 15)}, Row{11, 40, QTime(12, 10)}}) {
+    SCOPED_TRACE(row.hour * 100 + row.minute);
+    clock_.set_time(row.hour, row.minute, 20);
+    frmConfiguration& d = open();
+    EXPECT_EQ(d.dtScheduleItemNew->time(), row.expected);
+    EXPECT_EQ(d.dtScheduleItemNew->displayFormat(), "h:mm AP");
+    EXPECT_EQ(d.dtScheduleItemNew->buttonSymbols(), QAbstractSpinBox::UpDownArrows);
+    frmConfiguration::close_if_open();
+  }
+}
+
+struct Edit {
+  char op;  // '+' add the picker's time, '-' remove the entry with this text, '0' remove with nothing selected
+  int hour = 0, minute = 0;
+  const char* entry = "";
+};
+
+struct EditorCase {
+  const char* label;
+  const char* stored;
+  std::vector<Edit> edits;
+  const char* text;
+  std::vector<std::string> shown;
+};
+
+TEST_F(ConfigurationDialog, TheEditorAddsAndRemovesTimesAsText) {
+  const EditorCase cases[] = {
+      {"stored list", "600,900", {}, "600,900", {"10:00 am ", "3:00 pm "}},
+      {"blanks around the items", " 600 , 900 ", {}, "600,900", {"10:00 am ", "3:00 pm "}},
+      {"add 9:30", "600,900", {{'+', 9, 30}}, "600,900,570", {"10:00 am ", "3:00 pm ", "9:30 am "}},
+      {"add 10:00 again", "600,900", {{'+', 9, 30}, {'+', 10, 0}}, "600,900,570", {"10:00 am ", "3:00 pm ", "9:30 am "}},
+      {"remove 3:00 pm", "600,900", {{'+', 9, 30}, {'-', 0, 0, "3:00 pm "}}, "600,570", {"10:00 am ", "9:30 am "}},
+      {"the last time stays", "600", {{'-', 0, 0, "10:00 am "}}, "600", {"10:00 am "}},
+      {"nothing selected", "600,900", {{'0'}}, "600,900", {"10:00 am ", "3:00 pm "}},
+      {"from empty", "", {{'+', 0, 5}}, "5", {"0:05 am "}},
+      {"noon", "", {{'+', 12, 0}}, "720", {"12:00 pm "}},
+      {"quarter past midnight", "15,750", {{'-', 0, 0, "0:15 am "}}, "750", {"12:30 pm "}},
+      {"half past noon", "15,750", {{'-', 0, 0, "12:30 pm "}}, "15", {"0:15 am "}},
+      {"remove then add back", "600,900", {{'-', 0, 0, "10:00 am "}, {'+', 10, 0}}, "900,600", {"3:00 pm ", "10:00 am "}},
+  };
+  for (const EditorCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    engine().break2_type(kFixedRestBreaks);
+    engine().break2_schedule(c.stored);
+    frmConfiguration& d = open();
+    for (const Edit& edit : c.edits) {
+      if (edit.op == '+') {
+        pick(d, edit.hour, edit.minute);
+        d.btnSchedule[1]->click();
+      } else {
+        d.lisSchedule->clearSelection();
+        d.lisSchedule->setCurrentRow(-1);
+        if (edit.op == '-') {
+          const auto found = d.lisSchedule->findItems(QString::fromUtf8(edit.entry), Qt::MatchExactly);
+          ASSERT_EQ(found.size(), 1);
+          d.lisSchedule->setCurrentItem(found[0]);
+        }
+        d.btnSchedule[0]->click();
+      }
+    }
+    EXPECT_EQ(d.schedule_text(), c.text);
+    EXPECT_EQ(d.internal_txtBreak2_Detail_Schedule->text().toStdString(), c.text);
+    EXPECT_EQ(entries(d), c.shown);
+    frmConfiguration::close_if_open();
+  }
+}
+
+TEST_F(ConfigurationDialog, UnreadableItemsOfAScheduleAreSkipped) {
+  frmConfiguration& d = open();
+  d.showSchedule("600,, abc ,9 00,1e9,");
+  EXPECT_EQ(entries(d), (std::vector<std::string>{"10:00 am ", "3:00 pm "}));
+  EXPECT_EQ(d.internal_txtBreak2_Detail_Schedule->text(), "600,, abc ,9 00,1e9,");
+}
+
+TEST_F(ConfigurationDialog, NoMoreTimesThanTheEngineKeeps) {
+  std::string stored;
+  for (int minute = 0; minute < frmConfiguration::kMostScheduleTimes; ++minute) {
+    stored += (minute ? "," : "") + std::to_string(minute);
+  }
+  engine().break2_type(kFixedRestBreaks);
+  engine().break2_schedule(stored);
+  frmConfiguration& d = open();
+  EXPECT_FALSE(d.btnSchedule[1]->isEnabled());
+  pick(d, 12, 0);
+  d.btnSchedule_Click(1);
+  EXPECT_EQ(d.schedule_text(), stored);
+  d.cmdOK->click();  // the engine takes the full list
+  EXPECT_EQ(frmConfiguration::instance(), nullptr);
+  EXPECT_EQ(engine().break2_schedule(), stored);
+  EXPECT_TRUE(owner_.errors.empty());
+
+  // With one removed there is room again.
+  frmConfiguration& again = open();
+  again.lisSchedule->setCurrentRow(0);
+  again.btnSchedule[0]->click();
+  EXPECT_TRUE(again.btnSchedule[1]->isEnabled());
+}
+
+}  // namespace
+}  // namespace lumora
