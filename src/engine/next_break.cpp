@@ -1,4 +1,6 @@
 // clsLumora: which break comes next today, and whether the user still needs it.
+#include <string>
+
 #include "engine/clsLumora.h"
 
 namespace lumora {
@@ -9,6 +11,32 @@ namespace {
 constexpr double kMinimumThresholdSeconds = 120;
 // With fixed-time Rest Breaks only the last hour counts.
 constexpr double kFixedRestBreakLookBack = 3599;
+
+// The texts are pure functions of their numbers, and the numbers rarely change from one
+// second to the next, so each text is remembered with the number it was made from. This
+// keeps the per-second cost in microseconds.
+class RememberedText {
+ public:
+  template <typename Make>
+  const std::string& of(double value, Make make) {
+    if (!valid_ || value != value_) {
+      text_ = make(value);
+      value_ = value;
+      valid_ = true;
+    }
+    return text_;
+  }
+
+ private:
+  bool valid_ = false;
+  double value_ = 0;
+  std::string text_;
+};
+
+std::string seconds_text(double seconds) { return clsFunctions::f_secs2english(seconds, false); }
+std::string minute_text(double minute) {
+  return clsFunctions::f_mins2hhmm(static_cast<std::int16_t>(minute));
+}
 
 }  // namespace
 
@@ -74,12 +102,14 @@ std::int16_t clsLumora::usage_due() {
   stats_next_breakrequired = as_flag(required);
   stats_next_breakrequiredenglish = required ? "Yes" : "No";
 
-  stats_next_breakdueenglish = clsFunctions::f_mins2hhmm(stats_next_breakdue);
-  stats_secs_currentbreakenglish = clsFunctions::f_secs2english(stats_secs_currentbreak, false);
-  stats_secs_longestbreakenglish = clsFunctions::f_secs2english(stats_secs_longestbreak, false);
-  stats_next_breakdurationenglish = clsFunctions::f_secs2english(stats_next_breakduration, false);
+  thread_local RememberedText due_text, current_text, longest_text, duration_text,
+      threshold_text;
+  stats_next_breakdueenglish = due_text.of(stats_next_breakdue, minute_text);
+  stats_secs_currentbreakenglish = current_text.of(stats_secs_currentbreak, seconds_text);
+  stats_secs_longestbreakenglish = longest_text.of(stats_secs_longestbreak, seconds_text);
+  stats_next_breakdurationenglish = duration_text.of(stats_next_breakduration, seconds_text);
   stats_secs_nextbreakthresholdenglish =
-      clsFunctions::f_secs2english(stats_secs_nextbreakthreshold, false);
+      threshold_text.of(stats_secs_nextbreakthreshold, seconds_text);
   return stats_next_breakrequired;
 }
 

@@ -1,0 +1,147 @@
+// The engine's costs: one tick in a steady second, the ticks that save to the registry and
+// the database, settings_change, a schedule move and a whole day of 86,400 ticks. The
+// stores are the real ones, in a private temporary folder.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/clsLumora.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace lumora;
+
+class BenchClock final : public Clock {
+ public:
+  LocalTime now() const override { return now_; }
+  void set(const LocalTime& t) { now_ = t; }
+  void advance(long seconds) {
+    now_ = from_serial_date(to_serial_date(now_) + static_cast<double>(seconds) / 86400.0);
+  }
+
+ private:
+  LocalTime now_{2011, 2, 7, 9, 0, 0};
+};
+
+// A private application folder with the installed lme.lmt and hive files of its own.
+class BenchWorld {
+ public:
+  BenchWorld() {
+    std::string pattern = (fs::temp_directory_path() / "lumora-engine-bench.XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a bench folder");
+    root_ = pattern;
+    fs::create_directories(root_ / "app");
+    fs::copy_file(fs::path(LUMORA_BENCH_BIN_DIR) / "lme.lmt", root_ / "app" / "lme.lmt");
+    setenv("LUMORA_USER_HIVE", (root_ / "user.reg").c_str(), 1);
+    setenv("LUMORA_SYSTEM_HIVE", (root_ / "system.reg").c_str(), 1);
+    engine = std::make_unique<clsLumora>(EngineServices{
+        clock, keys, identity, shell, nullptr, connectivity, root_ / "app", "lumora"});
+    engine->settings_load();
+  }
+  ~BenchWorld() {
+    engine.reset();
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+  // A typist at work: active except for half a minute in every fifth minute.
+  static std::int16_t typing(const LocalTime& t) {
+    return as_flag(t.hour >= 8 && t.hour < 17 && !(t.minute % 5 == 4 && t.second >= 30));
+  }
+  void tick() { engine->settings_tick(typing(clock.now())); }
+  // Two hours of ticks, so the history is full.
+  void warm_up() {
+    for (int s = 0; s < 7200; ++s) {
+      clock.advance(1);
+      tick();
+    }
+  }
+
+  BenchClock clock;
+  NullKeyStateSource keys;
+  SystemIdentity identity;
+  XdgShell shell;
+  SystemConnectivity connectivity;
+  std::unique_ptr<clsLumora> engine;
+
+ private:
+  fs::path root_;
+};
+
+// A tick in a second that saves nothing (second 59 is stepped over).
+void BM_TickSteadySecond(benchmark::State& state) {
+  BenchWorld world;
+  world.warm_up();
+  for (auto _ : state) {
+    world.clock.advance(1);
+    if (world.clock.now().second == 59) world.clock.advance(1);
+    world.tick();
+  }
+}
+BENCHMARK(BM_TickSteadySecond);
+
+// A tick in second 59: the pattern goes to the registry.
+void BM_TickSecond59(benchmark::State& state) {
+  BenchWorld world;
+  world.warm_up();
+  LocalTime t = world.clock.now();
+  for (auto _ : state) {
+    t.minute = (t.minute + 1) % 59;  // never minute 59
+    t.second = 59;
+    world.clock.set(t);
+    world.tick();
+  }
+}
+BENCHMARK(BM_TickSecond59)->Unit(benchmark::kMillisecond);
+
+// A tick at 59:59: the registry save and the database row.
+void BM_TickHourEnd(benchmark::State& state) {
+  BenchWorld world;
+  world.warm_up();
+  LocalTime t = world.clock.now();
+  for (auto _ : state) {
+    t.minute = 59;
+    t.second = 59;
+    world.clock.set(t);
+    world.tick();
+  }
+}
+BENCHMARK(BM_TickHourEnd)->Unit(benchmark::kMillisecond);
+
+// The recalculation and the rebuild of the day's table, for both kinds of Rest Breaks.
+void BM_SettingsChange(benchmark::State& state) {
+  BenchWorld world;
+  world.clock.advance(120);  // past the first minute, as after a configuration save
+  world.engine->break2_type(static_cast<std::int32_t>(state.range(0)));
+  for (auto _ : state) world.engine->settings_change();
+}
+BENCHMARK(BM_SettingsChange)->Arg(kRepeatingRestBreaks)->Arg(kFixedRestBreaks)->Unit(benchmark::kMicrosecond);
+
+// The break window's report of a 5-minute break: the rest of the table moves later.
+void BM_ScheduleInsert(benchmark::State& state) {
+  BenchWorld world;
+  for (auto _ : state) world.engine->schedule_insert(600, 5);
+}
+BENCHMARK(BM_ScheduleInsert)->Unit(benchmark::kMicrosecond);
+
+// A whole day: 86,400 ticks including 1,440 registry saves, 24 database saves and the day
+// change at midnight.
+void BM_WholeDay(benchmark::State& state) {
+  BenchWorld world;
+  world.clock.set({2011, 2, 7, 0, 0, 0});
+  for (auto _ : state) {
+    for (int s = 0; s < 86400; ++s) {
+      world.clock.advance(1);
+      world.tick();
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * 86400);
+}
+BENCHMARK(BM_WholeDay)->Unit(benchmark::kMillisecond);
+
+}  // namespace
