@@ -87,7 +87,9 @@ void apply_default_settings(clsLumora& engine) {
   engine.break2_schedule("600,900");
   engine.breaks_enabled(kFlagTrue);
   engine.usage_threshold = 240;
-  engine.name_internet = "0";
+  // WORKAROUND: GCC 12 warns (-Wrestrict, a false positive) on assigning a one-letter
+  // literal to a std::string here.
+  engine.name_internet.assign(1, '0');
 }
 
 bool always_typing(const LocalTime&) { return true; }
