@@ -193,7 +193,7 @@ void frmStatistics::build_page_bar() {
   tbMenu->setOrientation(Qt::Vertical);
   tbMenu->setMovable(false);
   tbMenu->setFloatable(false);
-  tbMenu->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  tbMenu->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   tbMenu->setIconSize(QSize(16, 16));
   auto* group = new QActionGroup(tbMenu);
   group->setExclusive(true);
@@ -845,8 +845,9 @@ void frmStatistics::showEvent(QShowEvent* event) {
 }
 
 void frmStatistics::closeEvent(QCloseEvent* event) {
-  if (event->spontaneous() && !closing_for_shutdown_) {
-    // The user's close box: hide (or, with nowhere to come back from, minimise).
+  if (!closing_for_shutdown_) {
+    // The user's close box (every close the program did not ask for itself): hide, or,
+    // with nowhere to come back from, minimise.
     event->ignore();
     if (tray_available_) {
       hide();
@@ -861,7 +862,12 @@ void frmStatistics::closeEvent(QCloseEvent* event) {
 
 void frmStatistics::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && isMinimized() && tray_available_) hide();
+  // Hidden once the state change is over: showMinimized() shows the window again right
+  // after telling it of the new state.
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && tray_available_) {
+    QMetaObject::invokeMethod(
+        this, [this] { if (isMinimized()) hide(); }, Qt::QueuedConnection);
+  }
 }
 
 void frmStatistics::request_shutdown() {

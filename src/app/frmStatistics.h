@@ -244,7 +244,7 @@ class frmStatistics final : public QWidget,
   void unloaded_signal();
 
  protected:
-  // The user's close box hides the window; a close asked for by the program shuts down.
+  // The user's close box hides the window; only request_shutdown's close shuts down.
   void closeEvent(QCloseEvent* event) override;
   // A minimised window hides itself (when there is a tray to bring it back).
   void changeEvent(QEvent* event) override;

@@ -9,7 +9,7 @@ HeartbeatTimer::HeartbeatTimer(QObject* parent, WallClock wall_clock)
   if (!wall_clock_) wall_clock_ = [] { return QDateTime::currentMSecsSinceEpoch(); };
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
-  connect(&timer_, &QTimer::timeout, this, &HeartbeatTimer::fire);
+  connect(&timer_, &QTimer::timeout, this, &HeartbeatTimer::deliver);
 }
 
 void HeartbeatTimer::setEnabled(bool enabled) {
@@ -28,7 +28,7 @@ int HeartbeatTimer::delay_to_next_beat(std::int64_t now_ms) {
 
 void HeartbeatTimer::arm() { timer_.start(delay_to_next_beat(wall_clock_())); }
 
-void HeartbeatTimer::fire() {
+void HeartbeatTimer::deliver() {
   const std::int64_t second = wall_clock_() / 1000;
   // A timer that fired before the boundary would see the same second twice.
   if (second != last_second_) {

@@ -29,13 +29,15 @@ class HeartbeatTimer final : public QObject {
 
   // Delay from `now_ms` to the next beat: just past the next second boundary.
   static int delay_to_next_beat(std::int64_t now_ms);
+  // What each expiry runs: a beat unless this wall-clock second already had one, then the
+  // next arming.
+  void deliver();
 
  signals:
   // One beat; at most one per wall-clock second.
   void beat();
 
  private:
-  void fire();
   void arm();
 
   WallClock wall_clock_;

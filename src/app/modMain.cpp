@@ -1,5 +1,6 @@
 #include "app/modMain.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -7,7 +8,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -36,10 +36,13 @@ namespace fs = std::filesystem;
 std::optional<std::string> unreadable_reason(const fs::path& file) {
   std::error_code error;
   if (!fs::exists(file, error)) return std::nullopt;
-  std::ifstream in(file);
-  if (!in) return std::string(std::strerror(errno));
-  std::string first_line;
-  if (!std::getline(in, first_line) && !in.eof()) return std::string("it cannot be read");
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::string(std::strerror(errno));
+  char byte = 0;
+  const bool readable = read(fd, &byte, 1) >= 0;
+  const int read_error = errno;
+  close(fd);
+  if (!readable) return std::string(std::strerror(read_error));
   return std::nullopt;
 }
 

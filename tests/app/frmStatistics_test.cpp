@@ -1,0 +1,511 @@
+// The main window driven through its handlers, offscreen, on real hive and database files.
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QToolBar>
+#include <QWindow>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <fstream>
+#include <vector>
+
+#include "app/handler_errors.h"
+#include "app/heartbeat_timer.h"
+#include "app/usage_strip.h"
+#include "app_fixture.h"
+#include "lumora_version.h"
+#include "../platform/opener_standin.h"
+
+namespace lumora::test {
+namespace {
+
+constexpr int kMinute1431 = 14 * 60 + 31;
+
+std::vector<QWidget*> break_lock_widgets(frmStatistics& f) {
+  return {f.btnAnalysisMode, f.btnPreventMode, f.fpNext, f.hConfigure};
+}
+
+std::vector<QAction*> break_lock_items(frmMenu& tray) {
+  return {tray.popUpMenuMicroPauseNow, tray.popUpMenuRestBreakNow, tray.popUpMenuEnableDisable,
+          tray.popUpMenuLumora, tray.popUpMenuLumoraConfigure};
+}
+
+void expect_locked(frmStatistics& f, bool locked) {
+  for (QWidget* w : break_lock_widgets(f)) EXPECT_EQ(w->isEnabled(), !locked) << w->objectName().toStdString();
+  for (QAction* a : break_lock_items(*f.tray())) EXPECT_EQ(a->isEnabled(), !locked) << a->objectName().toStdString();
+  const int icon = locked ? frmMenu::kBreakIcon : frmMenu::kIdleIcon;
+  EXPECT_EQ(f.windowIcon().cacheKey(), f.tray()->picIcons[icon].cacheKey());
+}
+
+std::vector<std::string> debug_log_lines(const std::filesystem::path& database) {
+  SQLite::Database db(database.string(), SQLite::OPEN_READONLY);
+  SQLite::Statement query(db, "SELECT debug_data FROM tbl_debug ORDER BY rowid");
+  std::vector<std::string> lines;
+  while (query.executeStep()) lines.push_back(query.getColumn(0).getString());
+  return lines;
+}
+
+int day_rows(const std::filesystem::path& database, int year, int month, int day) {
+  SQLite::Database db(database.string(), SQLite::OPEN_READONLY);
+  SQLite::Statement query(db, "SELECT count(*) FROM tbl_pattern WHERE dYear = ? AND dMonth = ? AND dDay = ?");
+  query.bind(1, year);
+  query.bind(2, month);
+  query.bind(3, day);
+  query.executeStep();
+  return query.getColumn(0).getInt();
+}
+
+int count_of(const std::vector<std::string>& lines, const std::string& line) {
+  return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+using frmStatisticsTest = AppFixture;
+
+// --- start-up -------------------------------------------------------------------------
+
+TEST_F(frmStatisticsTest, FirstRunShowsTheConfigurePageAndLaterRunStartsHiddenWithATray) {
+  frmStatistics& first = start(/*tray_available=*/true);
+  EXPECT_NE(first.oUser().application_first, 0);
+  EXPECT_TRUE(first.isVisible());
+  EXPECT_EQ(first.visible_page(), first.fpConfigure);
+  EXPECT_TRUE(first.btnKey[0]->isChecked());
+  EXPECT_TRUE(first.timSecond->isEnabled());
+  EXPECT_EQ(first.tray()->ToolTip(), "Lumora");
+  EXPECT_EQ(first.tray()->BalloonTitle(), "Lumora");
+  EXPECT_EQ(first.windowIcon().cacheKey(), first.tray()->picIcons[frmMenu::kIdleIcon].cacheKey());
+  EXPECT_EQ(first.lblModeSelected->text().toStdString(), "Preventative mode is active.");
+  // The load's mode switch saves the settings, so a first run leaves them on disk.
+  EXPECT_EQ(stored_setting("breaks_enabled"), "True");
+  for (QGroupBox* page : {first.fpNext, first.fpUsage, first.fpHelp, first.fpAbout}) {
+    EXPECT_EQ(page->pos(), first.fpConfigure->pos());
+    EXPECT_TRUE(page->isHidden());
+  }
+  EXPECT_TRUE(first.fpDebug->isHidden());
+  EXPECT_FALSE(first.fpDebug->isEnabled());
+  form.reset();
+
+  frmStatistics& later = start(/*tray_available=*/true);
+  EXPECT_EQ(later.oUser().application_first, 0);
+  EXPECT_TRUE(later.starts_hidden());
+  EXPECT_FALSE(later.isVisible());
+  EXPECT_TRUE(later.lblNoTray->isHidden());
+}
+
+TEST_F(frmStatisticsTest, WithoutATrayALaterRunShowsTheWindowAndSaysWhy) {
+  start(false);
+  form.reset();
+  frmStatistics& f = start(/*tray_available=*/false);
+  EXPECT_FALSE(f.starts_hidden());
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_FALSE(f.lblNoTray->isHidden());
+  EXPECT_EQ(f.lblNoTray->text().toStdString(), "No notification area was found, so this window stays open.");
+  // The close box cannot hide a window nothing could bring back.
+  f.windowHandle()->close();
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_FALSE(f.unloaded());
+}
+
+TEST_F(frmStatisticsTest, WindowSizesComeFromTheDesignInTwips) {
+  frmStatistics& f = start();
+  EXPECT_EQ(f.size(), QSize(560 - 6, 287 - 28));
+  EXPECT_EQ(f.fpConfigure->geometry(), QRect(128, 12, 416, 209));
+  EXPECT_EQ(f.fpQuarnel->geometry(), QRect(16, 224, 521, 17));
+  EXPECT_EQ(f.tbMenu->geometry().topLeft(), QPoint(16, 13));
+  EXPECT_EQ(f.tbMenu->width(), 112);
+  EXPECT_EQ(f.windowTitle().toStdString(), "Lumora");
+}
+
+TEST_F(frmStatisticsTest, DebugModeShowsTheDebugPageUnderThePagesAndTheClockInTheTitle) {
+  frmStatistics& f = start(false, std::string("/usr/bin/lumora ") + kDebugSwitch);
+  ASSERT_NE(f.oUser().LM_DEBUG, 0);
+  EXPECT_FALSE(f.fpDebug->isHidden());
+  EXPECT_EQ(f.fpDebug->geometry(), QRect(128, 12 + 209 + 1, 416, 209));
+  // 3135 + 4235 + 10 twips of outer height.
+  EXPECT_EQ(f.size(), QSize(554, 492 - 28));
+  clock.set_time(9, 5, 7);
+  f.timSecond_Timer();
+  EXPECT_EQ(f.windowTitle().toStdString(), "Statistics 09 : 05 . 07");
+  const QStringList lines = f.lblDebugPattern->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 24);
+  for (const QString& line : lines) EXPECT_EQ(line.size(), 60);
+  f.Command3_Click();
+  EXPECT_TRUE(f.lblDebugPattern->isHidden());
+  EXPECT_FALSE(f.lblDebugSchedule->isHidden());
+  f.Command1_Click();
+  EXPECT_FALSE(f.lblDebugPattern->isHidden());
+  EXPECT_TRUE(f.lblDebugSchedule->isHidden());
+  // One heartbeat line a minute reaches the log.
+  clock.set_time(9, 6, 0);
+  for (int i = 0; i < 100; ++i) beat();
+  form.reset();
+  EXPECT_EQ(count_of(debug_log_lines(app_folder() / "lme.lml"), "Heartbeat :: Second( Now ) = 1"), 2);
+}
+
+TEST_F(frmStatisticsTest, AFailureOfTheLoadNamesTheDatabaseFile) {
+  std::ofstream(app_folder() / "lme.lml") << "this is not a database";
+  frmStatistics& f = make_form();
+  try {
+    f.Form_Load();
+    FAIL() << "the load went on with a broken database";
+  } catch (const std::exception& error) {
+    EXPECT_NE(std::string(error.what()).find((app_folder() / "lme.lml").string()), std::string::npos) << error.what();
+  }
+}
+
+// --- the heartbeat -----------------------------------------------------------------------
+
+TEST_F(frmStatisticsTest, HeartbeatWritesTheNextMessagePage) {
+  frmStatistics& f = start();
+  clock.set_time(10, 0, 30);
+  beat(true);
+  const clsLumora& e = f.oUser();
+  EXPECT_EQ(f.lblNextType->text().toStdString(),
+            e.stats_next_breaktypeenglish + " of " + e.stats_next_breakdurationenglish + " at " +
+                e.stats_next_breakdueenglish);
+  EXPECT_EQ(f.lblNextType->text().toStdString().rfind("Micro Pause of ", 0), 0u);
+  EXPECT_EQ(f.lblNextRequired->text().toStdString(), e.stats_next_breakrequiredenglish);
+  EXPECT_EQ(f.lblCurrentBreak->text().toStdString(),
+            "Currently " + e.stats_secs_currentbreakenglish + "\nLongest " + e.stats_secs_longestbreakenglish);
+  EXPECT_EQ(f.lblAvoid->text().toStdString(), "Minimum of " + e.stats_secs_nextbreakthresholdenglish);
+
+  // In Analysis mode the page keeps its last texts.
+  f.GUI_BreaksEnableDisable(false);
+  f.lblAvoid->setText(QStringLiteral("kept"));
+  beat(true);
+  EXPECT_EQ(f.lblAvoid->text().toStdString(), "kept");
+}
+
+TEST_F(frmStatisticsTest, TheOneMinuteWarningComesAtSecondZeroOfTheMinuteBefore) {
+  // A fixed Rest Break at 14:31, no Micro Pause before it, and steady typing, so it is
+  // required. A start keeps the next quarter of an hour free of breaks.
+  store_setting("break2_type", "2");
+  store_setting("break2_schedule", std::to_string(kMinute1431));
+  store_setting("break1_space_value", "100");
+  clock.set({2011, 2, 5, 14, 14, 0});
+  frmStatistics& f = start();
+  std::vector<std::string> warned_at;
+  while (clock.now().minute != 31 || clock.now().second != 30) {
+    f.tray()->BalloonMessage("");
+    const std::string when = clock.text();
+    beat(true);
+    if (!f.tray()->BalloonMessage().empty()) warned_at.push_back(when);
+    if (warned_at.size() == 1 && f.tray()->BalloonMessage() != "") {
+      EXPECT_EQ(f.tray()->BalloonMessage(), "Break of " + f.oUser().stats_next_breakdurationenglish + " due in 1 minute.");
+    }
+  }
+  EXPECT_EQ(warned_at, std::vector<std::string>{"2011-02-05 14:30:00"});
+}
+
+TEST_F(frmStatisticsTest, NoWarningWhenTheHeartbeatOfSecondZeroDidNotRun) {
+  store_setting("break2_type", "2");
+  store_setting("break2_schedule", std::to_string(kMinute1431));
+  store_setting("break1_space_value", "100");
+  clock.set({2011, 2, 5, 14, 14, 0});
+  frmStatistics& f = start();
+  beat_until(14, 30, 0, true);
+  f.tray()->BalloonMessage("");
+  clock.advance(1);  // the thread was busy at 14:30:00
+  for (int i = 0; i < 30; ++i) beat(true);
+  EXPECT_EQ(f.tray()->BalloonMessage(), "");
+}
+
+TEST_F(frmStatisticsTest, MinuteUpdateTellsWhenTheNextOnlineUpdateComes) {
+  struct Case {
+    std::string account;
+    int minute;
+    double minutes_running;
+    std::string link;
+    std::string label;
+  };
+  const Case cases[] = {
+      {"0", 20, 60, "Free Online Tools", "To acquire online tools click the link to the left"},
+      {"1234", 20, 60, "Online Reporting", "Next update in 15 minutes"},
+      {"1234", 34, 60, "Online Reporting", "Next update in 1 minute"},
+      {"1234", 35, 60, "Online Reporting", "Next update in 60 minutes"},
+      {"1234", 30, 2, "Online Reporting", "Next update in 65 minutes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.account + " at 10:" + std::to_string(c.minute));
+    std::ofstream(folder() / "system.reg")
+        << "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\n"
+        << "\"config_01\"=\"" << c.account << "\"\n";
+    clock.set({2011, 2, 5, 10, c.minute, 30});
+    frmStatistics& f = start();
+    f.oUser().application_started = clock.now_serial() - c.minutes_running / 1440.0;
+    f.GUI_1minuteUpdate();
+    EXPECT_EQ(f.hInternet->caption().toStdString(), c.link);
+    EXPECT_EQ(f.lblNextInternetUpdate->text().toStdString(), c.label);
+    form.reset();
+  }
+}
+
+TEST_F(frmStatisticsTest, UsageAboveTheDailyLimitTurnsRedUntilTheDayChanges) {
+  frmStatistics& f = start();
+  f.dtUsageDaily->setTime(QTime(0, 1));
+  EXPECT_EQ(f.oUser().usage_threshold, 1);
+  EXPECT_EQ(stored_setting("usage_threshold"), "1");
+  const QColor normal = f.lblLongestUsage->palette().color(QPalette::WindowText);
+  EXPECT_EQ(f.usage_today_colour(), normal);
+  for (int i = 0; i < 3 * 60 + 15; ++i) beat(true);
+  EXPECT_EQ(f.usage_today_colour(), QColor(255, 0, 0));
+  EXPECT_EQ(f.lblUsageToday->text().toStdString(),
+            clsFunctions::f_secs2english(f.oUser().usage_get_daily(1) * 60, true));
+  // Raising the limit does not take the red away; the day change does.
+  f.dtUsageDaily->setTime(QTime(5, 0));
+  EXPECT_EQ(f.oUser().usage_threshold, 300);
+  f.GUI_1minuteUpdate();
+  EXPECT_EQ(f.usage_today_colour(), QColor(255, 0, 0));
+  f.oUser_NewDay();
+  EXPECT_EQ(f.usage_today_colour(), normal);
+}
+
+TEST_F(frmStatisticsTest, TheUsageStripShowsTheDayAtTheMinuteUpdate) {
+  frmStatistics& f = start();
+  clock.set_time(10, 0, 0);
+  for (int i = 0; i < 75; ++i) beat(i < 50);
+  EXPECT_EQ(f.picUsagePattern->pattern(), f.oUser().usage_get_pattern());
+  EXPECT_EQ(f.picUsagePattern->pattern()[600], 'A');
+  f.tbMenu_ButtonClick(3);
+  QImage picture(f.picUsagePattern->size(), QImage::Format_RGB32);
+  f.picUsagePattern->render(&picture);
+  const int x_of_10am = static_cast<int>(600.5 * (picture.width() - 1) / 1440.0);
+  EXPECT_EQ(picture.pixelColor(x_of_10am, picture.height() / 2), UsageStrip::used_colour());
+  EXPECT_EQ(picture.pixelColor(picture.width() / 4, picture.height() / 2), UsageStrip::no_data_colour());
+}
+
+TEST_F(frmStatisticsTest, WithoutAKeySourceTheNextMessagePageSaysWhy) {
+  make_form(false, "", "Keyboard activity is not observed because LUMORA_INPUT is set to \"none\".");
+  form->Show();
+  EXPECT_FALSE(form->lblInputProblem->isHidden());
+  EXPECT_EQ(form->lblInputProblem->parentWidget(), form->fpNext);
+  EXPECT_EQ(form->lblInputProblem->text().toStdString(),
+            "Keyboard activity is not observed because LUMORA_INPUT is set to \"none\".");
+}
+
+// --- the mode -----------------------------------------------------------------------------
+
+TEST_F(frmStatisticsTest, EitherModeButtonAndTheTrayItemSwitchTheMode) {
+  frmStatistics& f = start();
+  frmMenu& tray = *f.tray();
+  EXPECT_EQ(tray.popUpMenuEnableDisable->text().toStdString(), "Analysis Mode");
+  EXPECT_TRUE(f.btnPreventMode->isChecked());
+  EXPECT_TRUE(f.btnPreventMode->font().bold());
+
+  f.btnPreventMode->click();  // the selected button switches too
+  EXPECT_EQ(f.oUser().breaks_enabled(), 0);
+  EXPECT_EQ(stored_setting("breaks_enabled"), "False");
+  EXPECT_EQ(f.lblModeSelected->text().toStdString(), "Analysis mode is active.");
+  EXPECT_EQ(tray.popUpMenuEnableDisable->text().toStdString(), "Preventative Mode");
+  EXPECT_TRUE(f.btnAnalysisMode->isChecked());
+  EXPECT_FALSE(f.btnPreventMode->isChecked());
+  EXPECT_FALSE(f.btnPreventMode->font().bold());
+  EXPECT_FALSE(f.hConfigure->isEnabled());
+  EXPECT_FALSE(f.fpNext->isEnabled());
+  EXPECT_FALSE(f.lblPreventLbl->isEnabled());
+  EXPECT_TRUE(f.lblAnalyseLbl->isEnabled());
+  for (QAction* a : {tray.popUpMenuMicroPauseNow, tray.popUpMenuRestBreakNow, tray.popUpMenuLumoraConfigure}) {
+    EXPECT_FALSE(a->isEnabled());
+  }
+
+  f.btnAnalysisMode->click();
+  EXPECT_NE(f.oUser().breaks_enabled(), 0);
+  EXPECT_EQ(tray.popUpMenuEnableDisable->text().toStdString(), "Analysis Mode");
+  EXPECT_TRUE(f.hConfigure->isEnabled());
+  EXPECT_TRUE(f.fpNext->isEnabled());
+
+  tray.popUpMenuEnableDisable->trigger();
+  EXPECT_EQ(f.oUser().breaks_enabled(), 0);
+  EXPECT_EQ(tray.popUpMenuEnableDisable->text().toStdString(), "Preventative Mode");
+  EXPECT_EQ(stored_setting("breaks_enabled"), "False");
+}
+
+TEST_F(frmStatisticsTest, ThePageBarShowsOnePageAtATime) {
+  frmStatistics& f = start();
+  QGroupBox* expected[] = {f.fpConfigure, f.fpNext, f.fpUsage, f.fpHelp, f.fpAbout};
+  for (int index : {3, 5, 2, 4, 1}) {
+    f.btnKey[index - 1]->trigger();
+    EXPECT_EQ(f.visible_page(), expected[index - 1]) << index;
+    EXPECT_TRUE(f.btnKey[index - 1]->isChecked());
+  }
+}
+
+TEST_F(frmStatisticsTest, LinksOpenTheirAddressInTheBrowser) {
+  OpenerStandIn opener;
+  std::ofstream(folder() / "system.reg")
+      << "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\n"
+      << "\"web_05\"=\"http://help.example.org/lumora\"\n";
+  frmStatistics& f = start();
+  EXPECT_EQ(f.hOnlineHelp->url, "http://help.example.org/lumora?id=lumora&v1=" + std::to_string(kVersionMajor) +
+                                    "&v2=" + std::to_string(kVersionMinor) + "&v3=" + std::to_string(kVersionRevision));
+  f.hOnlineHelp->click();
+  EXPECT_EQ(opener.received_arguments(), std::optional(std::vector<std::string>{f.hOnlineHelp->url}));
+}
+
+TEST_F(frmStatisticsTest, TheVersionTextNamesTheProgram) {
+  EXPECT_EQ(frmStatistics::version_text("lumora", 4, 3, 3), "Lumora 4.3.3");
+  EXPECT_EQ(frmStatistics::version_text("lumora-lumora", 1, 0, 12), "Lumora-Lumora 1.0.12");
+  EXPECT_EQ(frmStatistics::version_text("LUMORA", 4, 3, 3), "LUMORA 4.3.3");
+}
+
+// --- the break dispatch -------------------------------------------------------------------
+
+TEST_F(frmStatisticsTest, AWholeBreakLocksAndReleasesTheInterface) {
+  clock.set({2011, 2, 5, 10, 0, 5});
+  frmStatistics& f = start();
+  beat();
+  f.GUI_MicroPauseNow();
+  EXPECT_FALSE(f.break_active());  // the window waits for the engine's tick
+  beat();
+  ASSERT_TRUE(f.break_active());
+  frmMessage& window = *f.break_window();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.breakType, kMicroPause);
+  EXPECT_EQ(window.breakStart, 600);
+  EXPECT_NE(window.breakManual, 0);
+  EXPECT_EQ(window.secsDuration, 60.0);
+  EXPECT_FALSE(window.btnCancel->isHidden());
+  expect_locked(f, true);
+
+  // The countdown, then typing restarts it and turns the message red.
+  window.timMessage_Timer();
+  EXPECT_EQ(window.windowTitle().toStdString(), "Micro Pause " + clsFunctions::f_secs2english(60, false) + " remaining");
+  window.timMessage_Timer();
+  EXPECT_EQ(window.secsRemaining, 58.0);
+  f.lblAvoid->setText(QStringLiteral("before"));
+  beat(true);
+  EXPECT_EQ(window.secsRemaining, 60.0);
+  EXPECT_EQ(window.message_colour(), QColor(255, 0, 0));
+  EXPECT_EQ(f.lblAvoid->text().toStdString(), "before");  // not refreshed during a break
+
+  for (int i = 0; i < 61 && f.break_active(); ++i) window.timMessage_Timer();
+  EXPECT_FALSE(f.break_active());
+  EXPECT_FALSE(window.isVisible());
+  expect_locked(f, false);
+  EXPECT_EQ(f.oUser().stats_last_micropauseendenglish.rfind("Last Micro Pause ended at ", 0), 0u);
+}
+
+TEST_F(frmStatisticsTest, CancelAfterAHundredTicksOfARestBreakInsertsOneMinuteAndRemovesEight) {
+  clock.set({2011, 2, 5, 11, 0, 0});
+  frmStatistics& f = start(false, kDebugSwitch);
+  f.oUser_breakDue(kRestBreak, 600, "Rest Break", kFlagTrue, kFlagFalse);
+  frmMessage& window = *f.break_window();
+  ASSERT_TRUE(f.break_active());
+  for (int i = 0; i < 100; ++i) window.timMessage_Timer();
+  window.btnCancel_Click();
+  EXPECT_FALSE(f.break_active());
+  expect_locked(f, false);
+  form.reset();
+  const auto lines = debug_log_lines(app_folder() / "lme.lml");
+  EXPECT_EQ(count_of(lines, "Calling frmStatistics.oUser.schedule_insert (661, 1)"), 1);
+  EXPECT_EQ(count_of(lines, "Calling frmStatistics.oUser.schedule_remove (8)"), 1);
+}
+
+TEST_F(frmStatisticsTest, ARestBreakArrivingDuringAMicroPauseIsDropped) {
+  frmStatistics& f = start();
+  f.oUser_breakDue(kMicroPause, 30, "Micro Pause", kFlagFalse, kFlagFalse);
+  frmMessage& window = *f.break_window();
+  EXPECT_TRUE(window.btnCancel->isHidden());
+  window.timMessage_Timer();
+  f.oUser_breakDue(kRestBreak, 300, "Rest Break", kFlagTrue, kFlagFalse);
+  EXPECT_EQ(window.breakType, kMicroPause);
+  EXPECT_EQ(window.secsDuration, 30.0);
+  EXPECT_EQ(window.secsRemaining, 29.0);
+  EXPECT_FALSE(window.btnCancel->isVisibleTo(&window));
+  expect_locked(f, true);
+}
+
+TEST_F(frmStatisticsTest, ANewDayTakesTheRedAwayAndNothingElse) {
+  frmStatistics& f = start();
+  QPalette red = f.lblUsageToday->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  f.lblUsageToday->setPalette(red);
+  const QString text = f.lblUsageToday->text();
+  f.newDay();
+  EXPECT_EQ(f.usage_today_colour(), f.lblLongestUsage->palette().color(QPalette::WindowText));
+  EXPECT_EQ(f.lblUsageToday->text(), text);
+}
+
+// --- hiding and shutdown ------------------------------------------------------------------
+
+TEST_F(frmStatisticsTest, TheCloseBoxHidesTheWindowAndTheHeartbeatGoesOn) {
+  frmStatistics& f = start(/*tray_available=*/true);
+  ASSERT_TRUE(f.isVisible());
+  f.windowHandle()->close();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_FALSE(f.unloaded());
+  EXPECT_NE(f.tray(), nullptr);
+  beat(true);
+  f.show_main_window();
+  EXPECT_TRUE(f.isVisible());
+  f.showMinimized();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(frmStatisticsTest, ShutdownDropsARunningBreakAndSavesTheDaysRow) {
+  frmStatistics& f = start();
+  for (int i = 0; i < 5; ++i) beat(true);
+  f.oUser_breakDue(kMicroPause, 30, "Micro Pause", kFlagTrue, kFlagFalse);
+  const std::string last_end = f.oUser().stats_last_micropauseendenglish;
+  ASSERT_EQ(day_rows(app_folder() / "lme.lml", 2011, 2, 5), 0);
+  f.request_shutdown();
+  EXPECT_TRUE(f.unloaded());
+  EXPECT_EQ(f.tray(), nullptr);
+  EXPECT_EQ(f.break_window(), nullptr);
+  EXPECT_FALSE(f.has_engine());
+  EXPECT_FALSE(f.timSecond->isEnabled());
+  EXPECT_EQ(day_rows(app_folder() / "lme.lml", 2011, 2, 5), 1);
+  f.timSecond_Timer();  // a late heartbeat finds nothing to do
+  f.Form_Unload();      // and a second shutdown changes nothing
+  EXPECT_EQ(day_rows(app_folder() / "lme.lml", 2011, 2, 5), 1);
+}
+
+TEST_F(frmStatisticsTest, AFailingHandlerIsReportedOnceAndTheProgramGoesOn) {
+  frmStatistics& f = start();
+  // A folder where the user's hive should be: every save now fails.
+  std::filesystem::remove(user_hive());
+  std::filesystem::create_directories(user_hive());
+  const int boxes = handler_failure_boxes_shown();
+  f.btnPreventMode->click();
+  f.btnPreventMode->click();
+  EXPECT_EQ(handler_failure_boxes_shown(), boxes + 1);
+  beat(true);
+  EXPECT_TRUE(f.has_engine());
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == QLatin1String("lumoraFailureBox")) w->close();
+  }
+}
+
+// --- the heartbeat's timing -----------------------------------------------------------------
+
+TEST(HeartbeatTimerTest, BeatsAreArmedJustPastTheNextSecondBoundary) {
+  const struct {
+    std::int64_t now_ms;
+    int delay;
+  } cases[] = {{1000, 1000 + HeartbeatTimer::kSlackMs},
+               {1999, 1 + HeartbeatTimer::kSlackMs},
+               {1015, 985 + HeartbeatTimer::kSlackMs},
+               {1500, 500 + HeartbeatTimer::kSlackMs}};
+  for (const auto& c : cases) EXPECT_EQ(HeartbeatTimer::delay_to_next_beat(c.now_ms), c.delay) << c.now_ms;
+}
+
+TEST(HeartbeatTimerTest, ATimerFiringEarlyNeverGivesASecondTwice) {
+  std::int64_t now_ms = 5'000'010;
+  HeartbeatTimer timer(nullptr, [&] { return now_ms; });
+  int beats = 0;
+  QObject::connect(&timer, &HeartbeatTimer::beat, [&] { ++beats; });
+  timer.deliver();
+  now_ms = 5'000'999;  // fired a little before the next boundary
+  timer.deliver();
+  EXPECT_EQ(beats, 1);
+  now_ms = 5'001'012;
+  timer.deliver();
+  EXPECT_EQ(beats, 2);
+}
+
+}  // namespace
+}  // namespace lumora::test

@@ -1,0 +1,129 @@
+// The pieces of the process entry: the one-instance lock, the signals that end the
+// program, the application folder and the load failure's message.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/modMain.h"
+#include "app/shutdown_signals.h"
+#include "app/single_instance.h"
+#include "persistence/clsRegistry.h"
+#include "persistence/usage_database.h"
+
+namespace lumora::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path scratch(const std::string& name) {
+  const char* root = std::getenv("LUMORA_TEST_ROOT");
+  const fs::path folder = fs::path(root ? root : fs::temp_directory_path().string()) / name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+TEST(SingleInstanceTest, OnlyOneHolderOfTheSessionLockAtATime) {
+  const fs::path lock = scratch("lock") / "lumora-test.lock";
+  auto first = std::make_unique<SingleInstance>(lock);
+  EXPECT_TRUE(first->owns());
+  {
+    SingleInstance second(lock);
+    EXPECT_FALSE(second.owns());
+    EXPECT_FALSE(second.failed());
+  }
+  first.reset();
+  SingleInstance third(lock);
+  EXPECT_TRUE(third.owns());
+}
+
+TEST(SingleInstanceTest, TheLockFileIsNamedForTheSession) {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  ASSERT_NE(runtime, nullptr);
+  setenv("XDG_SESSION_ID", "c2/../x", 1);
+  EXPECT_EQ(SingleInstance::lock_file_path(), fs::path(runtime) / "lumora-c2_.._x.lock");
+  unsetenv("XDG_SESSION_ID");
+  setenv("DISPLAY", ":7.0", 1);
+  EXPECT_EQ(SingleInstance::lock_file_path(), fs::path(runtime) / "lumora-_7.0.lock");
+  // Without a runtime folder the lock lives in a private folder of this user under /tmp.
+  const std::string saved = runtime;
+  unsetenv("XDG_RUNTIME_DIR");
+  const fs::path fallback = SingleInstance::lock_file_path();
+  setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+  EXPECT_EQ(fallback.parent_path().parent_path(), fs::path("/tmp"));
+  EXPECT_EQ(fs::status(fallback.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
+TEST(ShutdownSignalsTest, EachSignalArrivesThroughTheEventLoop) {
+  for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(number);
+    ShutdownSignals watch;
+    int received = 0;
+    QObject::connect(&watch, &ShutdownSignals::shutdown_requested, [&](int n) { received = n; });
+    ASSERT_EQ(std::raise(number), 0);
+    EXPECT_EQ(received, 0);  // nothing runs inside the handler
+    for (int i = 0; i < 1000 && received == 0; ++i) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    EXPECT_EQ(received, number);
+  }
+}
+
+TEST(ApplicationFolderTest, TheTemplateIsCopiedIntoAnEmptyDataFolder) {
+  const fs::path program = scratch("program");
+  std::ofstream(program / "lme.lmt") << "template";
+  const fs::path data = scratch("data") / "lumora";
+  fs::remove_all(data);
+  prepare_application_folder(data, program);
+  std::ifstream in(data / "lme.lmt");
+  std::string content;
+  in >> content;
+  EXPECT_EQ(content, "template");
+  // A template already there is kept.
+  std::ofstream(program / "lme.lmt") << "newer";
+  prepare_application_folder(data, program);
+  std::ifstream again(data / "lme.lmt");
+  again >> content;
+  EXPECT_EQ(content, "template");
+}
+
+TEST(ApplicationFolderTest, AFolderThatCannotBeMadeIsNamed) {
+  const fs::path blocker = scratch("blocked") / "file";
+  std::ofstream(blocker) << "x";
+  try {
+    prepare_application_folder(blocker / "lumora", scratch("program2"));
+    FAIL();
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find((blocker / "lumora").string()), std::string::npos) << error.what();
+  }
+}
+
+TEST(LoadFailureTest, TheMessageNamesTheFileAndTheReason) {
+  const fs::path folder = scratch("hives");
+  const fs::path hive = folder / "user.reg";
+  fs::create_directories(hive);  // a folder where the file should be cannot be read
+  setenv("LUMORA_USER_HIVE", hive.c_str(), 1);
+  setenv("LUMORA_SYSTEM_HIVE", (folder / "system.reg").c_str(), 1);
+  const std::string text = describe_load_failure(RegistryError(0x800407D0, "Could not open registry section"));
+  unsetenv("LUMORA_USER_HIVE");
+  unsetenv("LUMORA_SYSTEM_HIVE");
+  EXPECT_NE(text.find(hive.string()), std::string::npos) << text;
+  EXPECT_NE(text.find("Is a directory"), std::string::npos) << text;
+  EXPECT_EQ(describe_load_failure(DatabaseError("The usage database /x/lme.lml does not exist.")),
+            "The usage database /x/lme.lml does not exist.");
+}
+
+TEST(CommandLineTest, ArgumentsAreJoinedByBlanks) {
+  char program[] = "lumora";
+  char first[] = "fsbe55whxkc";
+  char second[] = "two words";
+  char* argv[] = {program, first, second};
+  EXPECT_EQ(joined_command_line(3, argv), "fsbe55whxkc two words");
+  EXPECT_EQ(joined_command_line(1, argv), "");
+}
+
+}  // namespace
+}  // namespace lumora::test
