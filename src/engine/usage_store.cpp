@@ -28,10 +28,11 @@ void clsLumora::usage_registry_save() {
   clsRegistry registry;
   const std::string application(kRegistryApplication);
   const std::string section(kStatisticsSection);
-  registry.SaveStringSetting(HKEY_CURRENT_USER, application, section, std::string(kPatternDateName),
-                             clsFunctions::f_formatdate(tick_day_));
-  registry.SaveStringSetting(HKEY_CURRENT_USER, application, section,
-                             std::string(kPatternValueName), usage_get_pattern());
+  // One rewrite for both values: a date saved without its pattern would let a restart
+  // file yesterday's pattern under today.
+  registry.SaveStringSettings(HKEY_CURRENT_USER, application, section,
+                              {{std::string(kPatternDateName), clsFunctions::f_formatdate(tick_day_)},
+                               {std::string(kPatternValueName), usage_get_pattern()}});
 }
 
 void clsLumora::usage_registry_load() {

@@ -65,16 +65,26 @@ void report_unreadable(const HiveParseError& error, const char* consequence) {
 
 void clsRegistry::SaveStringSetting(std::uint32_t sRegistry, std::string sAppName,
                                     std::string sSection, std::string sKey, std::string sSetting) {
-  check_names(sAppName, sSection, sKey);
+  SaveStringSettings(sRegistry, std::move(sAppName), std::move(sSection),
+                     {{std::move(sKey), std::move(sSetting)}});
+}
+
+void clsRegistry::SaveStringSettings(std::uint32_t sRegistry, std::string sAppName,
+                                     std::string sSection, const std::vector<NamedText>& values) {
+  for (const auto& [name, text] : values) check_names(sAppName, sSection, name);
   const std::optional<HiveFile> hive = hive_for(sRegistry);
   if (!hive) raise(kWinInvalidHandle, kOpenCreateFailed);
   const KeyPath path = section_path(sAppName, sSection);
   if (!writable_path(path)) raise(kWinInvalidParameter, kOpenCreateFailed);
   try {
     hive->update([&](RegistryHive& contents) {
-      if (!is_single_line_text(sKey)) raise(kWinInvalidParameter, kSetValueFailed);
-      if (!is_utf8(sSetting)) raise(kWinNoUnicodeTranslation, kSetValueFailed);
-      return contents.set_string(path, sKey, sSetting);
+      bool changed = false;
+      for (const auto& [name, text] : values) {
+        if (!is_single_line_text(name)) raise(kWinInvalidParameter, kSetValueFailed);
+        if (!is_utf8(text)) raise(kWinNoUnicodeTranslation, kSetValueFailed);
+        changed = contents.set_string(path, name, text) || changed;
+      }
+      return changed;
     });
   } catch (const HiveFileError& error) {
     raise(error.code(),

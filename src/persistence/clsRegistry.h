@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace lumora {
 
@@ -31,6 +33,12 @@ class clsRegistry {
   // Stores sSetting as a string value; throws RegistryError.
   void SaveStringSetting(std::uint32_t sRegistry, std::string sAppName, std::string sSection,
                          std::string sKey, std::string sSetting);
+  // A value name and its text.
+  using NamedText = std::pair<std::string, std::string>;
+  // Stores several string values of one key in a single rewrite of the hive, so a crash
+  // leaves either all of them old or all of them new; throws RegistryError as above.
+  void SaveStringSettings(std::uint32_t sRegistry, std::string sAppName, std::string sSection,
+                          const std::vector<NamedText>& values);
   // The stored text, or sDefault when the key or value does not exist; throws
   // RegistryError.
   std::string GetStringSetting(std::uint32_t sRegistry, std::string sAppName,

@@ -81,6 +81,22 @@ TEST_F(RegistryTest, NamesAreCheckedInOrderBeforeAnythingIsTouched) {
   EXPECT_TRUE(folder_.file_names().empty());
 }
 
+TEST_F(RegistryTest, SeveralValuesAreSavedTogetherOrNotAtAll) {
+  registry_.SaveStringSettings(HKEY_CURRENT_USER, kApp, "Statistics",
+                               {{"pattern_date", "05022011"}, {"pattern_value", "XLA"}});
+  EXPECT_EQ(load("pattern_date", "d", HKEY_CURRENT_USER, "Statistics"), "05022011");
+  EXPECT_EQ(load("pattern_value", "d", HKEY_CURRENT_USER, "Statistics"), "XLA");
+
+  // A bad name anywhere in the list stops the save before the first value is written.
+  const std::pair<std::uint32_t, std::string> expected{0x800403EA, "Key may not be empty"};
+  EXPECT_EQ(error_of([&] {
+              registry_.SaveStringSettings(HKEY_CURRENT_USER, kApp, "Statistics",
+                                           {{"pattern_date", "06022011"}, {" ", "LLL"}});
+            }),
+            expected);
+  EXPECT_EQ(load("pattern_date", "d", HKEY_CURRENT_USER, "Statistics"), "05022011");
+}
+
 TEST_F(RegistryTest, UnknownRootIsAnInvalidHandle) {
   const std::pair<std::uint32_t, std::string> on_save{0x800407D6,
                                                       "Could not open/create registry section"};

@@ -114,6 +114,43 @@ TEST(RegistryProcesses, WriterKilledAtAnyMomentLeavesAWholeHive) {
   EXPECT_TRUE(temporary_files(folder).empty());
 }
 
+// The day's date and its pattern are saved together; a kill must never split them.
+TEST(RegistryProcesses, ValuesSavedTogetherSurviveAKillTogether) {
+  test::RegistryFolder folder;
+  std::mt19937 random(20111231);
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
+    const pid_t writer = start_child([&] {
+      ::close(started[0]);
+      clsRegistry child_registry;
+      for (long n = 0;; ++n) {
+        const std::string stamp = std::to_string(round) + ":" + std::to_string(n);
+        child_registry.SaveStringSettings(HKEY_CURRENT_USER, kApp, "Statistics",
+                                          {{"pattern_date", stamp},
+                                           {"pattern_value", stamp + std::string(1440, 'A')}});
+        if (n == 0) ::close(started[1]);
+      }
+    });
+    ::close(started[1]);
+    char ignored;
+    ASSERT_EQ(::read(started[0], &ignored, 1), 0);
+    ::close(started[0]);
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 20000)(random));
+    ::kill(writer, SIGKILL);
+    ASSERT_TRUE(WIFSIGNALED(wait_for(writer)));
+
+    clsRegistry registry;
+    const std::string date =
+        registry.GetStringSetting(HKEY_CURRENT_USER, kApp, "Statistics", "pattern_date");
+    const std::string value =
+        registry.GetStringSetting(HKEY_CURRENT_USER, kApp, "Statistics", "pattern_value");
+    EXPECT_EQ(date.rfind(std::to_string(round) + ":", 0), 0u) << date;
+    EXPECT_EQ(value, date + std::string(1440, 'A'));
+  }
+}
+
 TEST(RegistryProcesses, WritersSideBySideLoseNoSave) {
   test::RegistryFolder folder;
   clsRegistry registry;
