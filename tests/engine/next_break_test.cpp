@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_harness.h"
-#include "engine_inspector.h"
+#include "engine_internals.h"
 
 namespace lumora::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "engine_harness.h"
-#include "engine_inspector.h"
+#include "engine_internals.h"
 
 namespace lumora::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "engine_harness.h"
-#include "engine_inspector.h"
+#include "engine_internals.h"
 
 namespace lumora::test {
 namespace {

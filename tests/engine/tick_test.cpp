@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine_harness.h"
-#include "engine_inspector.h"
+#include "engine_internals.h"
 
 namespace lumora::test {
 namespace {

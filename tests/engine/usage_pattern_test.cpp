@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine_harness.h"
-#include "engine_inspector.h"
+#include "engine_internals.h"
 #include "util/numeric.h"
 
 namespace lumora::test {
