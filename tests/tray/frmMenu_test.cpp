@@ -1,0 +1,408 @@
+#include "tray/frmMenu.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QProcess>
+#include <QVariantMap>
+
+#include <gtest/gtest.h>
+
+#include "window_test_world.h"
+
+namespace lumora::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Stands in for the main window: records what the tray asked of it.
+class CommandRecorder final : public TrayCommands {
+ public:
+  void show_main_window() override { calls.push_back("show_main_window"); }
+  void GUI_MicroPauseNow() override { calls.push_back("GUI_MicroPauseNow"); }
+  void GUI_RestBreakNow() override { calls.push_back("GUI_RestBreakNow"); }
+  void hConfigure_Click() override { calls.push_back("hConfigure_Click"); }
+  void toggle_mode() override { calls.push_back("toggle_mode"); }
+  void hInternet_Click() override { calls.push_back("hInternet_Click"); }
+  QIcon main_window_icon() const override { return icon; }
+
+  std::vector<std::string> calls;
+  QIcon icon;
+};
+
+// Runs the event loop until the condition holds or ten seconds have passed.
+bool wait_until(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+class TrayTest : public ::testing::Test {
+ protected:
+  clsLumora& engine() { return *world.engine; }
+
+  WindowTestWorld world;
+  CommandRecorder owner;
+  frmMenu menu{engine(), owner};
+};
+
+TEST_F(TrayTest, MenuHoldsTheDesignedItemsInOrder) {
+  struct Item {
+    const char* name;
+    const char* caption;  // nullptr for a separator
+  };
+  const std::vector<Item> expected = {
+      {"popUpMenuLumora", "&Lumora"},
+      {"mnuPopUp8", nullptr},
+      {"popUpMenuMicroPauseNow", "&Micro Pause Now"},
+      {"popUpMenuRestBreakNow", "&Rest Break Now"},
+      {"popUpMenu7", nullptr},
+      {"popUpMenuLumoraConfigure", "&Configure Messages"},
+      {"popUpMenuEnableDisable", "PreventativeAnalysis Mode"},
+      {"popUpMenu9", nullptr},
+      {"popUpMenuOnlineReporting", "&Online Reporting"},
+  };
+  const QList<QAction*> actions = menu.popUpMenuRoot->actions();
+  ASSERT_EQ(actions.size(), static_cast<qsizetype>(expected.size()));
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(expected[i].name);
+    EXPECT_EQ(actions[i]->objectName().toStdString(), expected[i].name);
+    EXPECT_EQ(actions[i]->isSeparator(), expected[i].caption == nullptr);
+    if (expected[i].caption) {
+      EXPECT_EQ(actions[i]->text().toStdString(), expected[i].caption);
+    }
+    EXPECT_TRUE(actions[i]->isEnabled());
+  }
+  EXPECT_EQ(menu.popUpMenuRoot->title(), "Menu");
+  EXPECT_EQ(menu.popUpMenuRoot->defaultAction(), menu.popUpMenuLumora);
+  EXPECT_EQ(menu.popUpMenuRoot->findChild<QAction*>("popUpMenuRestBreakNow"),
+            menu.popUpMenuRestBreakNow);
+}
+
+TEST_F(TrayTest, MenuItemsAskTheMainWindowAndGreyedItemsDoNothing) {
+  for (QAction* item : {menu.popUpMenuLumora, menu.popUpMenuMicroPauseNow,
+                        menu.popUpMenuRestBreakNow, menu.popUpMenuLumoraConfigure,
+                        menu.popUpMenuEnableDisable, menu.popUpMenuOnlineReporting})
+    item->trigger();
+  EXPECT_EQ(owner.calls,
+            (std::vector<std::string>{"show_main_window", "GUI_MicroPauseNow", "GUI_RestBreakNow",
+                                      "hConfigure_Click", "toggle_mode", "hInternet_Click"}));
+
+  // The lock set of a running break.
+  owner.calls.clear();
+  for (QAction* item : {menu.popUpMenuMicroPauseNow, menu.popUpMenuRestBreakNow,
+                        menu.popUpMenuEnableDisable, menu.popUpMenuLumora,
+                        menu.popUpMenuLumoraConfigure}) {
+    item->setEnabled(false);
+    item->trigger();
+  }
+  EXPECT_TRUE(owner.calls.empty());
+}
+
+TEST_F(TrayTest, ClicksOnTheIcon) {
+  struct Case {
+    QSystemTrayIcon::ActivationReason reason;
+    std::vector<std::string> calls;
+  };
+  for (const Case& c : {Case{QSystemTrayIcon::Trigger, {"show_main_window"}},
+                        Case{QSystemTrayIcon::DoubleClick, {"show_main_window"}},
+                        Case{QSystemTrayIcon::MiddleClick, {}},
+                        Case{QSystemTrayIcon::Unknown, {}}}) {
+    SCOPED_TRACE(static_cast<int>(c.reason));
+    owner.calls.clear();
+    menu.LM_MouseMove(c.reason);
+    EXPECT_EQ(owner.calls, c.calls);
+    EXPECT_FALSE(menu.popUpMenuRoot->isVisible());
+  }
+
+  owner.calls.clear();
+  menu.popUpMenuRoot->setDefaultAction(nullptr);
+  menu.LM_MouseMove(QSystemTrayIcon::Context);
+  EXPECT_TRUE(menu.popUpMenuRoot->isVisible());
+  EXPECT_EQ(menu.popUpMenuRoot->defaultAction(), menu.popUpMenuLumora);
+  EXPECT_TRUE(owner.calls.empty());
+  menu.popUpMenuRoot->hide();
+}
+
+TEST_F(TrayTest, OnlineReportingOffersTheSignUpWithoutAnAccount) {
+  for (const char* client : {"0", "-5", "", "abc", "12x"}) {
+    SCOPED_TRACE(client);
+    owner.calls.clear();
+    engine().name_internet = client;
+    menu.popUpMenuOnlineReporting->trigger();
+    EXPECT_EQ(owner.calls, std::vector<std::string>{"hInternet_Click"});
+  }
+}
+
+TEST_F(TrayTest, OnlineReportingOpensTheReportPageWithAnAccount) {
+  // The real shell starts whatever xdg-open is first on the path; ours writes down its
+  // argument.
+  const fs::path bin = world.root / "bin";
+  const fs::path opened = world.root / "opened.txt";
+  fs::create_directories(bin);
+  {
+    std::ofstream script(bin / "xdg-open");
+    script << "#!/bin/sh\nprintf '%s' \"$1\" > '" << opened.string() << ".part'\nmv '"
+           << opened.string() << ".part' '" << opened.string() << "'\n";
+  }
+  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+  const std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (bin.string() + ":" + old_path).c_str(), 1);
+
+  engine().name_internet = "1234";
+  engine().web_URL_authenticate = "https://reports.example.org/report.aspx";
+  const std::string report = engine().web_URL_report();
+  ASSERT_FALSE(report.empty());
+  menu.popUpMenuOnlineReporting->trigger();
+  const bool started = wait_until([&] { return fs::exists(opened); });
+  setenv("PATH", old_path.c_str(), 1);
+  ASSERT_TRUE(started);
+  std::ifstream in(opened);
+  const std::string address((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(address, report);
+  EXPECT_TRUE(owner.calls.empty());
+}
+
+TEST(ShellTrayTextTest, CollapsesBlanksTwiceOverAndTrims) {
+  struct Case {
+    std::string in;
+    std::string out;
+  };
+  for (const Case& c : {Case{"Lumora", "Lumora"}, Case{"  Lumora  ", "Lumora"},
+                        Case{"a  b", "a b"}, Case{"a   b", "a b"}, Case{"a    b", "a b"},
+                        Case{"a     b", "a  b"}, Case{"a        b", "a  b"},
+                        Case{"a         b", "a   b"}, Case{"    ", ""}, Case{"", ""},
+                        Case{"tab\t\there", "tab\t\there"}}) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(frmMenu::ShellTrayText(c.in), c.out);
+  }
+}
+
+TEST_F(TrayTest, AssignedTextsAreCutCleanedAndShownWithinTheirRoom) {
+  std::string long_text;
+  for (int i = 0; i < 50; ++i) long_text += "word  ";
+  ASSERT_EQ(long_text.size(), 300u);
+  std::string expected;
+  for (int i = 0; i < 42; ++i) expected += "word ";
+  expected += "wor";
+
+  menu.ToolTip(long_text);
+  EXPECT_EQ(menu.ToolTip(), expected);
+  EXPECT_EQ(menu.tray_icon()->toolTip().toStdString(), expected.substr(0, 127));
+
+  menu.BalloonTitle("  Lumora  ");
+  EXPECT_EQ(menu.BalloonTitle(), "Lumora");
+  menu.BalloonMessage(long_text);
+  EXPECT_EQ(menu.BalloonMessage(), expected);
+
+  // Characters, not bytes: a multi-byte letter is never split.
+  std::string accents;
+  for (int i = 0; i < 300; ++i) accents += "\xC3\xA9";
+  menu.BalloonMessage(accents);
+  EXPECT_EQ(menu.BalloonMessage(), accents.substr(0, 2 * 255));
+}
+
+TEST_F(TrayTest, IconFollowsTheMainWindow) {
+  for (const QIcon& icon : menu.picIcons) {
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes().value(0), QSize(32, 32));
+  }
+  const QImage idle = menu.picIcons[frmMenu::kIdleIcon].pixmap(32, 32).toImage();
+  const QImage pause = menu.picIcons[frmMenu::kBreakIcon].pixmap(32, 32).toImage();
+  EXPECT_NE(idle, pause);
+  // Before the main window has an icon the tray shows the idle image.
+  EXPECT_EQ(menu.tray_icon()->icon().pixmap(32, 32).toImage(), idle);
+  EXPECT_EQ(menu.tray_icon()->toolTip(), "Lumora");
+
+  owner.icon = menu.picIcons[frmMenu::kBreakIcon];
+  menu.ShellTrayModifyIcon();
+  EXPECT_EQ(menu.tray_icon()->icon().pixmap(32, 32).toImage(), pause);
+  owner.icon = menu.picIcons[frmMenu::kIdleIcon];
+  menu.ShellTrayModifyIcon();
+  EXPECT_EQ(menu.tray_icon()->icon().pixmap(32, 32).toImage(), idle);
+
+  EXPECT_TRUE(menu.tray_icon()->isVisible());
+  menu.ShellTrayRemove();
+  EXPECT_FALSE(menu.tray_icon()->isVisible());
+}
+
+TEST_F(TrayTest, OffscreenHasNoTrayAndNoNotificationService) {
+  if (QGuiApplication::platformName() != "offscreen") GTEST_SKIP() << "needs the offscreen platform";
+  EXPECT_FALSE(frmMenu::available());
+}
+
+// --- balloons through org.freedesktop.Notifications on a private bus ---
+
+// The notification service, as a desktop's notification daemon offers it.
+class FakeNotifications : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+ public:
+  struct Notified {
+    QString app_name;
+    uint replaces_id;
+    QString app_icon;
+    QString summary;
+    QString body;
+    QStringList actions;
+    QVariantMap hints;
+    int expire_timeout;
+  };
+  std::vector<Notified> notified;
+  std::vector<uint> closed;
+  uint last_id = 40;
+
+ public slots:
+  uint Notify(const QString& app_name, uint replaces_id, const QString& app_icon,
+              const QString& summary, const QString& body, const QStringList& actions,
+              const QVariantMap& hints, int expire_timeout) {
+    notified.push_back({app_name, replaces_id, app_icon, summary, body, actions, hints,
+                        expire_timeout});
+    return replaces_id != 0 ? replaces_id : ++last_id;
+  }
+  void CloseNotification(uint id) { closed.push_back(id); }
+  QStringList GetCapabilities() { return {QStringLiteral("body")}; }
+};
+
+// A message bus of the test's own, with no services but those the test registers.
+class PrivateBus {
+ public:
+  explicit PrivateBus(const fs::path& folder) {
+    const fs::path config = folder / "bus.conf";
+    std::ofstream(config)
+        << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+           " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+           "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
+           "<auth>EXTERNAL</auth><policy context=\"default\">"
+           "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+           "<allow own=\"*\"/></policy></busconfig>\n";
+    daemon_.start(QStringLiteral("dbus-daemon"),
+                  {QStringLiteral("--config-file=") + QString::fromStdString(config.string()),
+                   QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+    if (daemon_.waitForStarted() && daemon_.waitForReadyRead(10000))
+      address = QString::fromUtf8(daemon_.readLine()).trimmed();
+  }
+  ~PrivateBus() {
+    for (const QString& name : names_) QDBusConnection::disconnectFromBus(name);
+    daemon_.terminate();
+    daemon_.waitForFinished();
+  }
+  QDBusConnection connect(const QString& name) {
+    names_.push_back(name);
+    return QDBusConnection::connectToBus(address, name);
+  }
+
+  QString address;
+
+ private:
+  QProcess daemon_;
+  QStringList names_;
+};
+
+class BalloonTest : public TrayTest {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start";
+    QDBusConnection service = bus.connect(QStringLiteral("notification-service"));
+    ASSERT_TRUE(service.isConnected());
+    ASSERT_TRUE(service.registerObject(QStringLiteral("/org/freedesktop/Notifications"),
+                                       &notifications, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    menu.set_notification_bus(bus.connect(QStringLiteral("lumora")));
+    ASSERT_TRUE(menu.notifications_available());
+    menu.BalloonTitle("Lumora");
+  }
+  // The bus goes before the menu, which must let go of it first.
+  void TearDown() override { menu.set_notification_bus(QDBusConnection(QStringLiteral("none"))); }
+
+  bool notified(std::size_t count) {
+    return wait_until([&] { return notifications.notified.size() >= count; });
+  }
+  bool closed(std::size_t count) {
+    return wait_until([&] { return notifications.closed.size() >= count; });
+  }
+
+  PrivateBus bus{world.root};
+  FakeNotifications notifications;
+};
+
+TEST_F(BalloonTest, ShowSendsNotifyAndHideWithdrawsIt) {
+  menu.BalloonMessage("Break of 1 minute due in 1 minute.");
+  menu.BalloonShow();
+  ASSERT_TRUE(notified(1));
+  const auto& sent = notifications.notified[0];
+  EXPECT_EQ(sent.app_name, "Lumora");
+  EXPECT_EQ(sent.replaces_id, 0u);
+  EXPECT_EQ(sent.app_icon, "");
+  EXPECT_EQ(sent.summary, "Lumora");
+  EXPECT_EQ(sent.body, "Break of 1 minute due in 1 minute.");
+  EXPECT_TRUE(sent.actions.isEmpty());
+  EXPECT_EQ(sent.expire_timeout, 10000);
+  ASSERT_TRUE(wait_until([&] { return menu.balloon_notification_id() == 41; }));
+
+  menu.ShellTrayHideBalloonTip();
+  ASSERT_TRUE(closed(1));
+  EXPECT_EQ(notifications.closed, std::vector<uint>{41});
+
+  // Nothing is left to withdraw; the next balloon is a new one. Calls on one connection
+  // arrive in order, so a second close would be seen before the second Notify.
+  menu.ShellTrayHideBalloonTip();
+  menu.BalloonShow();
+  ASSERT_TRUE(notified(2));
+  EXPECT_EQ(notifications.notified[1].replaces_id, 0u);
+  EXPECT_EQ(notifications.closed.size(), 1u);
+}
+
+TEST_F(BalloonTest, HideBeforeTheServiceAnswersStillWithdrawsTheBalloon) {
+  menu.BalloonMessage("Break of 1 minute due in 1 minute.");
+  menu.BalloonShow();
+  menu.ShellTrayHideBalloonTip();
+  ASSERT_TRUE(closed(1));
+  EXPECT_EQ(notifications.closed, std::vector<uint>{41});
+  EXPECT_EQ(menu.balloon_notification_id(), 0u);
+}
+
+TEST_F(BalloonTest, NewBalloonReplacesTheOneShowingAndTextsFitTheirRoom) {
+  menu.BalloonTitle(std::string(100, 'T'));
+  menu.BalloonMessage(std::string(300, 'm'));
+  menu.BalloonShow();
+  ASSERT_TRUE(notified(1));
+  ASSERT_TRUE(wait_until([&] { return menu.balloon_notification_id() != 0; }));
+  menu.BalloonShow();
+  ASSERT_TRUE(notified(2));
+  EXPECT_EQ(notifications.notified[0].summary, QString(63, 'T'));
+  EXPECT_EQ(notifications.notified[0].body, QString(255, 'm'));
+  EXPECT_EQ(notifications.notified[1].replaces_id, 41u);
+}
+
+TEST_F(TrayTest, WithoutTheServiceBalloonsGoThroughTheTrayIcon) {
+  PrivateBus empty(world.root);
+  ASSERT_FALSE(empty.address.isEmpty());
+  menu.set_notification_bus(empty.connect(QStringLiteral("lumora-empty")));
+  EXPECT_FALSE(menu.notifications_available());
+  menu.BalloonMessage("Break of 1 minute due in 1 minute.");
+  menu.BalloonShow();
+  menu.ShellTrayHideBalloonTip();
+  EXPECT_EQ(menu.balloon_notification_id(), 0u);
+  menu.set_notification_bus(QDBusConnection(QStringLiteral("none")));
+}
+
+}  // namespace
+}  // namespace lumora::test
+
+#include "frmMenu_test.moc"
