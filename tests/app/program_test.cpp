@@ -1,0 +1,280 @@
+// The real program under Xvfb with a real tray host (trayer) and real input from xdotool.
+// Screenshots of the main window's pages and of a break window land in build/artifacts/.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <X11/Xlib.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../platform/xvfb_server.h"
+#include "test_paths.h"
+#include "x_screenshot.h"
+
+namespace lumora::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Polls until the condition holds or the limit passes; the limit only keeps a broken
+// program from hanging the run.
+bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds limit = 15s) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return condition();
+}
+
+pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
+            const fs::path& output = "/dev/null") {
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+  dup2(out, STDOUT_FILENO);
+  dup2(out, STDERR_FILENO);
+  for (const std::string& assignment : environment) putenv(const_cast<char*>(assignment.c_str()));
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  execvp(args[0], args.data());
+  _exit(127);
+}
+
+// The exit status of a child that has ended, or nothing while it runs.
+std::optional<int> exit_status(pid_t pid) {
+  int status = 0;
+  if (waitpid(pid, &status, WNOHANG) != pid) return std::nullopt;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::string output_of(const std::string& display, std::vector<std::string> argv) {
+  const fs::path file = fs::path(std::getenv("LUMORA_TEST_ROOT") ? std::getenv("LUMORA_TEST_ROOT") : "/tmp") /
+                        ("out-" + std::to_string(getpid()) + ".txt");
+  fs::remove(file);
+  const pid_t pid = spawn(argv, {"DISPLAY=" + display}, file);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct WindowInfo {
+  unsigned long id;
+  std::string name;
+  int x, y, width, height;
+};
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* root = std::getenv("LUMORA_TEST_ROOT");
+    folder_ = fs::path(root ? root : "/tmp") / "program";
+    fs::create_directories(folder_ / "app");
+    artifacts_ = fs::path(kBinDir).parent_path() / "artifacts";
+    fs::create_directories(artifacts_);
+    trayer_ = spawn({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
+                     "--SetDockType", "false"},
+                    {"DISPLAY=" + x_.display()});
+    ASSERT_TRUE(wait_until([&] { return tray_host_present(); })) << "trayer did not take the notification area";
+  }
+
+  void TearDown() override {
+    for (pid_t pid : programs_) {
+      if (!exit_status(pid)) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+      }
+    }
+    kill(trayer_, SIGTERM);
+    waitpid(trayer_, nullptr, 0);
+  }
+
+  bool tray_host_present() {
+    Display* display = XOpenDisplay(x_.display().c_str());
+    if (!display) return false;
+    const Atom selection = XInternAtom(display, "_NET_SYSTEM_TRAY_S0", False);
+    const bool owned = XGetSelectionOwner(display, selection) != None;
+    XCloseDisplay(display);
+    return owned;
+  }
+
+  pid_t launch() {
+    const pid_t pid = spawn({(fs::path(kBinDir) / "lumora").string()},
+                            {"DISPLAY=" + x_.display(), "LUMORA_APP_DIR=" + (folder_ / "app").string(),
+                             "LUMORA_USER_HIVE=" + (folder_ / "user.reg").string(),
+                             "LUMORA_SYSTEM_HIVE=" + (folder_ / "system.reg").string()},
+                            folder_ / "lumora.log");
+    programs_.push_back(pid);
+    return pid;
+  }
+
+  // The program's windows that are mapped now.
+  std::vector<WindowInfo> lumora_windows() {
+    std::vector<WindowInfo> windows;
+    std::stringstream ids(output_of(x_.display(), {"xdotool", "search", "--onlyvisible", "--classname", "lumora"}));
+    Display* display = XOpenDisplay(x_.display().c_str());
+    for (unsigned long id; ids >> id;) {
+      XWindowAttributes a{};
+      if (!XGetWindowAttributes(display, id, &a)) continue;
+      char* name = nullptr;
+      XFetchName(display, id, &name);
+      int x = 0, y = 0;
+      Window child;
+      XTranslateCoordinates(display, id, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+      windows.push_back({id, name ? name : "", x, y, a.width, a.height});
+      if (name) XFree(name);
+    }
+    XCloseDisplay(display);
+    return windows;
+  }
+
+  std::optional<WindowInfo> window_named(const std::string& prefix) {
+    for (const WindowInfo& w : lumora_windows()) {
+      if (w.name.rfind(prefix, 0) == 0 && w.width > 100) return w;
+    }
+    return std::nullopt;
+  }
+  std::optional<WindowInfo> main_window() {
+    for (const WindowInfo& w : lumora_windows()) {
+      if (w.name == "Lumora" && w.width == 554) return w;
+    }
+    return std::nullopt;
+  }
+  // The tray icon: the small window trayer embeds.
+  std::optional<WindowInfo> tray_icon() {
+    for (const WindowInfo& w : lumora_windows()) {
+      if (w.width <= 64 && w.height <= 64) return w;
+    }
+    return std::nullopt;
+  }
+
+  void click(int x, int y, int button = 1) {
+    output_of(x_.display(), {"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click",
+                             std::to_string(button)});
+  }
+
+  void screenshot(const std::string& name) {
+    EXPECT_TRUE(save_screenshot(x_.display(), artifacts_ / (name + ".png"))) << name;
+  }
+
+  int todays_rows() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    SQLite::Database db((folder_ / "app" / "lme.lml").string(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(db, "SELECT count(*) FROM tbl_pattern WHERE dYear = ? AND dMonth = ? AND dDay = ?");
+    query.bind(1, local.tm_year + 1900);
+    query.bind(2, local.tm_mon + 1);
+    query.bind(3, local.tm_mday);
+    query.executeStep();
+    return query.getColumn(0).getInt();
+  }
+
+  std::string log_text() {
+    std::ifstream in(folder_ / "lumora.log");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  XvfbServer x_;
+  fs::path folder_;
+  fs::path artifacts_;
+  pid_t trayer_ = -1;
+  std::vector<pid_t> programs_;
+};
+
+// Waits for a child to end and answers its status (-1 when it did not end in time).
+int wait_for_exit(pid_t pid) {
+  std::optional<int> status;
+  wait_until([&] { return (status = exit_status(pid)).has_value(); }, 15s);
+  return status.value_or(-1);
+}
+
+TEST_F(ProgramTest, FirstRunLaterRunSecondStartTrayClickAndSigterm) {
+  // First run: the main window and the tray icon.
+  const pid_t first = launch();
+  ASSERT_TRUE(wait_until([&] { return main_window() && tray_icon(); })) << log_text();
+  const WindowInfo window = *main_window();
+  EXPECT_EQ(window.height, 259);
+  const std::string state = output_of(x_.display(), {"xprop", "-id", std::to_string(window.id), "_NET_WM_STATE"});
+  EXPECT_NE(state.find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos) << state;
+
+  // Every page, chosen from the page bar with the mouse.
+  const char* pages[] = {"configure", "next-message", "keyboard-usage", "help", "about"};
+  for (int i = 4; i >= 0; --i) {
+    click(window.x + 16 + 56, window.y + 13 + 20 + i * 38);
+    std::this_thread::sleep_for(300ms);  // let the page paint before the picture is taken
+    screenshot(std::string("main-window-") + std::to_string(i + 1) + "-" + pages[i]);
+  }
+
+  // SIGTERM runs the orderly shutdown: the day's row is saved and the status is 0.
+  ASSERT_EQ(kill(first, SIGTERM), 0);
+  EXPECT_EQ(wait_for_exit(first), 0) << log_text();
+  EXPECT_EQ(todays_rows(), 1);
+
+  // A later run: only the tray icon.
+  const pid_t later = launch();
+  ASSERT_TRUE(wait_until([&] { return tray_icon().has_value(); })) << log_text();
+  std::this_thread::sleep_for(500ms);
+  EXPECT_FALSE(main_window().has_value());
+
+  // A second start while it runs ends at once and adds nothing.
+  const pid_t second = launch();
+  EXPECT_EQ(wait_for_exit(second), 0);
+  EXPECT_FALSE(exit_status(later).has_value());
+  EXPECT_EQ(lumora_windows().size(), 1u);
+
+  // A click on the icon shows the main window.
+  const WindowInfo icon = *tray_icon();
+  click(icon.x + icon.width / 2, icon.y + icon.height / 2);
+  ASSERT_TRUE(wait_until([&] { return main_window().has_value(); })) << log_text();
+
+  // A break asked for from the tray menu: right click, then the item's mnemonic.
+  click(icon.x + icon.width / 2, icon.y + icon.height / 2, 3);
+  std::this_thread::sleep_for(500ms);
+  output_of(x_.display(), {"xdotool", "key", "m"});
+  ASSERT_TRUE(wait_until([&] { return window_named("Micro Pause").has_value(); })) << log_text();
+  std::this_thread::sleep_for(1500ms);  // a countdown step, so the caption shows the time left
+  screenshot("break-window");
+
+  ASSERT_EQ(kill(later, SIGTERM), 0);
+  EXPECT_EQ(wait_for_exit(later), 0) << log_text();
+  EXPECT_EQ(todays_rows(), 1);
+}
+
+TEST_F(ProgramTest, ADatabaseThatCannotBeOpenedIsNamedAndTheProgramFails) {
+  std::ofstream(folder_ / "app" / "lme.lml") << "this is not a database";
+  const pid_t program = launch();
+  // The message box waits for the user; Return answers it.
+  ASSERT_TRUE(wait_until([&] { return window_named("Lumora").has_value(); })) << log_text();
+  screenshot("load-failure");
+  const WindowInfo box = *window_named("Lumora");
+  output_of(x_.display(), {"xdotool", "windowfocus", "--sync", std::to_string(box.id)});
+  output_of(x_.display(), {"xdotool", "key", "Return"});
+  EXPECT_EQ(wait_for_exit(program), 1);
+  EXPECT_NE(log_text().find((folder_ / "app" / "lme.lml").string()), std::string::npos) << log_text();
+}
+
+}  // namespace
+}  // namespace lumora::test
