@@ -1,9 +1,5 @@
 #include "breakwindow/frmMessage.h"
 
-#include <cmath>
-#include <exception>
-#include <iostream>
-
 #include <QCloseEvent>
 #include <QFont>
 #include <QGuiApplication>
@@ -12,6 +8,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <cmath>
+#include <exception>
+#include <iostream>
 
 #include "persistence/clsLogWriter.h"
 #include "util/numeric.h"
@@ -117,7 +116,8 @@ void frmMessage::open_break() {
 }
 
 std::string frmMessage::fill_break_texts() {
-  const std::string longest = "Longest break since then was " + oUser_.stats_secs_longestbreakenglish;
+  const std::string longest =
+      "Longest break since then was " + oUser_.stats_secs_longestbreakenglish;
   switch (breakType) {
     case kMicroPause:
       strBreakType = kMicroPauseText;

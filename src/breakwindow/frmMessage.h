@@ -1,10 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include <QColor>
 #include <QWidget>
+#include <cstdint>
+#include <string>
 
 #include "engine/clsLumora.h"
 #include "platform/clock.h"

@@ -1,7 +1,5 @@
 #include "tray/frmMenu.h"
 
-#include <iostream>
-
 #include <QAction>
 #include <QCursor>
 #include <QDBusConnectionInterface>
@@ -9,6 +7,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QMenu>
+#include <iostream>
 
 #include "tray/tray_icons.h"
 #include "util/numeric.h"
@@ -143,9 +142,7 @@ void frmMenu::ShellTrayModifyIcon() {
   if (!icon.isNull()) tray_icon_->setIcon(icon);
 }
 
-void frmMenu::ShellTrayModifyTip() {
-  tray_icon_->setToolTip(field_text(tool_tip_, kToolTipLimit));
-}
+void frmMenu::ShellTrayModifyTip() { tray_icon_->setToolTip(field_text(tool_tip_, kToolTipLimit)); }
 
 void frmMenu::LM_MouseMove(QSystemTrayIcon::ActivationReason reason) {
   switch (reason) {
@@ -218,9 +215,8 @@ bool frmMenu::notifications_available() const {
 
 void frmMenu::notify(const QString& title, const QString& message) {
   const QDBusConnection bus = bus_ ? *bus_ : QDBusConnection::sessionBus();
-  QDBusMessage call = QDBusMessage::createMethodCall(kNotificationsService, kNotificationsPath,
-                                                     kNotificationsInterface,
-                                                     QStringLiteral("Notify"));
+  QDBusMessage call = QDBusMessage::createMethodCall(
+      kNotificationsService, kNotificationsPath, kNotificationsInterface, QStringLiteral("Notify"));
   // A new balloon replaces the one still showing rather than stacking up beside it.
   call << QString::fromUtf8(kProgramName) << static_cast<uint>(notification_id_) << QString()
        << title << message << QStringList() << QVariantMap() << kBalloonTimeoutMs;
@@ -249,9 +245,9 @@ void frmMenu::notify(const QString& title, const QString& message) {
 
 void frmMenu::close_notification(std::uint32_t id) {
   const QDBusConnection bus = bus_ ? *bus_ : QDBusConnection::sessionBus();
-  QDBusMessage call = QDBusMessage::createMethodCall(kNotificationsService, kNotificationsPath,
-                                                     kNotificationsInterface,
-                                                     QStringLiteral("CloseNotification"));
+  QDBusMessage call =
+      QDBusMessage::createMethodCall(kNotificationsService, kNotificationsPath,
+                                     kNotificationsInterface, QStringLiteral("CloseNotification"));
   call << static_cast<uint>(id);
   bus.send(call);
 }

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <optional>
-#include <string>
-
 #include <QDBusConnection>
 #include <QIcon>
 #include <QObject>
 #include <QPoint>
 #include <QSystemTrayIcon>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/clsLumora.h"
 
@@ -141,8 +140,8 @@ class frmMenu : public QObject {
   std::string tool_tip_;
   std::optional<QDBusConnection> bus_;
   std::uint32_t notification_id_ = 0;
-  int pending_notifies_ = 0;         // Notify calls still waiting for their id
-  bool close_when_notified_ = false; // a hide came while a Notify was pending
+  int pending_notifies_ = 0;          // Notify calls still waiting for their id
+  bool close_when_notified_ = false;  // a hide came while a Notify was pending
 };
 
 }  // namespace lumora

@@ -1,14 +1,13 @@
 #include "breakwindow/frmMessage.h"
 
-#include <algorithm>
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-
-#include <gtest/gtest.h>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "window_test_world.h"
 
@@ -39,7 +38,8 @@ struct BreakRequest {
 
 class BreakWindowTest : public ::testing::Test {
  protected:
-  BreakWindowTest() : world(LocalTime{2011, 2, 7, 10, 0, 0}, &topmost), window(engine(), world.clock) {
+  BreakWindowTest()
+      : world(LocalTime{2011, 2, 7, 10, 0, 0}, &topmost), window(engine(), world.clock) {
     window.set_break_end_listener(&owner);
   }
 
@@ -137,8 +137,8 @@ TEST_F(BreakWindowTest, TwentySecondMicroPauseCountsDownAndEndsWithoutMovingTheT
   EXPECT_EQ(captions[19], "Micro Pause 1 second remaining");
   EXPECT_EQ(captions.back(), "Micro Pause 0 seconds remaining");
   for (int i = 0; i < 21; ++i)
-    EXPECT_EQ(captions[i], "Micro Pause " + clsFunctions::f_secs2english(20 - i, false) +
-                               " remaining");
+    EXPECT_EQ(captions[i],
+              "Micro Pause " + clsFunctions::f_secs2english(20 - i, false) + " remaining");
 
   EXPECT_EQ(window.secsActual, 21);
   EXPECT_EQ(window.secsDuration, 0);
@@ -150,7 +150,7 @@ TEST_F(BreakWindowTest, TwentySecondMicroPauseCountsDownAndEndsWithoutMovingTheT
   EXPECT_EQ(engine().stats_last_micropauseend, world.clock.now_serial());
   EXPECT_EQ(engine().next_break_time(), next_break);
   EXPECT_EQ(end_lines(), (std::vector<std::string>{"iMinsOver = 0)", "iMinsUnder = -1)",
-                                                    "secsActual = 21)", "secsDuration = 20)"}));
+                                                   "secsActual = 21)", "secsDuration = 20)"}));
 }
 
 TEST_F(BreakWindowTest, FullRestBreakPushesTheRestOfTheDayLater) {
@@ -192,11 +192,11 @@ TEST_F(BreakWindowTest, CancelAfterHundredSecondsOfARestBreak) {
     int table_shift;
     std::vector<std::string> calls;
   };
-  for (const Case& c :
-       {Case{false, 1 - 8,
-             {"Calling frmStatistics.oUser.schedule_insert (601, 1)",
-              "Calling frmStatistics.oUser.schedule_remove (8)"}},
-        Case{true, 1, {"Calling frmStatistics.oUser.schedule_insert (601, 1)"}}}) {
+  for (const Case& c : {Case{false,
+                             1 - 8,
+                             {"Calling frmStatistics.oUser.schedule_insert (601, 1)",
+                              "Calling frmStatistics.oUser.schedule_remove (8)"}},
+                        Case{true, 1, {"Calling frmStatistics.oUser.schedule_insert (601, 1)"}}}) {
     SCOPED_TRACE(c.manual ? "manual" : "scheduled");
     WindowTestWorld fresh(LocalTime{2011, 2, 7, 10, 0, 0}, &topmost);
     frmMessage other(*fresh.engine, fresh.clock);
@@ -227,9 +227,10 @@ TEST_F(BreakWindowTest, CancelBeforeTheFirstTick) {
   open({kRestBreak, 600, true, false});
   window.btnCancel_Click();
   EXPECT_EQ(window.breakActive, kFlagFalse);
-  EXPECT_EQ(end_lines(), (std::vector<std::string>{"iMinsOver = -1)", "iMinsUnder = 9)",
-                                                    "secsActual = 0)", "secsDuration = 600)",
-                                                    "Calling frmStatistics.oUser.schedule_remove (9)"}));
+  EXPECT_EQ(end_lines(),
+            (std::vector<std::string>{"iMinsOver = -1)", "iMinsUnder = 9)", "secsActual = 0)",
+                                      "secsDuration = 600)",
+                                      "Calling frmStatistics.oUser.schedule_remove (9)"}));
 }
 
 TEST_F(BreakWindowTest, PreviousBreakLineAndHeight) {
@@ -355,6 +356,18 @@ TEST_F(BreakWindowTest, UnloadDropsTheBreakWithoutReportingIt) {
   EXPECT_EQ(owner.ends, 0);
   EXPECT_EQ(engine().next_break_time(), next_break);
   EXPECT_TRUE(end_lines().empty());
+}
+
+TEST_F(BreakWindowTest, ScheduleThatCannotMoveStillEndsTheBreak) {
+  open({kRestBreak, 600, true, false});
+  window.breakStart = -5;  // an insert point before the table makes the engine refuse
+  tick_times(100);
+  window.btnCancel_Click();
+  EXPECT_EQ(window.breakActive, kFlagFalse);
+  EXPECT_FALSE(window.timMessage->isActive());
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(owner.ends, 1);
+  EXPECT_EQ(engine().stats_last_restbreakendenglish, "Last Rest Break ended at 10:01");
 }
 
 TEST(QtTopMostServiceTest, SetsAndClearsTheStaysOnTopHint) {

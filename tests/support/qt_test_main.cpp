@@ -1,10 +1,9 @@
 // The main of the window tests. Windows need a QApplication; without a display asked
 // for, they run on the offscreen platform, so test discovery works anywhere.
-#include <cstdlib>
+#include <gtest/gtest.h>
 
 #include <QApplication>
-
-#include <gtest/gtest.h>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);

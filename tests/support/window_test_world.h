@@ -5,14 +5,14 @@
 // simulated clock and keyboard. Header-only, so only the window tests that include it
 // link the engine.
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <SQLiteCpp/SQLiteCpp.h>
 
 #include "engine/clsLumora.h"
 #include "fake_clock.h"
@@ -33,14 +33,12 @@ class WindowTestWorld {
                            std::string command_line = "lumora fsbe55whxkc")
       : root(make_private_folder()), app_folder(root / "app"), clock(start) {
     std::filesystem::create_directories(app_folder);
-    std::filesystem::copy_file(std::filesystem::path(kBinDir) / "lme.lmt",
-                               app_folder / "lme.lmt");
+    std::filesystem::copy_file(std::filesystem::path(kBinDir) / "lme.lmt", app_folder / "lme.lmt");
     setenv("LUMORA_USER_HIVE", (root / "user.reg").c_str(), 1);
     setenv("LUMORA_SYSTEM_HIVE", (root / "system.reg").c_str(), 1);
     clock.advance(-7200);
     engine = std::make_unique<clsLumora>(EngineServices{clock, keys, identity, shell, topmost,
-                                                        connectivity, app_folder,
-                                                        command_line});
+                                                        connectivity, app_folder, command_line});
     clock.set(start);
     apply_settings();
     engine->settings_change();

@@ -1,12 +1,6 @@
 #include "tray/frmMenu.h"
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -16,8 +10,13 @@
 #include <QMenu>
 #include <QProcess>
 #include <QVariantMap>
-
-#include <gtest/gtest.h>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "window_test_world.h"
 
@@ -94,9 +93,9 @@ TEST_F(TrayTest, MenuHoldsTheDesignedItemsInOrder) {
 }
 
 TEST_F(TrayTest, MenuItemsAskTheMainWindowAndGreyedItemsDoNothing) {
-  for (QAction* item : {menu.popUpMenuLumora, menu.popUpMenuMicroPauseNow,
-                        menu.popUpMenuRestBreakNow, menu.popUpMenuLumoraConfigure,
-                        menu.popUpMenuEnableDisable, menu.popUpMenuOnlineReporting})
+  for (QAction* item :
+       {menu.popUpMenuLumora, menu.popUpMenuMicroPauseNow, menu.popUpMenuRestBreakNow,
+        menu.popUpMenuLumoraConfigure, menu.popUpMenuEnableDisable, menu.popUpMenuOnlineReporting})
     item->trigger();
   EXPECT_EQ(owner.calls,
             (std::vector<std::string>{"show_main_window", "GUI_MicroPauseNow", "GUI_RestBreakNow",
@@ -104,9 +103,9 @@ TEST_F(TrayTest, MenuItemsAskTheMainWindowAndGreyedItemsDoNothing) {
 
   // The lock set of a running break.
   owner.calls.clear();
-  for (QAction* item : {menu.popUpMenuMicroPauseNow, menu.popUpMenuRestBreakNow,
-                        menu.popUpMenuEnableDisable, menu.popUpMenuLumora,
-                        menu.popUpMenuLumoraConfigure}) {
+  for (QAction* item :
+       {menu.popUpMenuMicroPauseNow, menu.popUpMenuRestBreakNow, menu.popUpMenuEnableDisable,
+        menu.popUpMenuLumora, menu.popUpMenuLumoraConfigure}) {
     item->setEnabled(false);
     item->trigger();
   }
@@ -118,10 +117,10 @@ TEST_F(TrayTest, ClicksOnTheIcon) {
     QSystemTrayIcon::ActivationReason reason;
     std::vector<std::string> calls;
   };
-  for (const Case& c : {Case{QSystemTrayIcon::Trigger, {"show_main_window"}},
-                        Case{QSystemTrayIcon::DoubleClick, {"show_main_window"}},
-                        Case{QSystemTrayIcon::MiddleClick, {}},
-                        Case{QSystemTrayIcon::Unknown, {}}}) {
+  for (const Case& c :
+       {Case{QSystemTrayIcon::Trigger, {"show_main_window"}},
+        Case{QSystemTrayIcon::DoubleClick, {"show_main_window"}},
+        Case{QSystemTrayIcon::MiddleClick, {}}, Case{QSystemTrayIcon::Unknown, {}}}) {
     SCOPED_TRACE(static_cast<int>(c.reason));
     owner.calls.clear();
     menu.LM_MouseMove(c.reason);
@@ -182,11 +181,10 @@ TEST(ShellTrayTextTest, CollapsesBlanksTwiceOverAndTrims) {
     std::string in;
     std::string out;
   };
-  for (const Case& c : {Case{"Lumora", "Lumora"}, Case{"  Lumora  ", "Lumora"},
-                        Case{"a  b", "a b"}, Case{"a   b", "a b"}, Case{"a    b", "a b"},
-                        Case{"a     b", "a  b"}, Case{"a        b", "a  b"},
-                        Case{"a         b", "a   b"}, Case{"    ", ""}, Case{"", ""},
-                        Case{"tab\t\there", "tab\t\there"}}) {
+  for (const Case& c : {Case{"Lumora", "Lumora"}, Case{"  Lumora  ", "Lumora"}, Case{"a  b", "a b"},
+                        Case{"a   b", "a b"}, Case{"a    b", "a b"}, Case{"a     b", "a  b"},
+                        Case{"a        b", "a  b"}, Case{"a         b", "a   b"}, Case{"    ", ""},
+                        Case{"", ""}, Case{"tab\t\there", "tab\t\there"}}) {
     SCOPED_TRACE(c.in);
     EXPECT_EQ(frmMenu::ShellTrayText(c.in), c.out);
   }
@@ -240,8 +238,9 @@ TEST_F(TrayTest, IconFollowsTheMainWindow) {
   EXPECT_FALSE(menu.tray_icon()->isVisible());
 }
 
-TEST_F(TrayTest, OffscreenHasNoTrayAndNoNotificationService) {
-  if (QGuiApplication::platformName() != "offscreen") GTEST_SKIP() << "needs the offscreen platform";
+TEST_F(TrayTest, OffscreenHasNoTray) {
+  if (QGuiApplication::platformName() != "offscreen")
+    GTEST_SKIP() << "needs the offscreen platform";
   EXPECT_FALSE(frmMenu::available());
 }
 
@@ -271,8 +270,8 @@ class FakeNotifications : public QObject {
   uint Notify(const QString& app_name, uint replaces_id, const QString& app_icon,
               const QString& summary, const QString& body, const QStringList& actions,
               const QVariantMap& hints, int expire_timeout) {
-    notified.push_back({app_name, replaces_id, app_icon, summary, body, actions, hints,
-                        expire_timeout});
+    notified.push_back(
+        {app_name, replaces_id, app_icon, summary, body, actions, hints, expire_timeout});
     return replaces_id != 0 ? replaces_id : ++last_id;
   }
   void CloseNotification(uint id) { closed.push_back(id); }
