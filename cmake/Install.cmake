@@ -1,0 +1,86 @@
+# Installing Lumora: the program, its empty usage database, the desktop entry, the session
+# autostart entry and the icon, each in its usual place under the prefix; and a Debian
+# package of the same (`cpack` in the build folder).
+#
+#   <prefix>/bin/lumora
+#   <prefix>/share/lumora/lme.lmt                        copied to each user's data folder
+#   <prefix>/share/applications/lumora.desktop
+#   <prefix>/share/icons/hicolor/{scalable,32x32,48x48}/apps/lumora.{svg,png}
+#   <sysconfdir>/xdg/autostart/lumora.desktop            /etc/xdg/autostart for /usr
+include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/LumoraSysconfdir.cmake)
+
+install(TARGETS lumora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The program finds it at <bindir>/../share/lumora, so it follows the data folder.
+install(FILES ${LUMORA_BIN_DIR}/lme.lmt DESTINATION ${CMAKE_INSTALL_DATADIR}/lumora)
+
+# The icon: the drawing itself, and the two small sizes menus and panels ask for first,
+# rendered from it when rsvg-convert is there (scripts/setup installs it).
+set(LUMORA_ICON_SOURCE ${CMAKE_SOURCE_DIR}/data/icons/hicolor/scalable/apps/lumora.svg)
+install(FILES ${LUMORA_ICON_SOURCE} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+find_program(LUMORA_RSVG_CONVERT rsvg-convert)
+if(LUMORA_RSVG_CONVERT)
+  set(lumora_rendered_icons)
+  foreach(size 32 48)
+    set(folder ${CMAKE_BINARY_DIR}/icons/hicolor/${size}x${size}/apps)
+    add_custom_command(
+      OUTPUT ${folder}/lumora.png
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+      COMMAND ${LUMORA_RSVG_CONVERT} --width ${size} --height ${size} --output ${folder}/lumora.png
+              ${LUMORA_ICON_SOURCE}
+      DEPENDS ${LUMORA_ICON_SOURCE}
+      COMMENT "Rendering the ${size}x${size} icon"
+      VERBATIM)
+    install(FILES ${folder}/lumora.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    list(APPEND lumora_rendered_icons ${folder}/lumora.png)
+  endforeach()
+  add_custom_target(lumora_icons ALL DEPENDS ${lumora_rendered_icons})
+else()
+  message(STATUS "rsvg-convert not found: only the scalable icon will be installed")
+  add_custom_target(lumora_icons)
+endif()
+
+# The desktop and autostart entries name the program by its full path, and the autostart
+# folder depends on the prefix (/etc/xdg/autostart for /usr), so both are settled at install
+# time, when `cmake --install --prefix` or cpack has fixed the prefix.
+install(CODE "
+  set(LUMORA_DESKTOP_SOURCE_DIR \"${CMAKE_SOURCE_DIR}/data\")
+  set(LUMORA_DESKTOP_STAGING_DIR \"${CMAKE_BINARY_DIR}/desktop-entries\")
+  set(LUMORA_INSTALL_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+  set(LUMORA_INSTALL_DATADIR \"${CMAKE_INSTALL_DATADIR}\")
+  set(LUMORA_INSTALL_SYSCONFDIR \"${CMAKE_INSTALL_SYSCONFDIR}\")")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/InstallDesktopEntries.cmake)
+
+# The Debian package. Its files are staged under DESTDIR with the real /usr prefix, so the
+# autostart entry lands in /etc/xdg/autostart as on an installed system.
+set(LUMORA_PACKAGE_MAINTAINER "Lumora developers <lumora@localhost>"
+    CACHE STRING "The Maintainer field of the Debian package")
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME lumora)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Lumora lives in the notification area and watches the keyboard and the two
+main mouse buttons once a second. It plans the day as short Micro Pauses and
+longer Rest Breaks, and shows a small countdown window when a break falls due
+and you have not already rested long enough. It keeps your daily usage in a
+small database in your own data folder.")
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LUMORA_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries the program links, found by dpkg-shlibdeps (package dpkg-dev).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# xdg-open shows the online report and the help pages; everything else works without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# The autostart entry lives in /etc, so an administrator's change to it (say, switching it
+# off for every user) survives upgrades; `dpkg --purge` removes it.
+lumora_sysconfdir(lumora_package_sysconfdir "${CPACK_PACKAGING_INSTALL_PREFIX}" "${CMAKE_INSTALL_SYSCONFDIR}")
+file(WRITE ${CMAKE_BINARY_DIR}/debian/conffiles "${lumora_package_sysconfdir}/xdg/autostart/lumora.desktop\n")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/debian/conffiles)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)
