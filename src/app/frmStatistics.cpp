@@ -644,8 +644,7 @@ void frmStatistics::GUI_BreaksEnableDisable(bool bEnable) {
     lblAnalyseLbl->setEnabled(false);
     lblModeSelected->setText(QStringLiteral("Preventative mode is active."));
   } else {
-    // The configuration dialog is built elsewhere; until it exists there is none to close.
-    if (configure_dialog_closer) configure_dialog_closer();
+    frmConfiguration::close_if_open();
     hConfigure->setEnabled(false);
     engine.breaks_enabled(kFlagFalse);
     set_mode_button_selected(btnPreventMode, false);
@@ -723,21 +722,30 @@ void frmStatistics::Command3_Click() {
 QColor frmStatistics::usage_today_colour() const { return lblUsageToday->palette().color(QPalette::WindowText); }
 
 void frmStatistics::hConfigure_Click() {
-  // The configuration dialog is built elsewhere; until then there is no dialog to open.
-  if (configure_dialog_opener) configure_dialog_opener(*this);
+  // The tray menu calls this outside any guard of its own.
+  guarded("Configure Messages", [&] {
+    if (oUser_) frmConfiguration::open(*oUser_, *this, this);
+  });
 }
 
-void frmStatistics::hInternet_Click() {
-  if (!oUser_) return;
-  const auto number = parse_number(oUser_->name_internet);
-  if (!number) return;
-  if (*number > 0) {
-    hInternet->url = oUser_->web_URL_report();
-    return;
+void frmStatistics::lock_for_configuration() {
+  btnAnalysisMode->setEnabled(false);
+  btnPreventMode->setEnabled(false);
+  if (!frmMenu_) return;
+  for (QAction* item : {frmMenu_->popUpMenuEnableDisable, frmMenu_->popUpMenuLumora,
+                        frmMenu_->popUpMenuLumoraConfigure}) {
+    item->setEnabled(false);
   }
-  // The sign-up dialogue is built elsewhere; this click opens nothing in the browser.
-  hInternet->url.clear();
-  if (sign_up_dialogue) sign_up_dialogue(*this);
+}
+
+void frmStatistics::unlock_after_configuration() {
+  btnAnalysisMode->setEnabled(true);
+  btnPreventMode->setEnabled(true);
+  if (!frmMenu_) return;
+  for (QAction* item : {frmMenu_->popUpMenuEnableDisable, frmMenu_->popUpMenuLumora,
+                        frmMenu_->popUpMenuLumoraConfigure}) {
+    item->setEnabled(true);
+  }
 }
 
 void frmStatistics::open_link(LinkLabel* link, const std::function<void()>& click_handler) {
@@ -770,8 +778,8 @@ void frmStatistics::oUser_breakDue(std::int16_t breakType, std::int32_t breakDur
     item->setEnabled(false);
   }
   frmMenu_->ShellTrayModifyIcon();
-  // Until the configuration dialog exists there is no Save button to lock.
-  if (configure_dialog_save_enabled) configure_dialog_save_enabled(false);
+  // A dialog that is not open is not created here.
+  if (frmConfiguration* dialog = frmConfiguration::instance()) dialog->set_save_enabled(false);
   if (!frmMessage_) {
     frmMessage_ = std::make_unique<frmMessage>(*oUser_, options_.services->clock);
     frmMessage_->set_break_end_listener(this);
@@ -792,7 +800,7 @@ void frmStatistics::break_ended() {
   }
   setWindowIcon(frmMenu_->picIcons[frmMenu::kIdleIcon]);
   fpNext->setEnabled(true);
-  if (configure_dialog_save_enabled) configure_dialog_save_enabled(true);
+  if (frmConfiguration* dialog = frmConfiguration::instance()) dialog->set_save_enabled(true);
   set_tray_break_items_enabled(true);
   frmMenu_->ShellTrayModifyIcon();
 }
@@ -881,7 +889,7 @@ void frmStatistics::Form_Unload() {
   unloaded_ = true;
   timSecond->setEnabled(false);
   try {
-    if (configure_dialog_closer) configure_dialog_closer();
+    frmConfiguration::close_if_open();
     frmMenu_.reset();
     if (frmMessage_) frmMessage_->unload();
     frmMessage_.reset();

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "breakwindow/frmMessage.h"
+#include "configuration/frmConfiguration.h"
 #include "engine/clsLumora.h"
 #include "engine/engine_listener.h"
 #include "tray/frmMenu.h"
@@ -61,7 +62,8 @@ class LinkLabel final : public QLabel {
 class frmStatistics final : public QWidget,
                             public EngineListener,
                             public BreakEndListener,
-                            public TrayCommands {
+                            public TrayCommands,
+                            public ConfigurationOwner {
   Q_OBJECT
 
  public:
@@ -106,20 +108,15 @@ class frmStatistics final : public QWidget,
   void GUI_RestBreakNow() override;
   void GUI_MicroPauseNow() override;
   void cmdInternet_Click() {}
-  // Opens the configuration dialog (not built yet: see configure_dialog_opener).
+  // Opens the configuration dialog, not modal and owned by this window, or brings the
+  // open one to the front.
   void hConfigure_Click() override;
-  // Online reporting: opens the report with an account, else the sign-up dialogue (not
-  // built yet: see sign_up_dialogue).
+  // Online reporting: with an account, points hInternet at the report (the link then
+  // opens it); without one, runs the sign-up dialogue of modal boxes.
   void hInternet_Click() override;
-
-  // Seams for the dialogs built elsewhere: hConfigure_Click and hInternet_Click call these
-  // when set. Until the configuration dialog exists there is no dialog to open or lock.
-  std::function<void(frmStatistics&)> configure_dialog_opener;
-  std::function<void(frmStatistics&)> sign_up_dialogue;
-  // Closes (unloads) the configuration dialog if it is loaded.
-  std::function<void()> configure_dialog_closer;
-  // Enables or disables the open configuration dialog's Save button (cmdOK).
-  std::function<void(bool)> configure_dialog_save_enabled;
+  // The title of every box of the sign-up dialogue: the program's file name without its
+  // extension.
+  static QString dialogue_title();
 
   // --- start-up, heartbeat, shutdown ---
   // The load sequence; throws what the engine throws (the caller reports it and ends).
@@ -239,6 +236,11 @@ class frmStatistics final : public QWidget,
   void toggle_mode() override;
   QIcon main_window_icon() const override { return windowIcon(); }
 
+  // --- ConfigurationOwner ---
+  QIcon window_icon() const override { return windowIcon(); }
+  void lock_for_configuration() override;
+  void unlock_after_configuration() override;
+
  signals:
   // The shutdown has run; the program may end.
   void unloaded_signal();
@@ -271,6 +273,7 @@ class frmStatistics final : public QWidget,
   // Runs a handler at the top of an event: a failure is reported and the program goes on.
   void guarded(const std::string& where, const std::function<void()>& handler);
   void open_link(LinkLabel* link, const std::function<void()>& click_handler);
+  void run_sign_up_dialogue();
 
   Options options_;
   std::unique_ptr<clsLumora> oUser_;

@@ -18,6 +18,7 @@
 #include "app/single_instance.h"
 #include "breakwindow/frmMessage.h"
 #include "engine/engine_services.h"
+#include "online/http_transport.h"
 #include "persistence/clsRegistry.h"
 #include "persistence/usage_database.h"
 #include "platform/clock.h"
@@ -122,8 +123,10 @@ int Main(int argc, char** argv) {
   QtTopMostService topmost;
   const SystemConnectivity connectivity;
   const fs::path folder = application_folder(program_folder());
+  // One transport for the whole run: the hourly upload and the sign-up share it.
+  CurlHttpTransport http;
   EngineServices services{clock, *keys.source, identity, shell, &topmost, connectivity, folder,
-                          joined_command_line(argc, argv)};
+                          joined_command_line(argc, argv), &http};
 
   frmStatistics::Options options;
   options.services = &services;

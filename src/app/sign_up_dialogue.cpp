@@ -1,0 +1,132 @@
+// hInternet_Click: the report page with an account, the sign-up dialogue without one.
+#include "app/sign_up_dialogue.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "app/frmStatistics.h"
+#include "util/clsFunctions.h"
+#include "util/numeric.h"
+
+namespace lumora {
+
+namespace {
+
+// Where no host is known the sentences speak of the site without naming it.
+constexpr const char* kUnnamedSite = "the vendor's web site";
+
+std::string site_words(const std::optional<std::string>& host) { return host ? *host : kUnnamedSite; }
+
+bool starts_with_http(const QString& text) { return text.startsWith(QLatin1String("http"), Qt::CaseInsensitive); }
+
+// Shows one box of the dialogue and answers the button chosen. Plain text, so an address
+// typed with "<" or "&" in it is shown as typed.
+QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const std::string& text,
+                                QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, frmStatistics::dialogue_title(), QString::fromStdString(text), buttons, parent);
+  box.setObjectName(QStringLiteral("signUpBox"));
+  box.setTextFormat(Qt::PlainText);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+// The request holds the thread until the service answers or fails; the cursor says so.
+class BusyCursor {
+ public:
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+}  // namespace
+
+const char* const kSignUpPrompt = "Please provide an e-mail address for your account information to be sent to.";
+const char* const kSignUpInvalidAddress = "The e-mail address supplied does not appear to be valid.";
+const char* const kSignUpFailed = "Online reporting tools could not be acquired.\nPlease try again later.";
+
+std::optional<std::string> vendor_site_host(const std::string& report_address) {
+  QString text = QString::fromStdString(report_address).trimmed();
+  if (text.isEmpty()) return std::nullopt;
+  // The browser is handed the address with "http://" in front unless it begins with "http".
+  if (!starts_with_http(text)) text.prepend(QLatin1String("http://"));
+  const QUrl url(text, QUrl::StrictMode);
+  if (!url.isValid()) return std::nullopt;
+  const QString host = url.host();
+  if (host.isEmpty()) return std::nullopt;
+  return host.toStdString();
+}
+
+std::string sign_up_terms_question(const std::optional<std::string>& host) {
+  return "I have read and accept the disclaimers, terms and conditions for use \n"
+         "as defined on the download section of " +
+         site_words(host);
+}
+
+std::string sign_up_success(const std::optional<std::string>& host, const std::string& email) {
+  return "Online reporting tools have been successfully acquired.\n\n"
+         "There are several ways to access Lumora online reporting.\n\n"
+         "> Choose 'Online Reporting' from the Keyboard Usage area of Lumora\n"
+         "> Right click over the Lumora taskbar icon and choose 'Online Reporting'\n"
+         "> Login to " +
+         site_words(host) + " using the credentials sent to '" + email + "'";
+}
+
+QString frmStatistics::dialogue_title() {
+  return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+void frmStatistics::hInternet_Click() {
+  // The tray menu calls this outside any guard of its own.
+  guarded("Online Reporting", [&] {
+    if (!oUser_) return;
+    const auto number = parse_number(oUser_->name_internet);
+    if (!number) return;
+    if (*number > 0) {
+      hInternet->url = oUser_->web_URL_report();
+      return;
+    }
+    // This click opens nothing in the browser, whatever the dialogue's outcome.
+    hInternet->url.clear();
+    run_sign_up_dialogue();
+  });
+}
+
+void frmStatistics::run_sign_up_dialogue() {
+  std::string email =
+      QInputDialog::getText(this, dialogue_title(), QString::fromLatin1(kSignUpPrompt), QLineEdit::Normal, QString())
+          .toStdString();
+  if (!clsFunctions::f_validate_email(email)) {
+    ask(this, QMessageBox::Warning, kSignUpInvalidAddress, QMessageBox::Ok);
+    return;
+  }
+  const std::optional<std::string> host = vendor_site_host(oUser_->web_URL_authenticate);
+  if (ask(this, QMessageBox::Question, sign_up_terms_question(host), QMessageBox::Yes | QMessageBox::No) !=
+      QMessageBox::Yes) {
+    return;
+  }
+  double account = 0;
+  {
+    const BusyCursor busy;
+    account = oUser_->web_new(email);
+  }
+
+  QMessageBox::Icon icon = QMessageBox::Critical;
+  std::string outcome = kSignUpFailed;
+  if (account <= 0) {
+    hInternet->setCaption(QStringLiteral("Free Online Tools"));
+  } else {
+    oUser_->settings_save();
+    outcome = sign_up_success(host, email);
+    icon = QMessageBox::Information;
+    hInternet->setCaption(QStringLiteral("Online Reporting"));
+    GUI_1minuteUpdate();
+  }
+  ask(this, icon, outcome, QMessageBox::Ok);
+}
+
+}  // namespace lumora
