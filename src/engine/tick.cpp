@@ -37,6 +37,9 @@ void clsLumora::settings_tick(std::int16_t keyboardUsage) {
 
 void clsLumora::tick_day_change() {
   if (serial_day(now()) - serial_day(tick_day_) <= 0) return;
+  // The old day's row first: after a night of suspend the last save may be hours old, and
+  // clearing the pattern would lose the evening.
+  usage_database_save();
   // The keyboard history belongs to no day and stays.
   usage_pattern_clear();
   for (auto& row : break_schedule_) row.fill(0);

@@ -78,7 +78,10 @@ void clsLumora::usage_database_save() {
       row = usage_db_->find_day(key);
       if (!row) return;
     }
-    usage_db_->update_day(*row, usage_get_pattern(), usage_threshold);
+    // Merged with what the row holds, so a pattern restored from an older or unreadable
+    // registry copy never erases minutes an earlier save stored.
+    usage_db_->update_day(*row, merge_patterns(usage_db_->day_pattern(*row), usage_get_pattern()),
+                          usage_threshold);
     log("usage_database_save()");
   } catch (const std::exception& e) {
     std::cerr << "lumora: the day's usage could not be stored in the database: " << e.what()

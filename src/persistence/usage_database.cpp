@@ -205,6 +205,13 @@ std::optional<std::int64_t> UsageDatabase::find_day(const UsageDayKey& key) {
   return query.getColumn(0).getInt64();
 }
 
+std::string UsageDatabase::day_pattern(std::int64_t auto_id) {
+  SQLite::Statement query(sqlite(), "SELECT pattern FROM tbl_pattern WHERE AutoID = ?");
+  query.bind(1, auto_id);
+  if (!query.executeStep()) return {};
+  return query.getColumn(0).getString();
+}
+
 void UsageDatabase::insert_day(const UsageDayKey& key, std::int64_t client) {
   SQLite::Statement insert(sqlite(),
                            "INSERT INTO tbl_pattern (client, machine, \"user\", dYear, dMonth, "

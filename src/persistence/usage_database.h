@@ -69,6 +69,8 @@ class UsageDatabase {
   void insert_day(const UsageDayKey& key, std::int64_t client);
   // Stores the pattern and the daily limit in the row with that AutoID.
   void update_day(std::int64_t auto_id, const std::string& pattern, std::int64_t usage_limit);
+  // The pattern stored in the row with that AutoID (empty when there is none).
+  std::string day_pattern(std::int64_t auto_id);
 
   // The open SQLite connection, for the upload and the sign-up; throws DatabaseError when
   // not open.

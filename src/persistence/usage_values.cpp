@@ -54,4 +54,23 @@ std::int64_t client_number(std::string_view name_internet) {
   return static_cast<std::int64_t>(whole);
 }
 
+namespace {
+int pattern_rank(char minute) {
+  if (minute == 'A') return 2;
+  if (minute == 'L') return 1;
+  return 0;
+}
+}  // namespace
+
+std::string merge_patterns(std::string_view stored, std::string_view current) {
+  if (stored.size() != kPatternLength || current.size() != kPatternLength) {
+    return std::string(current);
+  }
+  std::string merged(current);
+  for (std::size_t i = 0; i < kPatternLength; ++i) {
+    if (pattern_rank(stored[i]) > pattern_rank(merged[i])) merged[i] = stored[i];
+  }
+  return merged;
+}
+
 }  // namespace lumora

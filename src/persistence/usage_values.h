@@ -19,6 +19,11 @@ inline constexpr std::size_t kPatternLength = 1440;
 // The pattern of a day without data: 1440 times "X".
 std::string empty_pattern();
 
+// The two patterns of one day joined minute by minute, each minute at the later of its two
+// states ("X" before "L" before "A"). A day's minutes only ever move forward, so this never
+// loses a minute that an earlier save stored. Texts of other lengths give `current`.
+std::string merge_patterns(std::string_view stored, std::string_view current);
+
 // The day of a stored date key "ddmmyyyy" (characters 1-2 day, 3-4 month, 5-8 year; any
 // further characters are ignored), or nothing when those do not form a real calendar date.
 std::optional<LocalTime> parse_pattern_date(std::string_view text);

@@ -107,15 +107,16 @@ TEST_F(UsageStore, SecondFiftyNineSavesThePatternAndARestartRestoresIt) {
   // A minute that never reached the registry is not restored.
   clock_.set_time(10, 21, 0);
   e.settings_tick(kFlagTrue);
-  EXPECT_NE(e.usage_get_pattern(), saved);
+  const std::string at_shutdown = e.usage_get_pattern();
+  EXPECT_NE(at_shutdown, saved);
   clock_.set_time(10, 25, 0);
-  clsLumora& restarted = make_engine();
+  clsLumora& restarted = make_engine();  // the first engine's shutdown saved 10:21 in the row
   EXPECT_EQ(restarted.usage_get_pattern(), saved);
   drop_engine();
   const auto rows = day_rows(live_database());
   ASSERT_EQ(rows.size(), 1u);  // both engines saved into the same day's row
   EXPECT_EQ(rows[0].day, 5);
-  EXPECT_EQ(rows[0].pattern, saved);
+  EXPECT_EQ(rows[0].pattern, at_shutdown);  // the restart's older copy did not erase 10:21
 }
 
 TEST_F(UsageStore, YesterdaysPatternBelongsToYesterdayAndTheFirstTickStartsToday) {
@@ -145,6 +146,45 @@ TEST_F(UsageStore, YesterdaysPatternBelongsToYesterdayAndTheFirstTickStartsToday
   EXPECT_EQ(rows[0].pattern, yesterday);
   EXPECT_EQ(rows[1].day, 5);
   EXPECT_EQ(rows[1].pattern, today);
+}
+
+TEST_F(UsageStore, ANightOfSuspendKeepsTheEveningInYesterdaysRow) {
+  clsLumora& e = make_engine();
+  e.settings_load();
+  tick_to_end_of_minute(e, 17, 59, 0, true);  // the hourly save at 17:59:59
+  tick_to_end_of_minute(e, 18, 30, 0, true);  // typed until the lid closed at 18:30:59
+  const std::string evening = e.usage_get_pattern();
+  ASSERT_EQ(evening[18 * 60 + 30], 'A');
+
+  clock_.set({2011, 2, 6, 8, 0, 0});  // resumed the next morning
+  e.settings_tick(kFlagFalse);
+  EXPECT_EQ(e.usage_get_pattern()[18 * 60 + 30], 'X');
+  const auto rows = day_rows(live_database());
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].day, 5);
+  EXPECT_EQ(rows[0].pattern, evening);
+}
+
+TEST_F(UsageStore, ARestoreThatLostMinutesNeverErasesThemFromTheRow) {
+  clsLumora& e = make_engine();
+  e.settings_load();
+  tick_to_end_of_minute(e, 10, 59, 0, true);  // saved into the day's row
+  drop_engine();
+  const std::string stored = day_rows(live_database())[0].pattern;
+  ASSERT_EQ(stored[659], 'A');
+
+  // The registry copy of the day became unreadable: the restart begins with no data.
+  save(HKCU, kStats, "pattern_value", "damaged");
+  clock_.set_time(11, 5, 0);
+  ::testing::internal::CaptureStderr();
+  clsLumora& restarted = make_engine();
+  ::testing::internal::GetCapturedStderr();
+  restarted.settings_load();
+  tick_to_end_of_minute(restarted, 11, 5, 0, false);
+  drop_engine();
+  const std::string after = day_rows(live_database())[0].pattern;
+  EXPECT_EQ(after[659], 'A');
+  EXPECT_EQ(after[665], 'L');
 }
 
 TEST_F(UsageStore, UnreadableRegistryDataIsTodayWithThePatternUntouched) {

@@ -47,5 +47,21 @@ TEST(UsageValues, EmptyPatternIsADayOfNoData) {
   EXPECT_EQ(empty_pattern(), std::string(1440, 'X'));
 }
 
+TEST(UsageValues, MergedPatternKeepsTheLaterStateOfEveryMinute) {
+  std::string stored(1440, 'X'), current(1440, 'X');
+  stored[0] = 'A';    // erased by an older copy
+  stored[1] = 'L';
+  current[1] = 'A';   // moved on since
+  stored[2] = 'A';
+  current[2] = 'L';
+  current[3] = 'L';   // new since the stored save
+  const std::string merged = merge_patterns(stored, current);
+  EXPECT_EQ(merged.substr(0, 5), "AAALX");
+  EXPECT_EQ(merged.size(), 1440u);
+  // A stored text that is not a day's pattern is not trusted.
+  EXPECT_EQ(merge_patterns("AAA", current), current);
+  EXPECT_EQ(merge_patterns(stored, ""), "");
+}
+
 }  // namespace
 }  // namespace lumora
