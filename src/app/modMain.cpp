@@ -20,6 +20,7 @@
 #include "engine/engine_services.h"
 #include "online/http_transport.h"
 #include "persistence/clsRegistry.h"
+#include "platform/installed_template.h"
 #include "persistence/usage_database.h"
 #include "platform/clock.h"
 #include "platform/connectivity.h"
@@ -81,24 +82,6 @@ std::string joined_command_line(int argc, char** argv) {
   return line;
 }
 
-void prepare_application_folder(const fs::path& folder, const fs::path& program_folder) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) {
-    throw std::runtime_error("Lumora could not create its data folder " + folder.string() + ": " +
-                             error.message() + ".");
-  }
-  const fs::path blank = folder / std::string(kTemplateDatabaseName);
-  const fs::path installed = program_folder / std::string(kTemplateDatabaseName);
-  if (fs::exists(blank, error) || !fs::exists(installed, error)) return;
-  if (fs::equivalent(folder, program_folder, error)) return;
-  fs::copy_file(installed, blank, fs::copy_options::skip_existing, error);
-  if (error) {
-    throw std::runtime_error("Lumora could not copy the empty database " + installed.string() + " to " +
-                             blank.string() + ": " + error.message() + ".");
-  }
-}
-
 std::string describe_load_failure(const std::exception& error) {
   if (const auto* registry = dynamic_cast<const RegistryError*>(&error)) return describe_registry_failure(*registry);
   if (dynamic_cast<const DatabaseError*>(&error)) return error.what();
@@ -122,7 +105,20 @@ int Main(int argc, char** argv) {
   XdgShell shell;
   QtTopMostService topmost;
   const SystemConnectivity connectivity;
-  const fs::path folder = application_folder(program_folder());
+  // Shows one clear message naming what failed, for the load sequence's failures.
+  const auto report_load_failure = [](const std::exception& error) {
+    const std::string message = describe_load_failure(error);
+    std::cerr << "lumora: " << message << std::endl;
+    QMessageBox::critical(nullptr, QStringLiteral("Lumora"), QString::fromStdString(message));
+  };
+  fs::path folder;
+  try {
+    // An installed copy finds its template under <prefix>/share and gives each user a folder.
+    folder = ready_application_folder(program_folder());
+  } catch (const std::exception& error) {
+    report_load_failure(error);
+    return 1;
+  }
   // One transport for the whole run: the hourly upload and the sign-up share it.
   CurlHttpTransport http;
   EngineServices services{clock, *keys.source, identity, shell, &topmost, connectivity, folder,
@@ -139,12 +135,9 @@ int Main(int argc, char** argv) {
   QObject::connect(&app, &QCoreApplication::aboutToQuit, &form, [&form] { form.Form_Unload(); });
 
   try {
-    prepare_application_folder(folder, program_folder());
     form.Show();
   } catch (const std::exception& error) {
-    const std::string message = describe_load_failure(error);
-    std::cerr << "lumora: " << message << std::endl;
-    QMessageBox::critical(nullptr, QStringLiteral("Lumora"), QString::fromStdString(message));
+    report_load_failure(error);
     return 1;
   }
   return QApplication::exec();

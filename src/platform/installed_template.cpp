@@ -119,9 +119,9 @@ std::optional<fs::path> installed_template_path(const fs::path& program_folder) 
 fs::path ready_application_folder(const fs::path& program_folder) {
   const fs::path folder = application_folder(program_folder);
   create_private_folders(folder);
-  // Only the per-user folder is filled in: a folder named by LUMORA_APP_DIR or a portable
-  // copy is the user's or administrator's own arrangement and is left as it stands.
-  if (!same_folder(folder, data_folder())) return folder;
+  // A portable copy runs from its own folder and is left as it stands; any other folder (the
+  // per-user one, or a new one named by LUMORA_APP_DIR) gets the template it needs.
+  if (same_folder(folder, program_folder)) return folder;
   const fs::path local_template = folder / kTemplateName;
   if (is_usable_file(local_template)) return folder;
 

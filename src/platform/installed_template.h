@@ -12,8 +12,8 @@ std::optional<std::filesystem::path> installed_template_path(
     const std::filesystem::path& program_folder);
 
 // Resolves the application folder (application_folder()), creates it with mode 0700 when it
-// is missing, and when it is the per-user data folder without a usable lme.lmt copies the
-// installed one into it. Answers the folder. Throws std::runtime_error naming the folder or
+// is missing, and when it is not the program's own folder and holds no usable lme.lmt copies
+// the installed one into it. Answers the folder. Throws std::runtime_error naming the folder or
 // file and the reason when the folder cannot be made or the copy fails.
 std::filesystem::path ready_application_folder(const std::filesystem::path& program_folder);
 

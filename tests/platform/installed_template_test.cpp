@@ -145,12 +145,12 @@ TEST_F(InstalledCopy, AUserTemplateIsKeptAndAnEmptyOneReplaced) {
   }
 }
 
-TEST_F(InstalledCopy, TheOverrideFolderWinsAndTheUserFolderIsLeftAlone) {
+TEST_F(InstalledCopy, TheOverrideFolderWinsGetsTheTemplateAndTheUserFolderIsLeftAlone) {
   const fs::path chosen = base_ / "chosen";
   set_variable("LUMORA_APP_DIR", chosen.string());
   EXPECT_EQ(ready_application_folder(program_folder()), chosen);
   EXPECT_TRUE(fs::is_directory(chosen));
-  EXPECT_FALSE(fs::exists(chosen / "lme.lmt"));
+  EXPECT_EQ(read_file(chosen / "lme.lmt"), read_file(prefix_ / "share" / "lumora" / "lme.lmt"));
   EXPECT_FALSE(fs::exists(user_folder()));
 }
 
