@@ -29,7 +29,7 @@ KeySourceChoice chosen(std::unique_ptr<KeyStateSource> source, const char* name)
 }
 
 KeySourceChoice none(std::string problem, std::ostream& log) {
-  log << "Lumora: " << problem << '\n';
+  log << "lumora: " << problem << '\n';
   return KeySourceChoice{std::make_unique<NullKeyStateSource>(), "none", std::move(problem), {}};
 }
 
@@ -42,7 +42,7 @@ std::unique_ptr<KeyStateSource> open_x11(const KeySourceSettings& settings) {
 }
 
 KeySourceChoice with_notice(KeySourceChoice choice, std::string notice, std::ostream& log) {
-  log << "Lumora: " << notice << '\n';
+  log << "lumora: " << notice << '\n';
   choice.notice = std::move(notice);
   return choice;
 }
@@ -78,7 +78,7 @@ KeySourceChoice automatic_x11_first(const KeySourceSettings& settings, std::ostr
   }
   try {
     auto source = std::make_unique<EvdevKeyStateSource>(settings.input_folder);
-    log << "Lumora: " << x11_reason << " Reading the input devices directly instead.\n";
+    log << "lumora: " << x11_reason << " Reading the input devices directly instead.\n";
     return chosen(std::move(source), "evdev");
   } catch (const InputSourceError& error) {
     return none(std::string(kNotObserved) + x11_reason + " " + error.what(), log);

@@ -51,7 +51,7 @@ TEST(KeySourceChoice, RequestedX11WithABadDisplayFallsBackToNoneWithTheReason) {
             "need a break. LUMORA_INPUT asks for the X11 source, but: The X server at DISPLAY "
             "\":4093\" could not "
             "be reached.");
-  EXPECT_EQ(log.str(), "Lumora: " + choice.problem + "\n");
+  EXPECT_EQ(log.str(), "lumora: " + choice.problem + "\n");
 }
 
 TEST(KeySourceChoice, RequestedEvdevWithoutDevicesExplainsWhatWasFound) {
