@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -274,6 +275,110 @@ TEST_F(ProgramTest, ADatabaseThatCannotBeOpenedIsNamedAndTheProgramFails) {
   output_of(x_.display(), {"xdotool", "key", "Return"});
   EXPECT_EQ(wait_for_exit(program), 1);
   EXPECT_NE(log_text().find((folder_ / "app" / "lme.lml").string()), std::string::npos) << log_text();
+}
+
+// The first break row the engine handled after the dialog saved: its minute and the minute
+// of the next break in the snapshot it wrote (debug mode writes one at each handled row).
+struct ScheduleSnapshot {
+  int marked_minute = -1;
+  int marked_type = 0;
+  int next_break_minute = -1;
+};
+
+std::optional<ScheduleSnapshot> read_schedule_snapshot(const fs::path& file) {
+  std::ifstream in(file);
+  ScheduleSnapshot snapshot;
+  for (std::string line; std::getline(in, line);) {
+    // Time:10:21, Minute:0621*, Not Used:0, LM/RB:1, Processed:1, Manual:0
+    const auto minute_at = line.find("Minute:");
+    const auto type_at = line.find("LM/RB:");
+    if (minute_at == std::string::npos || type_at == std::string::npos) continue;
+    const int minute = std::stoi(line.substr(minute_at + 7, 4));
+    const int type = std::stoi(line.substr(type_at + 6, 1));
+    if (line[minute_at + 11] == '*') {
+      snapshot.marked_minute = minute;
+      snapshot.marked_type = type;
+    } else if (snapshot.marked_minute >= 0 && type != 0 && snapshot.next_break_minute < 0) {
+      snapshot.next_break_minute = minute;
+    }
+  }
+  if (snapshot.marked_minute < 0) return std::nullopt;  // still being written
+  return snapshot;
+}
+
+// The earliest snapshot in the debug folder, or nothing yet.
+std::optional<ScheduleSnapshot> first_schedule_snapshot(const fs::path& folder) {
+  std::error_code error;
+  if (!fs::exists(folder, error)) return std::nullopt;
+  std::optional<ScheduleSnapshot> first;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const auto snapshot = read_schedule_snapshot(entry.path());
+    if (snapshot && (!first || snapshot->marked_minute < first->marked_minute)) first = snapshot;
+  }
+  return first;
+}
+
+TEST_F(ProgramTest, TheTrayOpensTheConfigurationDialogAndASavedIntervalMovesTheNextBreak) {
+  // The clock starts at 10:10 and runs ten times as fast, so the minute after the save comes
+  // soon. Debug mode writes the break table whenever a break row is handled.
+  const pid_t program =
+      spawn({(fs::path(kBinDir) / "lumora").string(), "fsbe55whxkc"},
+            {"DISPLAY=" + x_.display(), "LUMORA_APP_DIR=" + (folder_ / "app").string(),
+             "LUMORA_USER_HIVE=" + (folder_ / "user.reg").string(),
+             "LUMORA_SYSTEM_HIVE=" + (folder_ / "system.reg").string(),
+             "LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1",
+             "FAKETIME=@2011-02-05 10:10:00 x10", "FAKETIME_NO_CACHE=1"},
+            folder_ / "lumora.log");
+  programs_.push_back(program);
+  ASSERT_TRUE(wait_until([&] { return tray_icon().has_value(); })) << log_text();
+  // A table built in the first minute after the start keeps a quarter hour clear; let that
+  // minute pass (six seconds at this speed) so the save's table starts at once.
+  std::this_thread::sleep_for(7s);
+
+  // Right click on the icon, then "&Configure Messages" by its mnemonic.
+  const WindowInfo icon = *tray_icon();
+  click(icon.x + icon.width / 2, icon.y + icon.height / 2, 3);
+  std::this_thread::sleep_for(500ms);
+  output_of(x_.display(), {"xdotool", "key", "c"});
+  ASSERT_TRUE(wait_until([&] { return window_named("Lumora Configuration").has_value(); })) << log_text();
+  const WindowInfo dialog = *window_named("Lumora Configuration");
+  std::this_thread::sleep_for(500ms);
+  screenshot("configuration-dialog-repeating");
+
+  // Positions of the controls as designed, in pixels from the dialog's corner.
+  const auto at = [&](int x, int y) { click(dialog.x + x, dialog.y + y); };
+  at(345, 142);  // "Scheduled"
+  std::this_thread::sleep_for(500ms);
+  screenshot("configuration-dialog-scheduled");
+  at(265, 142);  // "Repeating" again
+
+  // Micro Pauses 2 minutes apart instead of 20: type into txtBreak1_Space_Value.
+  output_of(x_.display(), {"xdotool", "windowfocus", "--sync", std::to_string(dialog.id)});
+  at(304, 42);
+  output_of(x_.display(), {"xdotool", "key", "ctrl+a", "BackSpace", "2"});
+  std::this_thread::sleep_for(300ms);
+  screenshot("configuration-dialog-edited");
+  at(244, 332);  // "Save Settings"
+  ASSERT_TRUE(wait_until([&] { return !window_named("Lumora Configuration").has_value(); })) << log_text();
+
+  std::stringstream hive;
+  hive << std::ifstream(folder_ / "user.reg").rdbuf();
+  EXPECT_NE(hive.str().find("\"break1_space_value\"=\"2\""), std::string::npos) << hive.str();
+
+  // The first break row handled after the save lies on the new grid of 3 minutes (2 apart
+  // plus the 1-minute pause), which the old grid of 21 minutes does not touch before 10:30,
+  // and the next break follows 3 minutes later.
+  std::optional<ScheduleSnapshot> snapshot;
+  ASSERT_TRUE(wait_until([&] { return (snapshot = first_schedule_snapshot(folder_ / "app" / "debug")).has_value(); },
+                         60s))
+      << log_text();
+  EXPECT_EQ(snapshot->marked_type, 1);
+  EXPECT_EQ(snapshot->marked_minute % 3, 0) << snapshot->marked_minute;
+  EXPECT_LT(snapshot->marked_minute, 10 * 60 + 30);
+  EXPECT_EQ(snapshot->next_break_minute, snapshot->marked_minute + 3);
+
+  ASSERT_EQ(kill(program, SIGTERM), 0);
+  EXPECT_EQ(wait_for_exit(program), 0) << log_text();
 }
 
 }  // namespace
