@@ -60,8 +60,9 @@ class AppFixture : public ::testing::Test {
   // Makes the window (not yet loaded). A later run is one whose database already exists.
   frmStatistics& make_form(bool tray_available = false, const std::string& command_line = "",
                            const std::string& input_problem = "") {
+    const Connectivity& connectivity = connectivity_override ? *connectivity_override : connectivity_;
     services_ = std::make_unique<EngineServices>(EngineServices{clock, keys, identity_, shell_, &topmost_,
-                                                               connectivity_, app_folder(), command_line});
+                                                               connectivity, app_folder(), command_line});
     frmStatistics::Options options;
     options.services = services_.get();
     options.tray_available = tray_available;
@@ -93,6 +94,8 @@ class AppFixture : public ::testing::Test {
 
   FakeClock clock{LocalTime{2011, 2, 5, 10, 0, 0}};
   ScriptedKeySource keys;
+  // Set before make_form to answer the connected test instead of the machine.
+  const Connectivity* connectivity_override = nullptr;
   std::unique_ptr<frmStatistics> form;
 
  private:
