@@ -20,15 +20,20 @@ namespace {
 // Where no host is known the sentences speak of the site without naming it.
 constexpr const char* kUnnamedSite = "the vendor's web site";
 
-std::string site_words(const std::optional<std::string>& host) { return host ? *host : kUnnamedSite; }
+std::string site_words(const std::optional<std::string>& host) {
+  return host ? *host : kUnnamedSite;
+}
 
-bool starts_with_http(const QString& text) { return text.startsWith(QLatin1String("http"), Qt::CaseInsensitive); }
+bool starts_with_http(const QString& text) {
+  return text.startsWith(QLatin1String("http"), Qt::CaseInsensitive);
+}
 
 // Shows one box of the dialogue and answers the button chosen. Plain text, so an address
 // typed with "<" or "&" in it is shown as typed.
 QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const std::string& text,
                                 QMessageBox::StandardButtons buttons) {
-  QMessageBox box(icon, frmStatistics::dialogue_title(), QString::fromStdString(text), buttons, parent);
+  QMessageBox box(icon, frmStatistics::dialogue_title(), QString::fromStdString(text), buttons,
+                  parent);
   box.setObjectName(QStringLiteral("signUpBox"));
   box.setTextFormat(Qt::PlainText);
   return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -45,9 +50,12 @@ class BusyCursor {
 
 }  // namespace
 
-const char* const kSignUpPrompt = "Please provide an e-mail address for your account information to be sent to.";
-const char* const kSignUpInvalidAddress = "The e-mail address supplied does not appear to be valid.";
-const char* const kSignUpFailed = "Online reporting tools could not be acquired.\nPlease try again later.";
+const char* const kSignUpPrompt =
+    "Please provide an e-mail address for your account information to be sent to.";
+const char* const kSignUpInvalidAddress =
+    "The e-mail address supplied does not appear to be valid.";
+const char* const kSignUpFailed =
+    "Online reporting tools could not be acquired.\nPlease try again later.";
 
 std::optional<std::string> vendor_site_host(const std::string& report_address) {
   QString text = QString::fromStdString(report_address).trimmed();
@@ -98,15 +106,16 @@ void frmStatistics::hInternet_Click() {
 
 void frmStatistics::run_sign_up_dialogue() {
   std::string email =
-      QInputDialog::getText(this, dialogue_title(), QString::fromLatin1(kSignUpPrompt), QLineEdit::Normal, QString())
+      QInputDialog::getText(this, dialogue_title(), QString::fromLatin1(kSignUpPrompt),
+                            QLineEdit::Normal, QString())
           .toStdString();
   if (!clsFunctions::f_validate_email(email)) {
     ask(this, QMessageBox::Warning, kSignUpInvalidAddress, QMessageBox::Ok);
     return;
   }
   const std::optional<std::string> host = vendor_site_host(oUser_->web_URL_authenticate);
-  if (ask(this, QMessageBox::Question, sign_up_terms_question(host), QMessageBox::Yes | QMessageBox::No) !=
-      QMessageBox::Yes) {
+  if (ask(this, QMessageBox::Question, sign_up_terms_question(host),
+          QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
     return;
   }
   double account = 0;

@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-
 #include <string>
 #include <vector>
 
@@ -15,10 +14,10 @@ namespace lumora::test {
 namespace {
 
 struct Locks {
-  bool mode_buttons;   // btnAnalysisMode and btnPreventMode
-  bool dialog_items;   // popUpMenuEnableDisable, popUpMenuLumora, popUpMenuLumoraConfigure
-  bool break_items;    // popUpMenuMicroPauseNow, popUpMenuRestBreakNow
-  bool configure_link; // hConfigure and fpNext
+  bool mode_buttons;    // btnAnalysisMode and btnPreventMode
+  bool dialog_items;    // popUpMenuEnableDisable, popUpMenuLumora, popUpMenuLumoraConfigure
+  bool break_items;     // popUpMenuMicroPauseNow, popUpMenuRestBreakNow
+  bool configure_link;  // hConfigure and fpNext
 };
 
 // Which controls are enabled, grouped as the locks touch them; a group whose members
@@ -93,7 +92,8 @@ TEST_F(ConfigurationWiringTest, SavingStoresTheIntervalAndMovesTheNextBreak) {
   EXPECT_EQ(stored_setting("break1_space_value"), "7");
   beat();
   EXPECT_EQ(f.oUser().stats_next_breakdue, 10 * 60 + 8);  // every 8 minutes from midnight
-  EXPECT_NE(f.lblNextType->text().indexOf(QStringLiteral("10:08")), -1) << f.lblNextType->text().toStdString();
+  EXPECT_NE(f.lblNextType->text().indexOf(QStringLiteral("10:08")), -1)
+      << f.lblNextType->text().toStdString();
 }
 
 TEST_F(ConfigurationWiringTest, ABreakLocksSaveWhileTheDialogIsOpen) {

@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-
 #include <deque>
 #include <functional>
 #include <string>

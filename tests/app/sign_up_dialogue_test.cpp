@@ -1,14 +1,14 @@
 // The online-reporting sign-up dialogue: the real Qt boxes, answered as a user would, and a
 // real web service on 127.0.0.1.
+#include "app/sign_up_dialogue.h"
+
 #include <QAction>
 #include <QLabel>
-
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "../platform/opener_standin.h"
-#include "app/sign_up_dialogue.h"
 #include "app_fixture.h"
 #include "http_recorder.h"
 #include "modal_answers.h"
@@ -36,12 +36,13 @@ std::string success_text(const std::string& site, const std::string& email) {
 void expect_input_box(const SeenBox& box) {
   EXPECT_EQ(box.kind, "input");
   EXPECT_EQ(box.title, kTitle);
-  EXPECT_EQ(box.text, "Please provide an e-mail address for your account information to be sent to.");
+  EXPECT_EQ(box.text,
+            "Please provide an e-mail address for your account information to be sent to.");
   EXPECT_EQ(box.initial_text, "");
 }
 
-void expect_message(const SeenBox& box, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
-                    const std::string& text) {
+void expect_message(const SeenBox& box, QMessageBox::Icon icon,
+                    QMessageBox::StandardButtons buttons, const std::string& text) {
   EXPECT_EQ(box.kind, "message");
   EXPECT_EQ(box.title, kTitle);
   EXPECT_EQ(box.icon, icon);
@@ -68,7 +69,8 @@ class SignUpDialogueTest : public AppFixture {
 
   std::string stored_account() {
     return clsRegistry().GetStringSetting(HKEY_LOCAL_MACHINE, std::string(kRegistryApplication),
-                                          std::string(kConfigurationSection), "config_01", "<none>");
+                                          std::string(kConfigurationSection), "config_01",
+                                          "<none>");
   }
 
   HttpRecorder server;
@@ -131,7 +133,8 @@ TEST_F(SignUpDialogueTest, ARefusedAccountIsReportedAndTheLinkOffersTheToolsAgai
   const auto requests = server.requests();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].path, "/register");
-  EXPECT_NE(requests[0].body.find("<LM3>anna@example.org</LM3>"), std::string::npos) << requests[0].body;
+  EXPECT_NE(requests[0].body.find("<LM3>anna@example.org</LM3>"), std::string::npos)
+      << requests[0].body;
   EXPECT_EQ(f.hInternet->caption().toStdString(), "Free Online Tools");
   EXPECT_EQ(f.oUser().name_internet, "0");
   EXPECT_EQ(stored_account(), "0");
@@ -165,7 +168,8 @@ TEST_F(SignUpDialogueTest, WithoutAReportAddressTheMessagesNameNoHost) {
     SCOPED_TRACE(address);
     frmStatistics& f = start_without_account(address);
     server.reply_with({200, "text/xml", dodata_response("77")});
-    ModalAnswers user({ModalAnswers::type("anna@example.org"), ModalAnswers::press(QMessageBox::Yes),
+    ModalAnswers user({ModalAnswers::type("anna@example.org"),
+                       ModalAnswers::press(QMessageBox::Yes),
                        ModalAnswers::press(QMessageBox::Ok)});
     f.hInternet->click();
     ASSERT_EQ(user.seen().size(), 3u);
@@ -205,7 +209,7 @@ TEST(VendorSiteHostTest, IsTheHostOfTheReportAddress) {
       {"https://reports.example.org/report.aspx", "reports.example.org"},
       {"HTTP://Reports.Example.ORG:8080/r?x=1#top", "reports.example.org"},
       {"https://anna:secret@reports.example.org/r", "reports.example.org"},  // no credentials shown
-      {"reports.example.org/report.aspx", "reports.example.org"},            // as the browser gets it
+      {"reports.example.org/report.aspx", "reports.example.org"},  // as the browser gets it
       {"  https://reports.example.org  ", "reports.example.org"},
       {"", std::nullopt},
       {"   ", std::nullopt},
