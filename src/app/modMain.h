@@ -15,12 +15,6 @@ int Main(int argc, char** argv);
 // The program's arguments joined by blanks (where the debug switch is looked for).
 std::string joined_command_line(int argc, char** argv);
 
-// Makes sure the application folder exists and holds the empty template lme.lmt, copying
-// it from the program's folder when it is missing there. Throws std::runtime_error naming
-// the folder or file and the reason.
-void prepare_application_folder(const std::filesystem::path& folder,
-                                const std::filesystem::path& program_folder);
-
 // The one message shown when the load sequence fails: what could not be read or opened,
 // the file, and the reason.
 std::string describe_load_failure(const std::exception& error);

@@ -72,35 +72,6 @@ TEST(ShutdownSignalsTest, EachSignalArrivesThroughTheEventLoop) {
   }
 }
 
-TEST(ApplicationFolderTest, TheTemplateIsCopiedIntoAnEmptyDataFolder) {
-  const fs::path program = scratch("program");
-  std::ofstream(program / "lme.lmt") << "template";
-  const fs::path data = scratch("data") / "lumora";
-  fs::remove_all(data);
-  prepare_application_folder(data, program);
-  std::ifstream in(data / "lme.lmt");
-  std::string content;
-  in >> content;
-  EXPECT_EQ(content, "template");
-  // A template already there is kept.
-  std::ofstream(program / "lme.lmt") << "newer";
-  prepare_application_folder(data, program);
-  std::ifstream again(data / "lme.lmt");
-  again >> content;
-  EXPECT_EQ(content, "template");
-}
-
-TEST(ApplicationFolderTest, AFolderThatCannotBeMadeIsNamed) {
-  const fs::path blocker = scratch("blocked") / "file";
-  std::ofstream(blocker) << "x";
-  try {
-    prepare_application_folder(blocker / "lumora", scratch("program2"));
-    FAIL();
-  } catch (const std::runtime_error& error) {
-    EXPECT_NE(std::string(error.what()).find((blocker / "lumora").string()), std::string::npos) << error.what();
-  }
-}
-
 TEST(LoadFailureTest, TheMessageNamesTheFileAndTheReason) {
   const fs::path folder = scratch("hives");
   const fs::path hive = folder / "user.reg";
