@@ -21,8 +21,8 @@ constexpr const char* kNotAString = "Registry data not a string";
 constexpr mode_t kUserHiveMode = 0600;
 constexpr mode_t kSystemHiveMode = 0644;
 
-[[noreturn]] void raise(std::uint32_t code, const char* message) {
-  throw RegistryError(kRegistryCodeBase + code, message);
+[[noreturn]] void raise(std::uint32_t code, const char* message, const std::string& detail = {}) {
+  throw RegistryError(kRegistryCodeBase + code, message, detail);
 }
 
 // The hive file standing for a root key, or nothing for a root we do not have.
@@ -88,7 +88,8 @@ void clsRegistry::SaveStringSettings(std::uint32_t sRegistry, std::string sAppNa
     });
   } catch (const HiveFileError& error) {
     raise(error.code(),
-          error.stage() == HiveFileError::Stage::opening ? kOpenCreateFailed : kSetValueFailed);
+          error.stage() == HiveFileError::Stage::opening ? kOpenCreateFailed : kSetValueFailed,
+          error.what());
   } catch (const HiveParseError& error) {
     // Rewriting would throw away whatever a person wrote in the file.
     report_unreadable(error, "it is left as it is and the value is not saved");
@@ -107,7 +108,7 @@ std::string clsRegistry::GetStringSetting(std::uint32_t sRegistry, std::string s
   try {
     contents = hive->read();
   } catch (const HiveFileError& error) {
-    raise(error.code(), kOpenFailed);
+    raise(error.code(), kOpenFailed, error.what());
   } catch (const HiveParseError& error) {
     report_unreadable(error, "the default is used");
     return sDefault;

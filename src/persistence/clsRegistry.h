@@ -17,12 +17,16 @@ inline constexpr std::uint32_t kErrorBase = 0x80040000;
 // A failed registry operation: a 32-bit number and an English message.
 class RegistryError : public std::runtime_error {
  public:
-  RegistryError(std::uint32_t number, const std::string& message)
-      : std::runtime_error(message), number_(number) {}
+  RegistryError(std::uint32_t number, const std::string& message, std::string detail = {})
+      : std::runtime_error(message), number_(number), detail_(std::move(detail)) {}
   std::uint32_t number() const { return number_; }
+  // What the file system said (the file and the reason), when a hive file failed; the
+  // message alone does not tell a user that the disk is full.
+  const std::string& detail() const { return detail_; }
 
  private:
   std::uint32_t number_;
+  std::string detail_;
 };
 
 // Saves and loads named string values under HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE,
