@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <exception>
+#include <iostream>
 
 #include "app/handler_errors.h"
 #include "app/heartbeat_timer.h"
@@ -27,6 +28,7 @@
 #include "app/usage_strip.h"
 #include "lumora_version.h"
 #include "persistence/clsLogWriter.h"
+#include "persistence/clsRegistry.h"
 #include "util/numeric.h"
 
 namespace lumora {
@@ -900,9 +902,23 @@ void frmStatistics::Form_Unload() {
   emit unloaded_signal();
 }
 
+void frmStatistics::release_engine_at_exit() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  try {
+    oUser_.reset();
+  } catch (const std::exception& error) {
+    std::cerr << "lumora: the day's usage could not be saved at exit: " << error.what() << std::endl;
+  }
+}
+
 void frmStatistics::guarded(const std::string& where, const std::function<void()>& handler) {
   try {
     handler();
+  } catch (const RegistryError& error) {
+    // The file and the reason (a full disk, a read-only folder) say what the user can mend.
+    const std::string detail = error.detail().empty() ? "" : ": " + error.detail();
+    report_handler_failure(where, error.what() + detail);
   } catch (const std::exception& error) {
     report_handler_failure(where, error.what());
   } catch (...) {

@@ -132,6 +132,9 @@ class frmStatistics final : public QWidget,
   // shutdown, however the window is shown.
   void request_shutdown();
   bool unloaded() const { return unloaded_; }
+  // Releases the engine, which saves the day's row, and touches no window: for a process
+  // that ends without the shutdown (the toolkit exits when the X server goes away).
+  void release_engine_at_exit();
   // True when the load sequence chose to start hidden (a later run with a tray).
   bool starts_hidden() const { return starts_hidden_; }
   bool tray_available() const { return tray_available_; }

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -71,6 +72,26 @@ std::string describe_registry_failure(const RegistryError& error) {
          system_hive_path().string() + code + ".";
 }
 
+// WORKAROUND: Qt ends the process with exit() when its X server goes away, past the orderly
+// shutdown; the engine's release is what saves the day's row, so an exit handler does it.
+frmStatistics* g_running_form = nullptr;
+
+void release_engine_on_exit() {
+  if (g_running_form) g_running_form->release_engine_at_exit();
+}
+
+// Forgets the window when Main leaves, so an exit handler never reaches a destroyed one.
+struct RunningForm {
+  explicit RunningForm(frmStatistics& form) {
+    g_running_form = &form;
+    static const bool registered = std::atexit(release_engine_on_exit) == 0;
+    (void)registered;
+  }
+  ~RunningForm() { g_running_form = nullptr; }
+  RunningForm(const RunningForm&) = delete;
+  RunningForm& operator=(const RunningForm&) = delete;
+};
+
 }  // namespace
 
 std::string joined_command_line(int argc, char** argv) {
@@ -128,6 +149,7 @@ int Main(int argc, char** argv) {
   options.services = &services;
   options.input_problem = !keys.problem.empty() ? keys.problem : keys.notice;
   frmStatistics form(options);
+  const RunningForm running_form(form);
   QObject::connect(&form, &frmStatistics::unloaded_signal, &app, [] { QCoreApplication::exit(0); });
   QObject::connect(&signals_watch, &ShutdownSignals::shutdown_requested, &form,
                    [&form](int) { form.request_shutdown(); });
