@@ -1,0 +1,133 @@
+#pragma once
+
+// A desktop for the real program: a private Xvfb, trayer as the notification area, the
+// program started with its files in a temporary folder and its clock moved by libfaketime,
+// and the typist's keys sent through the X test extension.
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../platform/xvfb_server.h"
+
+typedef struct _XDisplay Display;
+
+namespace lumora::test {
+
+using namespace std::chrono_literals;
+
+// Polls until the condition holds or the limit passes; the limit only keeps a broken
+// program from hanging the run.
+bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds limit = 30s);
+
+// Seconds since the epoch of a local date and time in the zone TZ names (or the test's own).
+std::int64_t local_epoch(int year, int month, int day, int hour, int minute, int second = 0);
+
+struct WindowInfo {
+  unsigned long id = 0;
+  std::string name;
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// A day's row of tbl_pattern.
+struct DayRow {
+  int year = 0, month = 0, day = 0;
+  std::string pattern;
+};
+
+class DesktopSession {
+ public:
+  // How the program's clock runs: from `start_epoch`, `rate` times as fast as the real one.
+  struct ClockSpec {
+    std::int64_t start_epoch = 0;
+    int rate = 1;
+    std::string time_zone;  // empty: the test's own zone
+    // Follow a file that a test may rewrite to move the clock (slower: read at every look).
+    bool movable = false;
+  };
+
+  explicit DesktopSession(const std::filesystem::path& folder);
+  ~DesktopSession();
+  DesktopSession(const DesktopSession&) = delete;
+  DesktopSession& operator=(const DesktopSession&) = delete;
+
+  const std::string& display() const { return x_.display(); }
+  const std::filesystem::path& folder() const { return folder_; }
+  // Where the program keeps its files: a folder a test may mount something on.
+  std::filesystem::path home() const { return folder_ / "home"; }
+  std::filesystem::path app_folder() const { return home() / "app"; }
+  std::filesystem::path user_hive() const { return home() / "user.reg"; }
+  std::filesystem::path database() const { return app_folder() / "lme.lml"; }
+
+  // Starts the real program; `arguments` go on its command line.
+  pid_t launch(const ClockSpec& clock, const std::vector<std::string>& arguments = {},
+               const std::vector<std::string>& extra_environment = {});
+  pid_t program() const { return program_; }
+  // Whether the program runs; collects its status once it has ended.
+  bool running();
+  // The exit status (128 + signal for a signal), waiting up to `limit`; -1 when still running.
+  int wait_for_exit(std::chrono::milliseconds limit = 30s);
+  // SIGTERM and the exit status.
+  int terminate();
+  void kill_now();
+  // Ends the X server under the running program, as a crash of the session would. Only the
+  // program and the stores may be looked at afterwards.
+  void kill_x_server();
+  // What the program wrote to standard output and error, over every launch.
+  std::string log_text() const;
+
+  // The program's clock as this process works it out (within a few faked seconds).
+  std::int64_t program_epoch() const;
+  // Moves a movable clock by `seconds` at once.
+  void move_clock(std::int64_t seconds);
+
+  // The program's mapped windows.
+  std::vector<WindowInfo> windows();
+  std::optional<WindowInfo> window_named(const std::string& prefix);
+  std::optional<WindowInfo> main_window();
+  std::optional<WindowInfo> tray_icon();
+  // The main window's clock in debug mode ("Statistics 09 : 48 . 10"), as minute of the day
+  // and second, or nothing.
+  std::optional<std::pair<int, int>> title_clock();
+
+  // One keystroke of the typist (an "x", which no control of the program takes).
+  void tap_key();
+  // Keys sent from the keyboard (xdotool key ...).
+  void keys(const std::vector<std::string>& names);
+  void click(int x, int y, int button = 1);
+  // Opens the tray icon's menu with the right button.
+  void open_tray_menu();
+  void screenshot(const std::string& name);
+
+  // The stores as the program left them.
+  std::optional<std::string> stored_value(const std::string& section, const std::string& name);
+  std::string stored_pattern();
+  // Throws what the hive parser throws when the file cannot be read.
+  // One minute of the stored pattern; 'X' when there is none yet.
+  char stored_minute(int minute);
+  std::vector<DayRow> day_rows();
+  // PRAGMA integrity_check of the database as the program left it (after it ended).
+  std::string database_integrity();
+
+ private:
+  XvfbServer x_;
+  std::filesystem::path folder_;
+  std::filesystem::path artifacts_;
+  pid_t trayer_ = -1;
+  pid_t program_ = -1;
+  std::optional<int> program_status_;
+  Display* keyboard_ = nullptr;
+  bool x_server_gone_ = false;
+  ClockSpec clock_;
+  std::chrono::steady_clock::time_point launched_at_;
+  std::int64_t clock_moved_ = 0;
+  std::int64_t offset_ = 0;
+};
+
+}  // namespace lumora::test

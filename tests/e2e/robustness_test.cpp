@@ -1,0 +1,270 @@
+// The real world against the real program: kills at any moment, clocks that jump, a disk that
+// fills up or turns read-only, and an X server that goes away.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <algorithm>
+#include <random>
+#include <thread>
+
+#include "journey.h"
+
+namespace lumora::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::int64_t utc_epoch(int year, int month, int day, int hour, int minute, int second = 0) {
+  std::tm t{};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  t.tm_sec = second;
+  return static_cast<std::int64_t>(timegm(&t));
+}
+
+int minute_of(std::int64_t epoch) {
+  const std::time_t t = static_cast<std::time_t>(epoch);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return local.tm_hour * 60 + local.tm_min;
+}
+
+// Minutes of the day the pattern holds data for.
+std::vector<int> recorded_minutes(const std::string& pattern) {
+  std::vector<int> minutes;
+  for (int m = 0; m < static_cast<int>(pattern.size()); ++m) {
+    if (pattern[m] != 'X') minutes.push_back(m);
+  }
+  return minutes;
+}
+
+class Robustness : public Journey {};
+
+TEST_F(Robustness, KilledAtRandomMomentsLosesAtMostTheMinutesSinceTheLastSave) {
+  std::random_device seed_source;
+  const unsigned seed = seed_source();
+  SCOPED_TRACE("random seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> life_ms(0, 3000);
+  std::string kept(1440, 'X');
+
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    // Each round starts shortly before an hour's end, so kills also fall near the hourly
+    // database save, and at a faked speed of 60 there is a registry save every real second.
+    const std::int64_t start = local_epoch(2011, 2, 5, round + 1, 58, 20);
+    desk_->launch({start, 60, "", false});
+    const auto kill_at = std::chrono::steady_clock::now() + std::chrono::milliseconds(life_ms(random));
+    std::optional<std::int64_t> ready_at;
+    while (std::chrono::steady_clock::now() < kill_at) {
+      if (!ready_at && desk_->tray_icon()) ready_at = desk_->program_epoch();
+      std::this_thread::sleep_for(10ms);
+    }
+    const std::int64_t killed_at = desk_->program_epoch();
+    desk_->kill_now();
+
+    std::string pattern;
+    ASSERT_NO_THROW(pattern = desk_->stored_pattern()) << "the hive cannot be read after a kill";
+    if (fs::exists(desk_->user_hive())) {
+      ASSERT_EQ(pattern.size(), 1440u);
+      EXPECT_EQ(desk_->stored_value("Statistics", "pattern_date"), "05022011");
+    }
+    if (fs::exists(desk_->database()) && fs::file_size(desk_->database()) > 0) {
+      ASSERT_NO_THROW(EXPECT_EQ(desk_->database_integrity(), "ok"));
+      ASSERT_NO_THROW(desk_->day_rows());
+    }
+    // Nothing saved before is lost ...
+    for (const int m : recorded_minutes(kept)) {
+      ASSERT_NE(pattern[m], 'X') << "minute " << m << " was saved before and is gone";
+    }
+    // ... and of this run only the minutes since its last save are: every minute that ran
+    // whole once the program was up has passed its second 59.
+    if (ready_at) {
+      for (int m = minute_of(*ready_at) + 1; m < minute_of(killed_at - 2); ++m) {
+        EXPECT_NE(pattern[m], 'X') << "minute " << m << " ran and was not saved";
+      }
+    }
+    if (!pattern.empty()) kept = pattern;
+  }
+
+  // A last ordinary run finds the day whole and saves its row.
+  desk_->launch({local_epoch(2011, 2, 5, 22, 0), 60, "", false});
+  ASSERT_TRUE(wait_until([&] { return desk_->tray_icon().has_value(); })) << desk_->log_text();
+  ASSERT_EQ(desk_->terminate(), 0) << desk_->log_text();
+  const std::vector<DayRow> rows = desk_->day_rows();
+  ASSERT_EQ(rows.size(), 1u);
+  for (const int m : recorded_minutes(kept)) EXPECT_NE(rows[0].pattern[m], 'X') << "minute " << m;
+}
+
+// The Micro Pause grid every 6 minutes, so a break is handled shortly before the clocks go
+// back and its minute comes round again within the hour.
+TEST_F(Robustness, TheClocksGoingBackAnHourShowNoBreakTwiceAndKeepOneDayRow) {
+  write_settings({{"break1_space_value", "5"}});
+  // 01:36 British Summer Time on the night the clocks go back at 02:00 to 01:00.
+  desk_->launch({utc_epoch(2011, 10, 30, 0, 36), 60, "Europe/London", false}, {kDebugSwitch});
+  ASSERT_TRUE(wait_until([&] { return desk_->main_window() && desk_->title_clock(); })) << desk_->log_text();
+
+  // The first pass through the hour: the 01:54 Micro Pause (the first after the quarter of an
+  // hour that follows a start).
+  ASSERT_TRUE(drive_to_minute(119, true)) << desk_->log_text();
+  ASSERT_EQ(breaks_seen_.size(), 1u);
+  EXPECT_EQ(breaks_seen_[0].minute, 114);
+  // 02:00 summer time is 01:00 winter time.
+  ASSERT_TRUE(drive([&] { return program_minute() < 100; }, true, 30s));
+  ASSERT_TRUE(drive_to_minute(117, true)) << desk_->log_text();
+  EXPECT_EQ(breaks_seen_.size(), 1u) << "a break of the repeated hour came again at minute "
+                                     << breaks_seen_.back().minute;
+  ASSERT_TRUE(desk_->running()) << desk_->log_text();
+  EXPECT_EQ(desk_->stored_value("Statistics", "pattern_date"), "30102011");
+  ASSERT_EQ(desk_->terminate(), 0) << desk_->log_text();
+  const std::vector<DayRow> rows = desk_->day_rows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].day, 30);
+}
+
+TEST_F(Robustness, ClockJumpsForwardInTheDayAndOverNightShowNoBurstAndSaveEachDay) {
+  desk_->launch({local_epoch(2011, 2, 5, 9, 32), 40, "", true}, {kDebugSwitch});
+  ASSERT_TRUE(wait_until([&] { return desk_->main_window() && desk_->title_clock(); })) << desk_->log_text();
+  ASSERT_TRUE(drive_to_minute(9 * 60 + 36, true));
+
+  // Four hours on in an instant (a manual change): the Micro Pauses of 09:48 to 13:39 are
+  // past and none of them shows; the next is 14:00.
+  desk_->move_clock(4 * 3600 + 5 * 60);
+  ASSERT_TRUE(drive_to_minute(13 * 60 + 52, true)) << desk_->log_text();
+  EXPECT_TRUE(breaks_seen_.empty()) << breaks_seen_[0].type << " at minute " << breaks_seen_[0].minute;
+
+  // Suspended over night: the program stops, the clock goes on to 07:10 the next morning.
+  kill(desk_->program(), SIGSTOP);
+  desk_->move_clock((24 * 60 + 7 * 60 + 10 - (13 * 60 + 52)) * 60);
+  kill(desk_->program(), SIGCONT);
+  ASSERT_TRUE(drive([&] { return desk_->stored_value("Statistics", "pattern_date") == "06022011"; }, true))
+      << desk_->log_text();
+  ASSERT_TRUE(drive_to_minute(7 * 60 + 19, true)) << desk_->log_text();
+  EXPECT_TRUE(breaks_seen_.empty()) << breaks_seen_[0].type << " at minute " << breaks_seen_[0].minute;
+  ASSERT_TRUE(desk_->running()) << desk_->log_text();
+
+  ASSERT_EQ(desk_->terminate(), 0) << desk_->log_text();
+  const std::vector<DayRow> rows = desk_->day_rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].day, 5);
+  // The evening of the day the computer went to sleep is kept in its row.
+  EXPECT_EQ(rows[0].pattern.substr(13 * 60 + 45, 5), "AAAAA");
+  EXPECT_EQ(rows[1].day, 6);
+  EXPECT_EQ(rows[1].pattern.substr(7 * 60 + 12, 5), "AAAAA");
+}
+
+// A small file system of its own for the program's files, so it can be filled and turned
+// read-only.
+class SmallDisk : public Journey {
+ protected:
+  void SetUp() override {
+    Journey::SetUp();
+    if (mount("lumora-test", desk_->home().c_str(), "tmpfs", 0, "size=2m,mode=0755") != 0) {
+      GTEST_SKIP() << "cannot mount a small file system here (" << std::strerror(errno)
+                   << "); this test needs root in a container that allows mounts";
+    }
+    mounted_ = true;
+  }
+  void TearDown() override {
+    if (desk_ && desk_->running()) desk_->kill_now();
+    if (bound_) umount2(desk_->home().c_str(), MNT_DETACH);
+    if (mounted_) umount2(desk_->home().c_str(), MNT_DETACH);
+  }
+  void fill_disk() {
+    std::ofstream filler(desk_->home() / "filler", std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), block.size())) {
+    }
+  }
+  std::vector<std::string> file_names() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(desk_->home())) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  std::optional<WindowInfo> failure_box() {
+    for (const WindowInfo& w : desk_->windows()) {
+      if (w.name == "Lumora" && w.width > 64 && w.width != 554) return w;
+    }
+    return std::nullopt;
+  }
+  bool mounted_ = false;
+  bool bound_ = false;
+};
+
+TEST_F(SmallDisk, AFullDiskAndThenAReadOnlyOneGiveAClearMessageAndNoBrokenFile) {
+  desk_->launch({local_epoch(2011, 2, 5, 9, 20), 60, "", false});
+  ASSERT_TRUE(wait_until([&] { return desk_->tray_icon().has_value(); })) << desk_->log_text();
+  ASSERT_TRUE(wait_until([&] { return desk_->stored_minute(9 * 60 + 21) != 'X'; }));
+  const std::vector<std::string> files_before = file_names();
+
+  // The disk fills up: the next minute's save fails, the user is told, the hive stays whole.
+  fill_disk();
+  ASSERT_TRUE(wait_until([&] { return failure_box().has_value(); })) << desk_->log_text();
+  desk_->screenshot("e2e-disk-full");
+  EXPECT_NE(desk_->log_text().find("No space left on device"), std::string::npos) << desk_->log_text();
+  std::string pattern;
+  ASSERT_NO_THROW(pattern = desk_->stored_pattern());
+  EXPECT_EQ(pattern.size(), 1440u);
+  EXPECT_TRUE(desk_->running());
+
+  // Room again, then the folder turns read-only: the same, and the row of the day cannot be
+  // saved at the end but the database stays sound.
+  fs::remove(desk_->home() / "filler");
+  ASSERT_TRUE(wait_until([&] {
+    std::string now;
+    try { now = desk_->stored_pattern(); } catch (...) { return false; }
+    return now != pattern;
+  })) << "the saves did not resume once there was room";
+  // A read-only view over the folder: the files the program holds open stay as they are,
+  // as on a home that the system turned read-only.
+  ASSERT_EQ(mount(desk_->home().c_str(), desk_->home().c_str(), nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+  bound_ = true;
+  ASSERT_EQ(mount(nullptr, desk_->home().c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr), 0)
+      << std::strerror(errno);
+  const std::string read_only_pattern = desk_->stored_pattern();
+  ASSERT_TRUE(wait_until([&] { return desk_->log_text().find("Read-only file system") != std::string::npos; }))
+      << desk_->log_text();
+  EXPECT_TRUE(desk_->running());
+  EXPECT_EQ(desk_->terminate(), 0) << desk_->log_text();
+  EXPECT_EQ(desk_->stored_pattern(), read_only_pattern);
+  EXPECT_EQ(desk_->database_integrity(), "ok");
+  EXPECT_EQ(file_names(), files_before) << "a file was left behind";
+
+  // A start on the read-only folder says what is wrong, names the file, and ends.
+  desk_->launch({local_epoch(2011, 2, 5, 10, 0), 60, "", false});
+  std::optional<WindowInfo> box;
+  ASSERT_TRUE(wait_until([&] { return (box = failure_box()).has_value() || !desk_->running(); })) << desk_->log_text();
+  desk_->screenshot("e2e-read-only-start");
+  if (box) {
+    desk_->click(box->x + box->width / 2, box->y + box->height - 20);
+    desk_->keys({"Return"});
+  }
+  desk_->wait_for_exit();
+  EXPECT_NE(desk_->log_text().find(desk_->home().string()), std::string::npos) << desk_->log_text();
+  EXPECT_EQ(desk_->stored_pattern(), read_only_pattern);
+  EXPECT_EQ(desk_->database_integrity(), "ok");
+}
+
+TEST_F(Robustness, TheXServerGoingAwaySavesTheDaysRow) {
+  desk_->launch({local_epoch(2011, 2, 5, 9, 10), 60, "", false});
+  ASSERT_TRUE(wait_until([&] { return desk_->tray_icon().has_value(); })) << desk_->log_text();
+  ASSERT_TRUE(drive_to_minute(9 * 60 + 15, true));
+  desk_->kill_x_server();
+  desk_->wait_for_exit();
+  ASSERT_FALSE(desk_->running());
+  const std::vector<DayRow> rows = desk_->day_rows();
+  ASSERT_EQ(rows.size(), 1u) << desk_->log_text();
+  EXPECT_EQ(rows[0].pattern.substr(9 * 60 + 11, 3), "AAA");
+}
+
+}  // namespace
+}  // namespace lumora::test
