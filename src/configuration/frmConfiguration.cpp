@@ -1,5 +1,7 @@
 #include "configuration/frmConfiguration.h"
 
+#include "configuration/caption_fit.h"
+
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -56,9 +58,15 @@ const char* const kMaker = "Quarnel";
 
 int px(int twips) { return static_cast<int>(std::lround(twips / double(frmConfiguration::kTwipsPerPixel))); }
 
+QRect designed_box(int left, int top, int width, int height) { return {px(left), px(top), px(width), px(height)}; }
+
 void place(QWidget* widget, int left, int top, int width, int height) {
-  widget->setGeometry(px(left), px(top), px(width), px(height));
+  widget->setGeometry(designed_box(left, top, width, height));
 }
+
+// The two lines whose texts change while the dialog is open, refitted to each new text.
+QRect status_line_box() { return designed_box(360, 5280, 5895, 255); }
+QRect summary_line_box() { return designed_box(840, 600, 2775, 255); }
 
 template <typename W>
 W* make(QWidget* parent, const char* name, int left, int top, int width, int height) {
@@ -68,12 +76,18 @@ W* make(QWidget* parent, const char* name, int left, int top, int width, int hei
   return widget;
 }
 
-QLabel* make_label(QWidget* parent, const char* name, const char* caption, int left, int top,
-                   int width, int height, bool right_aligned = false) {
-  auto* label = make<QLabel>(parent, name, left, top, width, height);
-  label->setText(QString::fromUtf8(caption));
+QLabel* make_label(QWidget* parent, const char* name, const char* caption, const QRect& box,
+                   bool right_aligned = false) {
+  auto* label = new QLabel(QString::fromUtf8(caption), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(box);
   label->setAlignment((right_aligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
   return label;
+}
+
+QLabel* make_label(QWidget* parent, const char* name, const char* caption, int left, int top,
+                   int width, int height, bool right_aligned = false) {
+  return make_label(parent, name, caption, designed_box(left, top, width, height), right_aligned);
 }
 
 QLineEdit* make_text(QWidget* parent, const char* name, const char* accessible, int left,
@@ -242,7 +256,7 @@ void frmConfiguration::build_controls() {
   Label11 = make_label(fraRepeat, "Label11", "Micro Pauses", 1560, 0, 1095, 255);
   internal_txtBreak2_Detail_Schedule = make<QLineEdit>(fraRepeat, "internal_txtBreak2_Detail_Schedule", 840, 240, 495, 285);
   internal_txtBreak2_Detail_Schedule->setVisible(false);
-  lblRepeating = make_label(fraRepeat, "lblRepeating", "", 840, 600, 2775, 255);
+  lblRepeating = make_label(fraRepeat, "lblRepeating", "", summary_line_box());
   lblRepeating->setAccessibleName(QStringLiteral("Time between Rest Breaks"));
   lblRepeating->setAutoFillBackground(true);
   QPalette summary = lblRepeating->palette();
@@ -278,7 +292,7 @@ void frmConfiguration::build_controls() {
   cmdCancel = make<QPushButton>(this, "cmdCancel", 4680, 4800, 1575, 375);
   cmdCancel->setText(QStringLiteral("Cancel"));
   cmdCancel->setAutoDefault(false);
-  lblValidation = make_label(this, "lblValidation", "", 360, 5280, 5895, 255);
+  lblValidation = make_label(this, "lblValidation", "", status_line_box());
   lblValidation->setAccessibleName(QStringLiteral("Status"));
   lblValidation->setAutoFillBackground(true);
 
@@ -289,6 +303,8 @@ void frmConfiguration::build_controls() {
   Label12->setBuddy(txtBreak2_Message);
 
   setFixedSize(px(kOuterWidthTwips - kBorderWidthTwips), px(kOuterHeightTwips - kBorderHeightTwips));
+  // The design was drawn for a narrower font than most desktops use.
+  fit_captions(*this);
 }
 
 void frmConfiguration::connect_handlers() {
@@ -404,6 +420,7 @@ std::string frmConfiguration::validateAll() {
                              to_number(text_of(txtBreak1_Space_Value)) * 60) *
                             to_number(text_of(txtBreak2_Detail_Repeat));
     lblRepeating->setText(QString::fromStdString(clsFunctions::f_secs2english(interval, true)));
+    fit_caption(*lblRepeating, summary_line_box());
   }
   return message;
 }
@@ -436,6 +453,7 @@ void frmConfiguration::show_status(const std::string& message) {
     look.setColor(QPalette::WindowText, QColor(0, 0, 0));
     cmdOK->setEnabled(false);
     lblRepeating->clear();
+    fit_caption(*lblRepeating, summary_line_box());
   } else {
     lblValidation->setText(QString::fromLatin1(kMaker));
     lblValidation->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -445,6 +463,7 @@ void frmConfiguration::show_status(const std::string& message) {
     cmdOK->setEnabled(!break_running_);
   }
   lblValidation->setPalette(look);
+  fit_caption(*lblValidation, status_line_box());
 }
 
 // --- save, cancel and closing ---

@@ -148,10 +148,15 @@ class ConfigurationDialog : public ::testing::Test {
 
 // --- layout ---
 
+// A caption may need more than its designed width in the desktop's font: it then grows
+// away from its partner control, keeping the designed edge next to it.
+enum class Edge { both, left, right };
+
 struct Placed {
   const char* name;
   const char* caption;  // nullptr: not checked
   int left, top, width, height;  // twips
+  Edge kept = Edge::both;  // both: exactly the designed box
 };
 
 // Twips to pixels, to the nearest pixel (Label12 sits at 730 twips, 48.7 pixels).
@@ -167,25 +172,25 @@ TEST_F(ConfigurationDialog, EveryControlSitsWhereItWasDesignedUnderItsNameAndCap
   engine().break2_type(kFixedRestBreaks);
   frmConfiguration& d = open();
   const Placed table[] = {
-      {"FramePlus2", "Micro Pauses", 240, 120, 6135, 255},
-      {"Label1", "Micro Pause of", 720, 480, 1095, 300},
+      {"FramePlus2", "Micro Pauses", 240, 120, 6135, 255, Edge::left},
+      {"Label1", "Micro Pause of", 720, 480, 1095, 300, Edge::right},
       {"txtBreak1_Mark_Value", nullptr, 2040, 480, 495, 300},
       {"cmbTimeUnits", nullptr, 2760, 480, 1335, 315},
       {"txtBreak1_Space_Value", nullptr, 4320, 480, 495, 300},
-      {"Label4", "minutes apart", 5040, 480, 1095, 300},
-      {"Label9", "Message", 720, 960, 1095, 300},
+      {"Label4", "minutes apart", 5040, 480, 1095, 300, Edge::left},
+      {"Label9", "Message", 720, 960, 1095, 300, Edge::right},
       {"txtBreak1_Message", nullptr, 2040, 960, 2775, 285},
-      {"chkBreak1Cancel", "allow cancel", 5040, 960, 1215, 195},
-      {"FramePlus3", "Rest Breaks", 240, 1440, 6135, 255},
-      {"Label3", "Rest Break of", 600, 2040, 1215, 255},
+      {"chkBreak1Cancel", "allow cancel", 5040, 960, 1215, 195, Edge::left},
+      {"FramePlus3", "Rest Breaks", 240, 1440, 6135, 255, Edge::left},
+      {"Label3", "Rest Break of", 600, 2040, 1215, 255, Edge::right},
       {"txtBreak2_Mark_Value", nullptr, 2040, 2040, 495, 285},
-      {"Label7", "minutes", 2760, 2040, 615, 255},
-      {"optSchedule_0", "Repeating", 3840, 2040, 1215, 200},
-      {"optSchedule_1", "Scheduled", 5040, 2040, 1095, 200},
+      {"Label7", "minutes", 2760, 2040, 615, 255, Edge::left},
+      {"optSchedule_0", "Repeating", 3840, 2040, 1215, 200, Edge::left},
+      {"optSchedule_1", "Scheduled", 5040, 2040, 1095, 200, Edge::left},
       {"fraRepeat", nullptr, 6480, 2520, 5055, 1095},
-      {"Label10", "Every", 120, 0, 495, 255},
+      {"Label10", "Every", 120, 0, 495, 255, Edge::right},
       {"txtBreak2_Detail_Repeat", nullptr, 840, 0, 495, 285},
-      {"Label11", "Micro Pauses", 1560, 0, 1095, 255},
+      {"Label11", "Micro Pauses", 1560, 0, 1095, 255, Edge::left},
       {"internal_txtBreak2_Detail_Schedule", nullptr, 840, 240, 495, 285},
       {"lblRepeating", nullptr, 840, 600, 2775, 255},
       {"fraSchedule", nullptr, 1920, 2520, 4935, 1335},
@@ -194,9 +199,9 @@ TEST_F(ConfigurationDialog, EveryControlSitsWhereItWasDesignedUnderItsNameAndCap
       {"btnSchedule_1", ">>", 720, 0, 495, 375},
       {"dtScheduleItemNew", nullptr, 120, 720, 1215, 375},
       {"lisSchedule", nullptr, 1560, 0, 2775, 1035},
-      {"Label12", "Message", 730, 3960, 1095, 300},
+      {"Label12", "Message", 730, 3960, 1095, 300, Edge::right},
       {"txtBreak2_Message", nullptr, 2040, 3960, 2775, 285},
-      {"chkBreak2Cancel", "allow cancel", 5040, 3960, 1215, 195},
+      {"chkBreak2Cancel", "allow cancel", 5040, 3960, 1215, 195, Edge::left},
       {"FramePlus4", "", 240, 4440, 6135, 255},
       {"cmdOK", "Save Settings", 2880, 4800, 1575, 375},
       {"cmdCancel", "Cancel", 4680, 4800, 1575, 375},
@@ -206,7 +211,17 @@ TEST_F(ConfigurationDialog, EveryControlSitsWhereItWasDesignedUnderItsNameAndCap
     SCOPED_TRACE(row.name);
     const auto* widget = d.findChild<QWidget*>(QString::fromLatin1(row.name));
     ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->geometry(), QRect(px(row.left), px(row.top), px(row.width), px(row.height)));
+    const QRect designed(px(row.left), px(row.top), px(row.width), px(row.height));
+    const QRect placed = widget->geometry();
+    EXPECT_EQ(placed.top(), designed.top());
+    EXPECT_EQ(placed.height(), designed.height());
+    EXPECT_GE(placed.width(), designed.width());
+    if (row.kept != Edge::right) {
+      EXPECT_EQ(placed.left(), designed.left());
+    }
+    if (row.kept != Edge::left) {
+      EXPECT_EQ(placed.right(), designed.right());
+    }
     if (row.caption) {
       EXPECT_EQ(caption_of(widget).toStdString(), row.caption);
     }
@@ -221,6 +236,51 @@ TEST_F(ConfigurationDialog, EveryControlSitsWhereItWasDesignedUnderItsNameAndCap
   EXPECT_EQ(summary.color(QPalette::Window), QColor(224, 224, 224));
   EXPECT_EQ(summary.color(QPalette::WindowText), QColor(64, 64, 64));
   EXPECT_EQ(d.txtBreak1_Mark_Value->accessibleName().toStdString(), "Micro Pause of");
+}
+
+// Every control whose caption must show in full: labels, check boxes and option buttons
+// with a text.
+std::vector<const QWidget*> caption_controls(const frmConfiguration& d) {
+  std::vector<const QWidget*> out;
+  for (const QWidget* widget : d.findChildren<QWidget*>()) {
+    const bool captioned = qobject_cast<const QLabel*>(widget) || qobject_cast<const QCheckBox*>(widget) ||
+                           qobject_cast<const QRadioButton*>(widget);
+    if (captioned && !caption_of(widget).isEmpty()) out.push_back(widget);
+  }
+  return out;
+}
+
+// Shown in full: as wide as its text needs and, when shown, inside its container.
+void expect_whole_captions(const frmConfiguration& d) {
+  for (const QWidget* widget : caption_controls(d)) {
+    SCOPED_TRACE(widget->objectName().toStdString());
+    EXPECT_GE(widget->width(), widget->sizeHint().width());
+    EXPECT_GE(widget->x(), 0);
+    if (widget->isVisibleTo(&d)) {
+      EXPECT_LE(widget->geometry().right(), widget->parentWidget()->width() - 1);
+    }
+  }
+}
+
+TEST_F(ConfigurationDialog, NoCaptionIsCutInEitherMode) {
+  for (const int type : {kRepeatingRestBreaks, kFixedRestBreaks}) {
+    SCOPED_TRACE(type == kRepeatingRestBreaks ? "Repeating" : "Scheduled");
+    engine().break2_type(type);
+    frmConfiguration& d = open();
+    ASSERT_GE(caption_controls(d).size(), 15u);
+    expect_whole_captions(d);
+    if (type == kRepeatingRestBreaks) {
+      // The longest problem the status line shows, then the maker's name in its own box.
+      d.txtBreak2_Detail_Repeat->setText(QStringLiteral("40"));
+      EXPECT_EQ(d.lblValidation->text().toStdString(), kSpacing);
+      expect_whole_captions(d);
+      d.txtBreak2_Detail_Repeat->setText(QStringLiteral("10"));
+      EXPECT_EQ(d.lblValidation->text(), "Quarnel");
+      EXPECT_EQ(d.lblValidation->geometry(), QRect(px(360), px(5280), px(5895), px(255)));
+    }
+    d.cmdCancel_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 // --- opening ---
