@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "../platform/x_error_tolerance.h"
 #include "../platform/xvfb_server.h"
 #include "test_paths.h"
 #include "x_screenshot.h"
@@ -133,6 +134,7 @@ class ProgramTest : public ::testing::Test {
   std::vector<WindowInfo> lumora_windows() {
     std::vector<WindowInfo> windows;
     std::stringstream ids(output_of(x_.display(), {"xdotool", "search", "--onlyvisible", "--classname", "lumora"}));
+    tolerate_vanished_windows();
     Display* display = XOpenDisplay(x_.display().c_str());
     for (unsigned long id; ids >> id;) {
       XWindowAttributes a{};

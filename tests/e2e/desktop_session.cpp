@@ -1,5 +1,7 @@
 #include "desktop_session.h"
 
+#include "../platform/x_error_tolerance.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -107,6 +109,7 @@ DesktopSession::DesktopSession(const fs::path& folder) : folder_(folder) {
   trayer_ = spawn({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
                    "--SetDockType", "false"},
                   {"DISPLAY=" + display()});
+  tolerate_vanished_windows();
   keyboard_ = XOpenDisplay(display().c_str());
   if (!keyboard_) throw std::runtime_error("cannot open the test display " + display());
   const bool tray = wait_until([&] {
