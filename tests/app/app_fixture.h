@@ -2,22 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/frmStatistics.h"
 #include "breakwindow/frmMessage.h"
-#include "engine/engine_services.h"
-#include "fake_clock.h"
+#include "engine_folder.h"
 #include "persistence/clsRegistry.h"
 #include "persistence/settings_values.h"
-#include "platform/connectivity.h"
-#include "platform/identity.h"
-#include "platform/shell.h"
-#include "scripted_keys.h"
-#include "test_paths.h"
 
 namespace lumora::test {
 
@@ -25,27 +18,11 @@ namespace lumora::test {
 // hive files; only the clock and the keyboard are simulated.
 class AppFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    static int counter = 0;
-    const char* root = std::getenv("LUMORA_TEST_ROOT");
-    folder_ = std::filesystem::path(root ? root : std::filesystem::temp_directory_path().string()) /
-              ("app-" + std::to_string(counter++));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(app_folder());
-    std::filesystem::copy_file(std::filesystem::path(kBinDir) / "lme.lmt", app_folder() / "lme.lmt");
-    setenv("LUMORA_USER_HIVE", (folder_ / "user.reg").c_str(), 1);
-    setenv("LUMORA_SYSTEM_HIVE", (folder_ / "system.reg").c_str(), 1);
-  }
+  void TearDown() override { form.reset(); }
 
-  void TearDown() override {
-    form.reset();
-    unsetenv("LUMORA_USER_HIVE");
-    unsetenv("LUMORA_SYSTEM_HIVE");
-  }
-
-  std::filesystem::path folder() const { return folder_; }
-  std::filesystem::path app_folder() const { return folder_ / "app"; }
-  std::filesystem::path user_hive() const { return folder_ / "user.reg"; }
+  std::filesystem::path folder() const { return folder_.root(); }
+  std::filesystem::path app_folder() const { return folder_.app_folder(); }
+  std::filesystem::path user_hive() const { return folder_.user_hive(); }
 
   // Stores a setting in the user's hive before the window loads.
   void store_setting(const std::string& name, const std::string& value) {
@@ -60,9 +37,8 @@ class AppFixture : public ::testing::Test {
   // Makes the window (not yet loaded). A later run is one whose database already exists.
   frmStatistics& make_form(bool tray_available = false, const std::string& command_line = "",
                            const std::string& input_problem = "") {
-    const Connectivity& connectivity = connectivity_override ? *connectivity_override : connectivity_;
-    services_ = std::make_unique<EngineServices>(EngineServices{clock, keys, identity_, shell_, &topmost_,
-                                                               connectivity, app_folder(), command_line});
+    services_ = std::make_unique<EngineServices>(
+        machine_.services(clock, keys, app_folder(), command_line, &topmost_, connectivity_override));
     frmStatistics::Options options;
     options.services = services_.get();
     options.tray_available = tray_available;
@@ -92,6 +68,11 @@ class AppFixture : public ::testing::Test {
     }
   }
 
+ private:
+  // First, so the window and its engine are gone before the folder and the hive variables.
+  EngineFolder folder_{"app"};
+
+ protected:
   FakeClock clock{LocalTime{2011, 2, 5, 10, 0, 0}};
   ScriptedKeySource keys;
   // Set before make_form to answer the connected test instead of the machine.
@@ -99,11 +80,8 @@ class AppFixture : public ::testing::Test {
   std::unique_ptr<frmStatistics> form;
 
  private:
-  std::filesystem::path folder_;
-  SystemIdentity identity_;
-  XdgShell shell_;
+  MachineServices machine_;
   QtTopMostService topmost_;
-  SystemConnectivity connectivity_;
   std::unique_ptr<EngineServices> services_;
 };
 

@@ -26,12 +26,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "engine/clsLumora.h"
-#include "fake_clock.h"
-#include "platform/connectivity.h"
-#include "platform/identity.h"
-#include "platform/shell.h"
-#include "scripted_keys.h"
-#include "test_paths.h"
+#include "engine_folder.h"
 
 namespace lumora {
 namespace {
@@ -75,39 +70,22 @@ class RecordingOwner final : public ConfigurationOwner {
   std::string message_at_lock;
 };
 
-fs::path make_private_folder() {
-  const char* base = std::getenv("LUMORA_TEST_ROOT");
-  std::string pattern = (fs::path(base ? base : fs::temp_directory_path().c_str()) / "config-world.XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a test folder");
-  return pattern;
-}
-
 // A private world: an application folder with the installed empty database, hive files of
 // its own, and an engine whose settings were loaded from the empty registry (the defaults).
 class ConfigurationDialog : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fs::create_directories(app_);
-    fs::copy_file(fs::path(test::kBinDir) / "lme.lmt", app_ / "lme.lmt");
-    setenv("LUMORA_USER_HIVE", (root_ / "user.reg").c_str(), 1);
-    setenv("LUMORA_SYSTEM_HIVE", (root_ / "system.reg").c_str(), 1);
-    engine_ = make_engine();
-  }
+  void SetUp() override { engine_ = make_engine(); }
 
   void TearDown() override {
     frmConfiguration::close_if_open();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     engine_.reset();
-    unsetenv("LUMORA_USER_HIVE");
-    unsetenv("LUMORA_SYSTEM_HIVE");
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
   }
 
   std::unique_ptr<clsLumora> make_engine(const std::string& command_line = "lumora") {
     command_line_ = command_line;
     auto engine = std::make_unique<clsLumora>(
-        EngineServices{clock_, keys_, identity_, shell_, nullptr, connectivity_, app_, command_line_});
+        machine_.services(clock_, keys_, folder_.app_folder(), command_line_));
     engine->settings_load();
     return engine;
   }
@@ -134,14 +112,11 @@ class ConfigurationDialog : public ::testing::Test {
     return out;
   }
 
-  fs::path root_ = make_private_folder();
-  fs::path app_ = root_ / "app";
+  test::EngineFolder folder_{"config-world"};
   std::string command_line_;
   FakeClock clock_{LocalTime{2011, 2, 7, 9, 0, 0}};
   test::ScriptedKeySource keys_;
-  SystemIdentity identity_;
-  XdgShell shell_;
-  SystemConnectivity connectivity_;
+  test::MachineServices machine_;
   RecordingOwner owner_;
   std::unique_ptr<clsLumora> engine_;
 };
@@ -609,7 +584,7 @@ TEST_F(ConfigurationDialog, SaveLogsAndStoresBeforeItRecomputes) {
   d.txtBreak1_Space_Value->setText("25");
   d.cmdOK->click();
   ASSERT_EQ(frmConfiguration::instance(), nullptr);
-  SQLite::Database db((app_ / "lme.lml").string());
+  SQLite::Database db(folder_.live_database().string());
   SQLite::Statement lines(db, "SELECT debug_data FROM tbl_debug WHERE AutoID > "
                               "(SELECT max(AutoID) FROM tbl_debug WHERE debug_data = 'cmdOK_Click()') - 1 "
                               "ORDER BY AutoID");
@@ -622,7 +597,7 @@ TEST_F(ConfigurationDialog, SaveLogsAndStoresBeforeItRecomputes) {
 }
 
 TEST_F(ConfigurationDialog, AStoreThatRefusesIsReportedAndTheEngineStillRecomputes) {
-  const fs::path blocked = root_ / "blocked";
+  const fs::path blocked = folder_.root() / "blocked";
   { std::ofstream(blocked) << "x"; }
   frmConfiguration& d = open();
   setenv("LUMORA_SYSTEM_HIVE", (blocked / "system.reg").c_str(), 1);

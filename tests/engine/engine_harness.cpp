@@ -2,13 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <stdexcept>
-
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "persistence/clsRegistry.h"
-#include "test_paths.h"
 
 namespace lumora::test {
 
@@ -29,41 +25,8 @@ void RecordingListener::newDay() {
   if (on_new_day) on_new_day();
 }
 
-namespace {
-
-fs::path make_private_folder() {
-  const char* base = std::getenv("LUMORA_TEST_ROOT");
-  std::string pattern = (fs::path(base ? base : fs::temp_directory_path().c_str()) /
-                         "engine-world.XXXXXX")
-                            .string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a test folder");
-  return pattern;
-}
-
-}  // namespace
-
 EngineWorld::EngineWorld(LocalTime start, std::string command_line_text)
-    : root(make_private_folder()),
-      app_folder(root / "app"),
-      command_line(std::move(command_line_text)),
-      clock(start) {
-  fs::create_directories(app_folder);
-  fs::copy_file(fs::path(kBinDir) / "lme.lmt", app_folder / "lme.lmt");
-  setenv("LUMORA_USER_HIVE", (root / "user.reg").c_str(), 1);
-  setenv("LUMORA_SYSTEM_HIVE", (root / "system.reg").c_str(), 1);
-}
-
-EngineWorld::~EngineWorld() {
-  unsetenv("LUMORA_USER_HIVE");
-  unsetenv("LUMORA_SYSTEM_HIVE");
-  std::error_code ignored;
-  fs::remove_all(root, ignored);
-}
-
-EngineServices EngineWorld::services() {
-  return EngineServices{clock, keys, identity, shell, nullptr, connectivity, app_folder,
-                        command_line};
-}
+    : command_line(std::move(command_line_text)), clock(start) {}
 
 std::unique_ptr<clsLumora> EngineWorld::make_engine() {
   auto engine = std::make_unique<clsLumora>(services());

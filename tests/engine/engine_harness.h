@@ -9,11 +9,7 @@
 #include <vector>
 
 #include "engine/clsLumora.h"
-#include "fake_clock.h"
-#include "platform/connectivity.h"
-#include "platform/identity.h"
-#include "platform/shell.h"
-#include "scripted_keys.h"
+#include "engine_folder.h"
 
 namespace lumora::test {
 
@@ -64,22 +60,18 @@ class EngineWorld {
  public:
   explicit EngineWorld(LocalTime start = {2011, 2, 7, 9, 0, 0},
                        std::string command_line = "lumora");
-  ~EngineWorld();
-  EngineWorld(const EngineWorld&) = delete;
-  EngineWorld& operator=(const EngineWorld&) = delete;
 
-  EngineServices services();
+  EngineServices services() { return machine.services(clock, keys, app_folder, command_line); }
   // A new engine at the clock's time, with the recording listener attached.
   std::unique_ptr<clsLumora> make_engine();
 
-  std::filesystem::path root;
-  std::filesystem::path app_folder;
+  EngineFolder folder{"engine-world"};
+  const std::filesystem::path root = folder.root();
+  const std::filesystem::path app_folder = folder.app_folder();
   std::string command_line;
   FakeClock clock;
   ScriptedKeySource keys;
-  SystemIdentity identity;
-  XdgShell shell;
-  SystemConnectivity connectivity;
+  MachineServices machine;
   RecordingListener listener{clock};
 };
 

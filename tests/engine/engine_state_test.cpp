@@ -68,7 +68,7 @@ TEST(EngineCreation, StartsWithTheCreationTimeAndNoSettings) {
   EXPECT_DOUBLE_EQ(engine->stats_last_micropauseend, started);
   EXPECT_DOUBLE_EQ(engine->stats_last_restbreakend, started);
   EXPECT_EQ(engine->stats_secs_nextbreakthreshold, 0);
-  EXPECT_EQ(engine->name_machine, world.identity.computer_name());
+  EXPECT_EQ(engine->name_machine, world.machine.identity.computer_name());
   EXPECT_FALSE(engine->name_logon.empty());
   EXPECT_EQ(engine->stats_last_micropauseendenglish, "");
   // Nothing is loaded until settings_load.

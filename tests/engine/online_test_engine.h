@@ -3,20 +3,15 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/clsLumora.h"
-#include "fake_clock.h"
+#include "engine_folder.h"
 #include "http_recorder.h"
 #include "online/http_transport.h"
-#include "platform/identity.h"
-#include "platform/shell.h"
-#include "scripted_keys.h"
-#include "test_paths.h"
 
 namespace lumora::test {
 
@@ -42,36 +37,18 @@ struct StoredDay {
 // recording server on 127.0.0.1; only the clock is simulated.
 class OnlineEngineTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const char* root = std::getenv("LUMORA_TEST_ROOT");
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::path(root ? root : ::testing::TempDir()) / "engine-online" /
-              info->test_suite_name() / info->name();
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(app_folder());
-    std::filesystem::copy_file(std::filesystem::path(kBinDir) / "lme.lmt",
-                               app_folder() / "lme.lmt");
-    setenv("LUMORA_USER_HIVE", (folder_ / "user.reg").c_str(), 1);
-    setenv("LUMORA_SYSTEM_HIVE", (folder_ / "system.reg").c_str(), 1);
-  }
+  void TearDown() override { engine_.reset(); }
 
-  void TearDown() override {
-    engine_.reset();
-    unsetenv("LUMORA_USER_HIVE");
-    unsetenv("LUMORA_SYSTEM_HIVE");
-  }
-
-  std::filesystem::path app_folder() const { return folder_ / "app"; }
-  std::filesystem::path live_database() const { return app_folder() / "lme.lml"; }
+  std::filesystem::path app_folder() const { return folder_.app_folder(); }
+  std::filesystem::path live_database() const { return folder_.live_database(); }
 
   // An engine with its settings loaded, the service addresses pointing at the test server
   // and the given client number.
   clsLumora& make_engine(const std::string& client, bool debug = false) {
     engine_.reset();
-    EngineServices services{
-        clock_,     keys_,         identity_,    shell_,
-        nullptr,    connectivity_, app_folder(), debug ? "lumora fsbe55whxkc" : "lumora",
-        &transport_};
+    EngineServices services = machine_.services(
+        clock_, keys_, app_folder(), debug ? "lumora fsbe55whxkc" : "lumora", nullptr, &connectivity_);
+    services.http = &transport_;
     engine_ = std::make_unique<clsLumora>(services);
     engine_->settings_load();
     engine_->web_URL_upload = server_.url("/upload");
@@ -153,14 +130,13 @@ class OnlineEngineTest : public ::testing::Test {
     return lines;
   }
 
+  EngineFolder folder_{"engine-online"};
   FakeClock clock_{{2011, 2, 5, 9, 0, 0}};
   ScriptedKeySource keys_;
-  SystemIdentity identity_;
-  XdgShell shell_;
+  MachineServices machine_;
   FixedConnectivity connectivity_{true};
   CurlHttpTransport transport_;
   HttpRecorder server_;
-  std::filesystem::path folder_;
   std::unique_ptr<clsLumora> engine_;
 };
 

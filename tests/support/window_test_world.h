@@ -7,20 +7,13 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/clsLumora.h"
-#include "fake_clock.h"
-#include "platform/connectivity.h"
-#include "platform/identity.h"
-#include "platform/shell.h"
-#include "scripted_keys.h"
-#include "test_paths.h"
+#include "engine_folder.h"
 
 namespace lumora::test {
 
@@ -31,33 +24,17 @@ class WindowTestWorld {
   explicit WindowTestWorld(LocalTime start = {2011, 2, 7, 10, 0, 0},
                            TopMostService* topmost = nullptr,
                            std::string command_line = "lumora fsbe55whxkc")
-      : root(make_private_folder()), app_folder(root / "app"), clock(start) {
-    std::filesystem::create_directories(app_folder);
-    std::filesystem::copy_file(std::filesystem::path(kBinDir) / "lme.lmt", app_folder / "lme.lmt");
-    setenv("LUMORA_USER_HIVE", (root / "user.reg").c_str(), 1);
-    setenv("LUMORA_SYSTEM_HIVE", (root / "system.reg").c_str(), 1);
+      : clock(start) {
     clock.advance(-7200);
-    engine = std::make_unique<clsLumora>(EngineServices{clock, keys, identity, shell, topmost,
-                                                        connectivity, app_folder, command_line});
+    engine = std::make_unique<clsLumora>(machine.services(clock, keys, app_folder, command_line, topmost));
     clock.set(start);
     apply_settings();
     engine->settings_change();
   }
 
-  ~WindowTestWorld() {
-    engine.reset();
-    unsetenv("LUMORA_USER_HIVE");
-    unsetenv("LUMORA_SYSTEM_HIVE");
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
-  }
-
-  WindowTestWorld(const WindowTestWorld&) = delete;
-  WindowTestWorld& operator=(const WindowTestWorld&) = delete;
-
   // Every line the debug log stored, oldest first.
   std::vector<std::string> debug_lines() const {
-    SQLite::Database db((app_folder / "lme.lml").string(), SQLite::OPEN_READONLY);
+    SQLite::Database db(folder.live_database().string(), SQLite::OPEN_READONLY);
     std::vector<std::string> lines;
     if (!db.tableExists("tbl_debug")) return lines;
     SQLite::Statement query(db, "SELECT debug_data FROM tbl_debug ORDER BY AutoID");
@@ -65,26 +42,15 @@ class WindowTestWorld {
     return lines;
   }
 
-  std::filesystem::path root;
-  std::filesystem::path app_folder;
+  EngineFolder folder{"window-world"};
+  const std::filesystem::path root = folder.root();
+  const std::filesystem::path app_folder = folder.app_folder();
   FakeClock clock;
   ScriptedKeySource keys;
-  SystemIdentity identity;
-  XdgShell shell;
-  SystemConnectivity connectivity;
+  MachineServices machine;
   std::unique_ptr<clsLumora> engine;
 
  private:
-  static std::filesystem::path make_private_folder() {
-    const char* base = std::getenv("LUMORA_TEST_ROOT");
-    std::string pattern =
-        (std::filesystem::path(base ? base : std::filesystem::temp_directory_path().c_str()) /
-         "window-world.XXXXXX")
-            .string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a test folder");
-    return pattern;
-  }
-
   // A Micro Pause of one minute every 20 minutes, a Rest Break of 10 minutes in place of
   // every 3rd; Preventative mode; no online account.
   void apply_settings() {
