@@ -18,7 +18,7 @@
 #include "app/usage_strip.h"
 #include "app_fixture.h"
 #include "lumora_version.h"
-#include "../platform/opener_standin.h"
+#include "opener_standin.h"
 
 namespace lumora::test {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "../platform/opener_standin.h"
 #include "app_fixture.h"
 #include "http_recorder.h"
 #include "modal_answers.h"
+#include "opener_standin.h"
 
 namespace lumora::test {
 namespace {
