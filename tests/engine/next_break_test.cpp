@@ -1,6 +1,8 @@
 // Which break comes next, and whether the rest already taken makes it unnecessary.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine_harness.h"
 #include "engine_internals.h"
 
@@ -66,6 +68,9 @@ struct RestCase {
   double threshold;
   std::int16_t required;
 };
+
+// Names the case in test listings and failures instead of dumping its bytes.
+void PrintTo(const RestCase& c, std::ostream* out) { *out << c.name; }
 
 class RestThresholdTest : public NextBreakTest, public ::testing::WithParamInterface<RestCase> {};
 

@@ -1,6 +1,7 @@
 // The heartbeat: the day change, the saves, and the break of the current minute.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 
 #include "engine_harness.h"
@@ -47,6 +48,9 @@ struct MicroPauseCase {
   LocalTime last_key;  // the typist stops after this second (typing from 10:00:01)
   bool raised;
 };
+
+// Names the case in test listings and failures instead of dumping its bytes.
+void PrintTo(const MicroPauseCase& c, std::ostream* out) { *out << c.name; }
 
 class MicroPauseAt1021Test : public TickTest, public ::testing::WithParamInterface<MicroPauseCase> {};
 
