@@ -2,7 +2,6 @@
 // Screenshots of the main window's pages and of a break window land in build/artifacts/.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,7 +15,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -25,6 +23,7 @@
 
 #include "../platform/x_error_tolerance.h"
 #include "../platform/xvfb_server.h"
+#include "desktop_process.h"
 #include "test_paths.h"
 #include "x_screenshot.h"
 
@@ -33,39 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// Polls until the condition holds or the limit passes; the limit only keeps a broken
-// program from hanging the run.
-bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds limit = 15s) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(50ms);
-  }
-  return condition();
-}
-
-pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
-            const fs::path& output = "/dev/null") {
-  const pid_t pid = fork();
-  if (pid != 0) return pid;
-  const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-  dup2(out, STDOUT_FILENO);
-  dup2(out, STDERR_FILENO);
-  for (const std::string& assignment : environment) putenv(const_cast<char*>(assignment.c_str()));
-  std::vector<char*> args;
-  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  execvp(args[0], args.data());
-  _exit(127);
-}
-
-// The exit status of a child that has ended, or nothing while it runs.
-std::optional<int> exit_status(pid_t pid) {
-  int status = 0;
-  if (waitpid(pid, &status, WNOHANG) != pid) return std::nullopt;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 std::string output_of(const std::string& display, std::vector<std::string> argv) {
   const fs::path file = fs::path(std::getenv("LUMORA_TEST_ROOT") ? std::getenv("LUMORA_TEST_ROOT") : "/tmp") /
@@ -79,12 +45,6 @@ std::string output_of(const std::string& display, std::vector<std::string> argv)
   text << in.rdbuf();
   return text.str();
 }
-
-struct WindowInfo {
-  unsigned long id;
-  std::string name;
-  int x, y, width, height;
-};
 
 class ProgramTest : public ::testing::Test {
  protected:

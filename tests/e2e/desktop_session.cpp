@@ -2,7 +2,6 @@
 
 #include "../platform/x_error_tolerance.h"
 
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,7 +17,6 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 
 #include "../app/x_screenshot.h"
 #include "persistence/registry_hive.h"
@@ -31,21 +29,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kFaketimeLibrary = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
-
-pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
-            const fs::path& output = "/dev/null") {
-  const pid_t pid = fork();
-  if (pid != 0) return pid;
-  const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-  dup2(out, STDOUT_FILENO);
-  dup2(out, STDERR_FILENO);
-  for (const std::string& assignment : environment) putenv(const_cast<char*>(assignment.c_str()));
-  std::vector<char*> args;
-  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  execvp(args[0], args.data());
-  _exit(127);
-}
 
 int run(const std::vector<std::string>& argv, const std::vector<std::string>& environment) {
   const pid_t pid = spawn(argv, environment);
@@ -80,15 +63,6 @@ void collect_windows(Display* display, Window parent, int depth, std::vector<Win
 }
 
 }  // namespace
-
-bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(20ms);
-  }
-  return condition();
-}
 
 std::int64_t local_epoch(int year, int month, int day, int hour, int minute, int second) {
   std::tm t{};
@@ -160,10 +134,8 @@ pid_t DesktopSession::launch(const ClockSpec& clock, const std::vector<std::stri
 
 bool DesktopSession::running() {
   if (program_ <= 0 || program_status_) return false;
-  int status = 0;
-  if (waitpid(program_, &status, WNOHANG) != program_) return true;
-  program_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return false;
+  program_status_ = exit_status(program_);
+  return !program_status_;
 }
 
 int DesktopSession::wait_for_exit(std::chrono::milliseconds limit) {

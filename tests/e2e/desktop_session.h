@@ -9,31 +9,19 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "../platform/xvfb_server.h"
+#include "desktop_process.h"
 
 typedef struct _XDisplay Display;
 
 namespace lumora::test {
 
-using namespace std::chrono_literals;
-
-// Polls until the condition holds or the limit passes; the limit only keeps a broken
-// program from hanging the run.
-bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds limit = 30s);
-
 // Seconds since the epoch of a local date and time in the zone TZ names (or the test's own).
 std::int64_t local_epoch(int year, int month, int day, int hour, int minute, int second = 0);
-
-struct WindowInfo {
-  unsigned long id = 0;
-  std::string name;
-  int x = 0, y = 0, width = 0, height = 0;
-};
 
 // A day's row of tbl_pattern.
 struct DayRow {
