@@ -1,7 +1,9 @@
 # lumora_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>]
-#                 [TIMEOUT <seconds>] [NO_MAIN])
+#                 [TIMEOUT <seconds>] [NO_MAIN] [SERIAL])
 #
 # NO_MAIN: the sources bring their own main (window tests that create a QApplication).
+# SERIAL: each test runs alone, with no other test beside it (tests of the whole program
+#         on a fast clock, whose timing a loaded machine would upset).
 #
 # Builds one GoogleTest executable and registers each of its tests with CTest. Every test
 # runs through tests/support/isolated, which gives it a fresh temporary HOME,
@@ -10,7 +12,7 @@
 set(LUMORA_TEST_WRAPPER ${CMAKE_CURRENT_LIST_DIR}/../tests/support/isolated)
 
 function(lumora_add_test name)
-  cmake_parse_arguments(ARG "NO_MAIN" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_MAIN;SERIAL" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} lumora_testsupport)
   if(NOT ARG_NO_MAIN)
@@ -20,7 +22,11 @@ function(lumora_add_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
+  set(serial_property)
+  if(ARG_SERIAL)
+    set(serial_property RUN_SERIAL TRUE)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}" ${serial_property})
 endfunction()

@@ -43,7 +43,9 @@ TEST_F(DayJourney, FirstRunBreaksAtThePlannedMinutesWithTheirCountdownAndTheDayS
   ASSERT_TRUE(drive([&] { return break_showing_; }, true)) << desk_->log_text();
   ASSERT_EQ(breaks_seen_.size(), 1u);
   EXPECT_EQ(breaks_seen_[0].type, "Micro Pause");
-  EXPECT_EQ(breaks_seen_[0].minute, kMinute0948);
+  // The title that tells the minute is refreshed just after the break window appears, so
+  // it may still show the minute before; the debug log below holds the exact minute.
+  EXPECT_NEAR(breaks_seen_[0].minute, kMinute0948, 1);
   std::optional<WindowInfo> window;
   ASSERT_TRUE(wait_until([&] { return (window = break_window()) && seconds_left(window->name) > 0; }))
       << (window ? window->name : "no break window");
