@@ -41,6 +41,13 @@ constexpr double kFirstMinutesAfterStart = 300.0;
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+// The page is refreshed every second but its texts seldom change: a label that already
+// shows the text is left alone, without a conversion or an allocation.
+void show_text(QLabel* label, const std::string& text) {
+  if (QAnyStringView::equal(label->text(), QUtf8StringView(text.data(), text.size()))) return;
+  label->setText(qs(text));
+}
+
 // Rectangle of a control designed at left, top, width, height in twips.
 QRect twips_rect(int left, int top, int width, int height) {
   return {frmStatistics::twips_to_px(left), frmStatistics::twips_to_px(top),
@@ -566,11 +573,11 @@ void frmStatistics::refresh_next_message_page() {
   } else if (engine.stats_next_breaktype == kRestBreak && !engine.stats_last_restbreakendenglish.empty()) {
     next += "\n" + engine.stats_last_restbreakendenglish;
   }
-  lblNextType->setText(qs(next));
-  lblNextRequired->setText(qs(engine.stats_next_breakrequiredenglish));
-  lblCurrentBreak->setText(qs("Currently " + engine.stats_secs_currentbreakenglish + "\nLongest " +
-                              engine.stats_secs_longestbreakenglish));
-  lblAvoid->setText(qs("Minimum of " + engine.stats_secs_nextbreakthresholdenglish));
+  show_text(lblNextType, next);
+  show_text(lblNextRequired, engine.stats_next_breakrequiredenglish);
+  show_text(lblCurrentBreak, "Currently " + engine.stats_secs_currentbreakenglish + "\nLongest " +
+                                 engine.stats_secs_longestbreakenglish);
+  show_text(lblAvoid, "Minimum of " + engine.stats_secs_nextbreakthresholdenglish);
 }
 
 void frmStatistics::one_minute_warning() {
