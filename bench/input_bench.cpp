@@ -6,8 +6,10 @@
 #include <X11/keysym.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "platform/key_state_x11.h"
 #include "util/clsFunctions.h"
@@ -34,7 +36,13 @@ std::unique_ptr<lumora::X11KeyStateSource> open_source(benchmark::State& state) 
 void BM_ProbeNothingPending(benchmark::State& state) {
   auto source = open_source(state);
   if (!source) return;
-  for (auto _ : state) benchmark::DoNotOptimize(probe(*source));
+  for (auto _ : state) {
+    // Probes a second apart each look at the socket; back-to-back probes would share one look.
+    state.PauseTiming();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(probe(*source));
+  }
 }
 BENCHMARK(BM_ProbeNothingPending);
 
