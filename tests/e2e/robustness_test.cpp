@@ -73,7 +73,8 @@ TEST_F(Robustness, KilledAtRandomMomentsLosesAtMostTheMinutesSinceTheLastSave) {
 
     std::string pattern;
     ASSERT_NO_THROW(pattern = desk_->stored_pattern()) << "the hive cannot be read after a kill";
-    if (fs::exists(desk_->user_hive())) {
+    // A kill before the first minute's save leaves a hive with the settings only.
+    if (!pattern.empty()) {
       ASSERT_EQ(pattern.size(), 1440u);
       EXPECT_EQ(desk_->stored_value("Statistics", "pattern_date"), "05022011");
     }
@@ -82,12 +83,14 @@ TEST_F(Robustness, KilledAtRandomMomentsLosesAtMostTheMinutesSinceTheLastSave) {
       ASSERT_NO_THROW(desk_->day_rows());
     }
     // Nothing saved before is lost ...
+    if (!recorded_minutes(kept).empty()) ASSERT_FALSE(pattern.empty()) << "the saved pattern is gone";
     for (const int m : recorded_minutes(kept)) {
       ASSERT_NE(pattern[m], 'X') << "minute " << m << " was saved before and is gone";
     }
     // ... and of this run only the minutes since its last save are: every minute that ran
     // whole once the program was up has passed its second 59.
-    if (ready_at) {
+    if (ready_at && minute_of(*ready_at) + 1 < minute_of(killed_at - 2)) {
+      ASSERT_FALSE(pattern.empty()) << "a whole minute ran and nothing was saved";
       for (int m = minute_of(*ready_at) + 1; m < minute_of(killed_at - 2); ++m) {
         EXPECT_NE(pattern[m], 'X') << "minute " << m << " ran and was not saved";
       }
