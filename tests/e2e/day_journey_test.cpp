@@ -62,8 +62,9 @@ TEST_F(DayJourney, FirstRunBreaksAtThePlannedMinutesWithTheirCountdownAndTheDayS
   ASSERT_TRUE(drive([&] { return break_showing_; }, true)) << desk_->log_text();
   ASSERT_EQ(breaks_seen_.size(), 2u);
   EXPECT_EQ(breaks_seen_[1].type, "Rest Break");
-  // The 10:09 Rest Break moves later by the minutes the Micro Pause took.
-  EXPECT_GE(breaks_seen_[1].minute, kMinute1009 + 1);
+  // The title may still show the minute before (see above); the exact minute is checked in
+  // the debug log below.
+  EXPECT_GE(breaks_seen_[1].minute, kMinute1009);
   EXPECT_LE(breaks_seen_[1].minute, kMinute1009 + 3);
   ASSERT_TRUE(wait_until([&] { return (window = break_window()) && seconds_left(window->name) > 60; }));
   EXPECT_LE(seconds_left(window->name), 300) << window->name;
@@ -83,6 +84,12 @@ TEST_F(DayJourney, FirstRunBreaksAtThePlannedMinutesWithTheirCountdownAndTheDayS
   EXPECT_EQ(raised[0].first, "Raising break :: Micro Pause");
   EXPECT_EQ(raised[0].second.substr(0, 5), "09:48");
   EXPECT_EQ(raised[1].first, "Raising break :: Rest Break");
+  ASSERT_GE(raised[1].second.size(), 5u);
+  const int rest_minute =
+      std::stoi(raised[1].second.substr(0, 2)) * 60 + std::stoi(raised[1].second.substr(3, 2));
+  // The 10:09 Rest Break moves later by the minutes the Micro Pause took.
+  EXPECT_GE(rest_minute, kMinute1009 + 1) << raised[1].second;
+  EXPECT_LE(rest_minute, kMinute1009 + 3) << raised[1].second;
 }
 
 TEST_F(DayJourney, ARestBeforeTheBreakSkipsItTheTrayMenuAsksForOneAndAnalysisModeShowsNone) {
