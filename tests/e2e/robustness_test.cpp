@@ -119,7 +119,7 @@ TEST_F(Robustness, TheClocksGoingBackAnHourShowNoBreakTwiceAndKeepOneDayRow) {
   // hour that follows a start).
   ASSERT_TRUE(drive_to_minute(119, true)) << desk_->log_text();
   ASSERT_EQ(breaks_seen_.size(), 1u);
-  EXPECT_EQ(breaks_seen_[0].minute, 114);
+  EXPECT_NEAR(breaks_seen_[0].minute, 114, 1);  // the title may still show the minute before
   // 02:00 summer time is 01:00 winter time.
   ASSERT_TRUE(drive([&] { return program_minute() < 100; }, true, 30s));
   ASSERT_TRUE(drive_to_minute(117, true)) << desk_->log_text();
