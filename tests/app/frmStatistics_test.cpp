@@ -179,6 +179,26 @@ TEST_F(frmStatisticsTest, HeartbeatWritesTheNextMessagePage) {
   EXPECT_EQ(f.lblAvoid->text().toStdString(), "kept");
 }
 
+TEST_F(frmStatisticsTest, ARestBeforeABreakSkipsItAndTheNextMessagePageSaysWhen) {
+  frmStatistics& f = start();
+  beat(true);
+  const clsLumora& e = f.oUser();
+  ASSERT_EQ(e.stats_next_breaktype, kMicroPause);
+  const int due = e.stats_next_breakdue;
+  // The user rests from now on, well over two minutes before the break's minute comes.
+  ASSERT_GT(due - (clock.now().hour * 60 + clock.now().minute), 3);
+  while (clock.now().hour * 60 + clock.now().minute <= due) {
+    SCOPED_TRACE(clock.text());
+    beat();
+    ASSERT_FALSE(f.break_active());
+  }
+  const std::string checked = "Last Micro Pause check was at " + clsFunctions::f_mins2hhmm(due);
+  EXPECT_EQ(e.stats_last_micropauseendenglish, checked);
+  EXPECT_EQ(f.lblNextType->text().toStdString(),
+            e.stats_next_breaktypeenglish + " of " + e.stats_next_breakdurationenglish + " at " +
+                e.stats_next_breakdueenglish + "\n" + checked);
+}
+
 TEST_F(frmStatisticsTest, TheOneMinuteWarningComesAtSecondZeroOfTheMinuteBefore) {
   // A fixed Rest Break at 14:31, no Micro Pause before it, and steady typing, so it is
   // required. A start keeps the next quarter of an hour free of breaks.
