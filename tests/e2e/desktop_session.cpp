@@ -64,7 +64,9 @@ void collect_windows(Display* display, Window parent, int depth, std::vector<Win
 
 }  // namespace
 
-std::int64_t local_epoch(int year, int month, int day, int hour, int minute, int second) {
+namespace {
+// A calendar time as the C library's broken-down form, daylight-saving left to mktime.
+std::tm calendar_time(int year, int month, int day, int hour, int minute, int second) {
   std::tm t{};
   t.tm_year = year - 1900;
   t.tm_mon = month - 1;
@@ -73,7 +75,18 @@ std::int64_t local_epoch(int year, int month, int day, int hour, int minute, int
   t.tm_min = minute;
   t.tm_sec = second;
   t.tm_isdst = -1;
+  return t;
+}
+}  // namespace
+
+std::int64_t local_epoch(int year, int month, int day, int hour, int minute, int second) {
+  std::tm t = calendar_time(year, month, day, hour, minute, second);
   return static_cast<std::int64_t>(std::mktime(&t));
+}
+
+std::int64_t utc_epoch(int year, int month, int day, int hour, int minute, int second) {
+  std::tm t = calendar_time(year, month, day, hour, minute, second);
+  return static_cast<std::int64_t>(timegm(&t));
 }
 
 DesktopSession::DesktopSession(const fs::path& folder) : folder_(folder) {

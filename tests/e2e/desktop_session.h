@@ -22,6 +22,8 @@ namespace lumora::test {
 
 // Seconds since the epoch of a local date and time in the zone TZ names (or the test's own).
 std::int64_t local_epoch(int year, int month, int day, int hour, int minute, int second = 0);
+// The same calendar time read as UTC.
+std::int64_t utc_epoch(int year, int month, int day, int hour, int minute, int second = 0);
 
 // A day's row of tbl_pattern.
 struct DayRow {

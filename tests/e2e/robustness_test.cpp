@@ -19,17 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::int64_t utc_epoch(int year, int month, int day, int hour, int minute, int second = 0) {
-  std::tm t{};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = hour;
-  t.tm_min = minute;
-  t.tm_sec = second;
-  return static_cast<std::int64_t>(timegm(&t));
-}
-
 int minute_of(std::int64_t epoch) {
   const std::time_t t = static_cast<std::time_t>(epoch);
   std::tm local{};
@@ -83,7 +72,9 @@ TEST_F(Robustness, KilledAtRandomMomentsLosesAtMostTheMinutesSinceTheLastSave) {
       ASSERT_NO_THROW(desk_->day_rows());
     }
     // Nothing saved before is lost ...
-    if (!recorded_minutes(kept).empty()) ASSERT_FALSE(pattern.empty()) << "the saved pattern is gone";
+    if (!recorded_minutes(kept).empty()) {
+      ASSERT_FALSE(pattern.empty()) << "the saved pattern is gone";
+    }
     for (const int m : recorded_minutes(kept)) {
       ASSERT_NE(pattern[m], 'X') << "minute " << m << " was saved before and is gone";
     }
