@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimeEdit>
 #include <QToolBar>
@@ -264,10 +265,17 @@ void frmStatistics::build_configure_page() {
   grid->addWidget(lblNoTray, 4, 0, 1, 2);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(5, 1);
-  connect(btnPreventMode, &QPushButton::clicked, this,
-          [this] { guarded("Preventative Mode", [&] { btnPreventMode_Click(); }); });
-  connect(btnAnalysisMode, &QPushButton::clicked, this,
-          [this] { guarded("Analysis Mode", [&] { btnAnalysisMode_Click(); }); });
+  // A click, the space bar and a screen reader's toggle action all change the checked
+  // state: each such change is the user's switch of the mode. The program's own marking of
+  // the selected button sends no signal.
+  connect(btnPreventMode, &QPushButton::toggled, this, [this] {
+    guarded("Preventative Mode", [&] { btnPreventMode_Click(); });
+    show_mode_on_buttons();
+  });
+  connect(btnAnalysisMode, &QPushButton::toggled, this, [this] {
+    guarded("Analysis Mode", [&] { btnAnalysisMode_Click(); });
+    show_mode_on_buttons();
+  });
   connect(hConfigure, &LinkLabel::clicked, this,
           [this] { open_link(hConfigure, [&] { hConfigure_Click(); }); });
 }
@@ -683,12 +691,23 @@ void frmStatistics::GUI_BreaksEnableDisable(bool bEnable) {
 
 void frmStatistics::set_mode_button_selected(QPushButton* button, bool selected) {
   // The selected mode reads as a pressed, bold button with a tick; the other as a plain one.
-  button->setChecked(selected);
+  {
+    const QSignalBlocker no_switch(button);
+    button->setChecked(selected);
+  }
   QFont font = button->font();
   font.setBold(selected);
   button->setFont(font);
   button->setIcon(selected ? style()->standardIcon(QStyle::SP_DialogApplyButton) : QIcon());
   button->setAccessibleDescription(selected ? QStringLiteral("selected") : QString());
+}
+
+void frmStatistics::show_mode_on_buttons() {
+  // Also after a switch that failed half-way, the buttons show the mode the program is in.
+  if (!oUser_) return;
+  const bool preventative = oUser_->breaks_enabled() != 0;
+  set_mode_button_selected(btnPreventMode, preventative);
+  set_mode_button_selected(btnAnalysisMode, !preventative);
 }
 
 void frmStatistics::btnPreventMode_Click() { GUI_BreaksEnableDisable(oUser_->breaks_enabled() == 0); }

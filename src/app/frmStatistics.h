@@ -272,6 +272,7 @@ class frmStatistics final : public QWidget,
   void one_minute_warning();
   void debug_heartbeat_extras();
   void set_mode_button_selected(QPushButton* button, bool selected);
+  void show_mode_on_buttons();
   void set_tray_break_items_enabled(bool enabled);
   // Runs a handler at the top of an event: a failure is reported and the program goes on.
   void guarded(const std::string& where, const std::function<void()>& handler);

@@ -310,7 +310,11 @@ void frmConfiguration::build_controls() {
 void frmConfiguration::connect_handlers() {
   for (QLineEdit* edit : {txtBreak1_Space_Value, txtBreak1_Mark_Value, txtBreak1_Message,
                           txtBreak2_Mark_Value, txtBreak2_Detail_Repeat, txtBreak2_Message}) {
+    // Qt announces a user's edit before the change itself, so the field is known to be
+    // in the user's hands by the time tidyFields judges it.
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] { being_typed_ = edit; });
     connect(edit, &QLineEdit::textChanged, this, [this] { tidyFields(); });
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit] { finish_typing(edit); });
   }
   connect(cmbTimeUnits, &QComboBox::currentIndexChanged, this, [this] { tidyFields(); });
   connect(cmbTimeUnits, &QComboBox::activated, this, [this] { tidyFields(); });
@@ -429,8 +433,11 @@ std::string frmConfiguration::validateRepeating() {
   for (const QLineEdit* edit : {txtBreak1_Space_Value, txtBreak2_Detail_Repeat, txtBreak1_Mark_Value, txtBreak2_Mark_Value}) {
     if (!is_numeric(text_of(edit))) return "Please use numeric values for timing parameters.";
   }
-  const QString shortest = QString::fromStdString(number_text(to_number(text_of(txtBreak2_Detail_Repeat))));
-  if (shortest != txtBreak2_Detail_Repeat->text()) txtBreak2_Detail_Repeat->setText(shortest);
+  // Not under the user's cursor: "2." is on its way to "2.5" and is judged as it stands.
+  if (being_typed_ != txtBreak2_Detail_Repeat) {
+    const QString shortest = QString::fromStdString(number_text(to_number(text_of(txtBreak2_Detail_Repeat))));
+    if (shortest != txtBreak2_Detail_Repeat->text()) txtBreak2_Detail_Repeat->setText(shortest);
+  }
 
   const auto length = static_cast<float>(micro_pause_seconds(to_number(text_of(txtBreak1_Mark_Value))));
   const float cycle = length + static_cast<float>(to_number(text_of(txtBreak1_Space_Value))) * 60.0f;
@@ -442,6 +449,12 @@ std::string frmConfiguration::validateRepeating() {
     return "Duraton between rest breaks must be between 10 minutes and 12 hours.";
   }
   return {};
+}
+
+void frmConfiguration::finish_typing(const QLineEdit* edit) {
+  if (being_typed_ != edit) return;
+  being_typed_ = nullptr;
+  tidyFields();
 }
 
 void frmConfiguration::show_status(const std::string& message) {
@@ -470,6 +483,7 @@ void frmConfiguration::show_status(const std::string& message) {
 
 void frmConfiguration::cmdOK_Click() {
   oUser_.oLogWriter().writeData("cmdOK_Click()");
+  being_typed_ = nullptr;  // saving ends the typing: the fields are tidied as they are judged
   if (!validateAll().empty()) return;
   try {
     storeSettings();

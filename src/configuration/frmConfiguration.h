@@ -85,7 +85,8 @@ class frmConfiguration : public QDialog {
   // The one problem to show, empty when the fields are valid; updates the status line,
   // cmdOK and lblRepeating.
   std::string validateAll();
-  // The Repeating-mode problem, or empty.
+  // The Repeating-mode problem, or empty. Shows the repeat count in its shortest form,
+  // except while the user is typing it.
   std::string validateRepeating();
   // "Save Settings": validate; when valid, store and close.
   void cmdOK_Click();
@@ -147,6 +148,8 @@ class frmConfiguration : public QDialog {
   void run_opening_steps();
   void prepare_schedule_editor();
   void storeSettings();
+  // The user left the field (or pressed Return in it): tidy what was typed.
+  void finish_typing(const QLineEdit* edit);
   void show_status(const std::string& message);
   double micro_pause_seconds(double length) const;
   void finish_closing();
@@ -156,6 +159,8 @@ class frmConfiguration : public QDialog {
   std::string scheduleText_;
   bool break_running_ = false;  // Save locked by a running break
   bool closed_ = false;
+  // The field the user is typing in, left as typed until the user leaves it or saves.
+  const QLineEdit* being_typed_ = nullptr;
 
   static QPointer<frmConfiguration> open_dialog_;
 };

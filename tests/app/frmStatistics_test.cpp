@@ -1,4 +1,5 @@
 // The main window driven through its handlers, offscreen, on real hive and database files.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -341,6 +342,54 @@ TEST_F(frmStatisticsTest, EitherModeButtonAndTheTrayItemSwitchTheMode) {
   EXPECT_EQ(f.oUser().breaks_enabled(), 0);
   EXPECT_EQ(tray.popUpMenuEnableDisable->text().toStdString(), "Preventative Mode");
   EXPECT_EQ(stored_setting("breaks_enabled"), "False");
+}
+
+// The button's first action as a screen reader offers it, performed through the accessibility
+// interface; false when the button offers none.
+bool do_accessible_action(QPushButton* button) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+  if (accessible == nullptr || accessible->actionInterface() == nullptr) return false;
+  const QStringList names = accessible->actionInterface()->actionNames();
+  if (names.isEmpty()) return false;
+  accessible->actionInterface()->doAction(names.first());
+  return true;
+}
+
+bool accessible_checked(QPushButton* button) {
+  return QAccessible::queryAccessibleInterface(button)->state().checked;
+}
+
+TEST_F(frmStatisticsTest, AScreenReaderSwitchesTheModeWithEitherButtonsAction) {
+  frmStatistics& f = start();
+  struct Step {
+    QPushButton* button;
+    const char* stored;  // breaks_enabled in the user's hive afterwards
+  };
+  // Either button switches to the other mode, the selected one too, as a click does.
+  for (const Step& step : {Step{f.btnPreventMode, "False"}, Step{f.btnPreventMode, "True"},
+                           Step{f.btnAnalysisMode, "False"}, Step{f.btnAnalysisMode, "True"}}) {
+    SCOPED_TRACE(step.button->objectName().toStdString() + " to " + step.stored);
+    ASSERT_TRUE(do_accessible_action(step.button));
+    const bool preventative = std::string(step.stored) == "True";
+    EXPECT_EQ(stored_setting("breaks_enabled"), step.stored);
+    EXPECT_EQ(f.oUser().breaks_enabled() != 0, preventative);
+    EXPECT_EQ(f.lblModeSelected->text().toStdString(),
+              preventative ? "Preventative mode is active." : "Analysis mode is active.");
+    EXPECT_EQ(f.btnPreventMode->isChecked(), preventative);
+    EXPECT_EQ(f.btnAnalysisMode->isChecked(), !preventative);
+    EXPECT_EQ(accessible_checked(f.btnPreventMode), preventative);
+    EXPECT_EQ(accessible_checked(f.btnAnalysisMode), !preventative);
+    EXPECT_EQ(f.fpNext->isEnabled(), preventative);
+  }
+
+  // While the configuration dialog is open the buttons are locked: the action changes
+  // neither the mode nor what the buttons show.
+  f.hConfigure_Click();
+  do_accessible_action(f.btnAnalysisMode);
+  EXPECT_EQ(stored_setting("breaks_enabled"), "True");
+  EXPECT_TRUE(f.btnPreventMode->isChecked());
+  EXPECT_FALSE(f.btnAnalysisMode->isChecked());
+  frmConfiguration::close_if_open();
 }
 
 TEST_F(frmStatisticsTest, ThePageBarShowsOnePageAtATime) {

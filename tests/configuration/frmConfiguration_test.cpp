@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimeEdit>
+#include <QTest>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -470,6 +471,116 @@ TEST_F(ConfigurationDialog, TheRepeatCountIsShownInItsShortestForm) {
   select_mode(d, 1);
   d.txtBreak2_Detail_Repeat->setText("007");
   EXPECT_EQ(d.txtBreak2_Detail_Repeat->text(), "007");
+}
+
+// --- typing key by key ---
+
+// Types the text one key at a time, as a user does, and checks after every key that the
+// field holds exactly what was typed so far with the cursor at its end.
+void type_key_by_key(QLineEdit* edit, const QString& text) {
+  for (int i = 0; i < text.size(); ++i) {
+    QTest::keyClicks(edit, text.mid(i, 1));
+    EXPECT_EQ(edit->text(), text.left(i + 1)) << "after typing " << text.left(i + 1).toStdString();
+    EXPECT_EQ(edit->cursorPosition(), i + 1);
+  }
+}
+
+QLineEdit* field_named(frmConfiguration& d, const char* name) {
+  return d.findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+struct Typed {
+  const char* field;
+  const char* text;
+  const char* status;   // "" when valid
+  const char* summary;  // lblRepeating
+  std::int32_t (clsLumora::*stored)() const;  // the value Save writes, when valid
+};
+
+// From the defaults (20 minutes apart, 1 minute long, 5 minute Rest Break, every 10 Micro
+// Pauses), in Repeating mode.
+const Typed kTyped[] = {
+    // (60 + 20 * 60) * 2.5 seconds
+    {"txtBreak2_Detail_Repeat", "2.5", "", "52 minutes", &clsLumora::break2_space_value},
+    {"txtBreak2_Detail_Repeat", "0.5", kSpacing, "", nullptr},
+    // (60 + 2.5 * 60) * 10
+    {"txtBreak1_Space_Value", "2.5", "", "35 minutes", &clsLumora::break1_space_value},
+    {"txtBreak1_Space_Value", "0.5", kFrequencyRange, "", nullptr},
+    // (2.5 * 60 + 20 * 60) * 10
+    {"txtBreak1_Mark_Value", "2.5", "", "3 hours 45 minutes", &clsLumora::break1_mark_value},
+    {"txtBreak1_Mark_Value", "0.5", kDurationRange, "", nullptr},
+    {"txtBreak2_Mark_Value", "2.5", "", "3 hours 30 minutes", &clsLumora::break2_mark_value},
+    {"txtBreak2_Mark_Value", "0.5", kRestRange, "", nullptr},
+};
+
+TEST_F(ConfigurationDialog, ANumberTypedKeyByKeyStaysAsTypedAndSaveStoresItsWholeNumber) {
+  for (const Typed& row : kTyped) {
+    SCOPED_TRACE(std::string(row.field) + " " + row.text);
+    // The defaults again: an earlier row saved its own value.
+    engine().break1_space_value(20);
+    engine().break1_mark_value(1);
+    engine().break1_mark_unit(kUnitMinutes);
+    engine().break2_mark_value(5);
+    engine().break2_space_value(10);
+    frmConfiguration& d = open();
+    select_mode(d, 0);
+    QLineEdit* edit = field_named(d, row.field);
+    ASSERT_NE(edit, nullptr);
+    edit->clear();
+    type_key_by_key(edit, QString::fromLatin1(row.text));
+    EXPECT_EQ(edit->text(), row.text);
+    EXPECT_EQ(d.lblValidation->text().toStdString(), *row.status ? row.status : "Quarnel");
+    EXPECT_EQ(d.cmdOK->isEnabled(), !*row.status);
+    EXPECT_EQ(d.lblRepeating->text().toStdString(), row.summary);
+
+    d.cmdOK->click();
+    if (row.stored != nullptr) {
+      EXPECT_EQ(frmConfiguration::instance(), nullptr);
+      EXPECT_EQ((engine().*row.stored)(), 2);  // 2.5, halves to the even neighbour
+    } else {
+      EXPECT_EQ(frmConfiguration::instance(), &d);
+      EXPECT_EQ(edit->text(), row.text);
+      d.cmdCancel_Click();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(ConfigurationDialog, AnUnfinishedRepeatIsJudgedAsTypedAndTidiedWhenTheUserLeavesIt) {
+  struct Row {
+    const char* typed;
+    const char* status;
+    const char* left;  // the text once the user leaves the field
+  };
+  for (const Row& row : {Row{"2.", "", "2"}, Row{"0.", kSpacing, "0"}, Row{"-", kTimingNumbers, "-"},
+                         Row{"1e", kTimingNumbers, "1e"}, Row{"1e1", "", "10"}, Row{"07.50", "", "7.5"}}) {
+    SCOPED_TRACE(row.typed);
+    frmConfiguration& d = open();
+    select_mode(d, 0);
+    d.txtBreak2_Detail_Repeat->clear();
+    type_key_by_key(d.txtBreak2_Detail_Repeat, QString::fromLatin1(row.typed));
+    EXPECT_EQ(d.lblValidation->text().toStdString(), *row.status ? row.status : "Quarnel");
+    EXPECT_EQ(d.cmdOK->isEnabled(), !*row.status);
+    // Leaving the field, here by Tab to the next one.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.txtBreak2_Detail_Repeat->setFocus();
+    QTest::keyClick(d.txtBreak2_Detail_Repeat, Qt::Key_Tab);
+    EXPECT_EQ(d.txtBreak2_Detail_Repeat->text(), row.left);
+    EXPECT_EQ(d.lblValidation->text().toStdString(), *row.status ? row.status : "Quarnel");
+    d.cmdCancel_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(ConfigurationDialog, SaveTidiesARepeatStillBeingTyped) {
+  frmConfiguration& d = open();
+  select_mode(d, 0);
+  d.txtBreak2_Detail_Repeat->clear();
+  type_key_by_key(d.txtBreak2_Detail_Repeat, QStringLiteral("03.50"));
+  d.cmdOK_Click();
+  EXPECT_EQ(d.txtBreak2_Detail_Repeat->text(), "3.5");
+  EXPECT_EQ(frmConfiguration::instance(), nullptr);
+  EXPECT_EQ(engine().break2_space_value(), 4);
 }
 
 // --- save and cancel ---
