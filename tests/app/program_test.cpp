@@ -82,7 +82,7 @@ class ProgramTest : public ::testing::Test {
 
   pid_t launch() {
     const pid_t pid = spawn({(fs::path(kBinDir) / "lumora").string()},
-                            {"DISPLAY=" + x_.display(), "LUMORA_APP_DIR=" + (folder_ / "app").string(),
+                            {"DISPLAY=" + x_.display(), kProgramPlatform, "LUMORA_APP_DIR=" + (folder_ / "app").string(),
                              "LUMORA_USER_HIVE=" + (folder_ / "user.reg").string(),
                              "LUMORA_SYSTEM_HIVE=" + (folder_ / "system.reg").string()},
                             folder_ / "lumora.log");
@@ -285,7 +285,7 @@ TEST_F(ProgramTest, TheTrayOpensTheConfigurationDialogAndASavedIntervalMovesTheN
   // soon. Debug mode writes the break table whenever a break row is handled.
   const pid_t program =
       spawn({(fs::path(kBinDir) / "lumora").string(), "fsbe55whxkc"},
-            {"DISPLAY=" + x_.display(), "LUMORA_APP_DIR=" + (folder_ / "app").string(),
+            {"DISPLAY=" + x_.display(), kProgramPlatform, "LUMORA_APP_DIR=" + (folder_ / "app").string(),
              "LUMORA_USER_HIVE=" + (folder_ / "user.reg").string(),
              "LUMORA_SYSTEM_HIVE=" + (folder_ / "system.reg").string(),
              "LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1",

@@ -122,7 +122,7 @@ pid_t DesktopSession::launch(const ClockSpec& clock, const std::vector<std::stri
   clock_moved_ = 0;
   const std::int64_t offset = clock.start_epoch - static_cast<std::int64_t>(std::time(nullptr));
   offset_ = offset;
-  std::vector<std::string> environment{"DISPLAY=" + display(),
+  std::vector<std::string> environment{"DISPLAY=" + display(), kProgramPlatform,
                                        "LUMORA_APP_DIR=" + app_folder().string(),
                                        "LUMORA_USER_HIVE=" + user_hive().string(),
                                        "LUMORA_SYSTEM_HIVE=" + (home() / "system.reg").string(),

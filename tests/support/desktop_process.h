@@ -24,6 +24,10 @@ bool wait_until(const std::function<bool()>& condition, std::chrono::millisecond
 pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
             const std::filesystem::path& output = "/dev/null");
 
+// The platform the real program runs on in a test: the test's own Xvfb, never a platform
+// the test command happens to inherit (window tests set offscreen for themselves).
+inline const char* const kProgramPlatform = "QT_QPA_PLATFORM=xcb";
+
 // The exit status of a child that has ended (128 + signal for a signal), or nothing while it runs.
 std::optional<int> exit_status(pid_t pid);
 
