@@ -1,5 +1,6 @@
 #include "app/frmStatistics.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -42,11 +43,20 @@ constexpr double kFirstMinutesAfterStart = 300.0;
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+// A value label's text is its accessible name; QLabel does not announce a new text, so a
+// screen reader is told of it here.
+void show_value(QLabel* label, const QString& text) {
+  if (label->text() == text) return;
+  label->setText(text);
+  QAccessibleEvent changed(label, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
+}
+
 // The page is refreshed every second but its texts seldom change: a label that already
 // shows the text is left alone, without a conversion or an allocation.
 void show_text(QLabel* label, const std::string& text) {
   if (QAnyStringView::equal(label->text(), QUtf8StringView(text.data(), text.size()))) return;
-  label->setText(qs(text));
+  show_value(label, qs(text));
 }
 
 // Rectangle of a control designed at left, top, width, height in twips.
@@ -62,15 +72,13 @@ QLabel* make_label(const QString& caption, const char* name, QWidget* parent) {
   return label;
 }
 
-// A value label: empty at design, written at run time; screen readers hear the label in
-// front of it as its name.
+// A value label: empty at design, written at run time. Its caption labels it (the buddy
+// relation) while its own text stays its accessible name, so a screen reader hears the
+// value, and each new text is announced (QLabel does so while no fixed name is set).
 QLabel* make_value(const char* name, QLabel* described_by, QWidget* parent) {
   QLabel* value = make_label(QString(), name, parent);
   value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  if (described_by) {
-    value->setAccessibleName(described_by->text().trimmed());
-    described_by->setBuddy(value);
-  }
+  if (described_by) described_by->setBuddy(value);
   return value;
 }
 
@@ -631,23 +639,32 @@ void frmStatistics::GUI_1minuteUpdate() {
       const double seconds_running = (clock.now_serial() - engine.application_started) * kSecondsPerDay;
       if (seconds_running < kFirstMinutesAfterStart && now > update_minute - 10) wait = update_minute + 60 - now;
       const long long shown = wait + 1;
-      lblNextInternetUpdate->setText(shown == 1 ? QStringLiteral("Next update in 1 minute")
-                                                : QStringLiteral("Next update in %1 minutes").arg(shown));
+      show_value(lblNextInternetUpdate, shown == 1 ? QStringLiteral("Next update in 1 minute")
+                                                   : QStringLiteral("Next update in %1 minutes").arg(shown));
     } else {
-      lblNextInternetUpdate->setText(QStringLiteral("To acquire online tools click the link to the left"));
+      show_value(lblNextInternetUpdate, QStringLiteral("To acquire online tools click the link to the left"));
     }
   }
   const std::int16_t total = engine.usage_get_daily(1);
   const std::int32_t total_seconds = static_cast<std::int32_t>(total) * 60;
   const std::int32_t longest_seconds = static_cast<std::int32_t>(engine.usage_get_daily(4)) * 60;
-  lblUsageToday->setText(qs(clsFunctions::f_secs2english(total_seconds, true)));
-  lblLongestUsage->setText(qs(clsFunctions::f_secs2english(longest_seconds, false)));
+  show_value(lblUsageToday, qs(clsFunctions::f_secs2english(total_seconds, true)));
+  show_value(lblLongestUsage, qs(clsFunctions::f_secs2english(longest_seconds, false)));
   if (total > engine.usage_threshold) {
     QPalette palette = lblUsageToday->palette();
     palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
     lblUsageToday->setPalette(palette);
   }
   picUsagePattern->set_pattern(engine.usage_get_pattern());
+  if (frmMenu_) frmMenu_->ToolTip(tray_tool_tip(engine));
+}
+
+std::string frmStatistics::tray_tool_tip(const clsLumora& engine) {
+  if (engine.breaks_enabled() == 0 || engine.stats_next_breaktypeenglish.empty() ||
+      engine.stats_next_breakdueenglish.empty()) {
+    return "Lumora";
+  }
+  return "Lumora: " + engine.stats_next_breaktypeenglish + " at " + engine.stats_next_breakdueenglish;
 }
 
 void frmStatistics::GUI_BreaksEnableDisable(bool bEnable) {
@@ -659,7 +676,7 @@ void frmStatistics::GUI_BreaksEnableDisable(bool bEnable) {
     set_mode_button_selected(btnAnalysisMode, false);
     lblPreventLbl->setEnabled(true);
     lblAnalyseLbl->setEnabled(false);
-    lblModeSelected->setText(QStringLiteral("Preventative mode is active."));
+    show_value(lblModeSelected, QStringLiteral("Preventative mode is active."));
   } else {
     frmConfiguration::close_if_open();
     hConfigure->setEnabled(false);
@@ -668,7 +685,7 @@ void frmStatistics::GUI_BreaksEnableDisable(bool bEnable) {
     set_mode_button_selected(btnAnalysisMode, true);
     lblPreventLbl->setEnabled(false);
     lblAnalyseLbl->setEnabled(true);
-    lblModeSelected->setText(QStringLiteral("Analysis mode is active."));
+    show_value(lblModeSelected, QStringLiteral("Analysis mode is active."));
   }
   if (frmMenu_) {
     QString caption = frmMenu_->popUpMenuEnableDisable->text();
@@ -684,6 +701,7 @@ void frmStatistics::GUI_BreaksEnableDisable(bool bEnable) {
          {frmMenu_->popUpMenuMicroPauseNow, frmMenu_->popUpMenuRestBreakNow, frmMenu_->popUpMenuLumoraConfigure}) {
       item->setEnabled(bEnable);
     }
+    frmMenu_->ToolTip(tray_tool_tip(engine));
   }
   fpNext->setEnabled(bEnable);
   engine.settings_save();
@@ -714,6 +732,10 @@ void frmStatistics::btnPreventMode_Click() { GUI_BreaksEnableDisable(oUser_->bre
 void frmStatistics::btnAnalysisMode_Click() { GUI_BreaksEnableDisable(oUser_->breaks_enabled() == 0); }
 void frmStatistics::toggle_mode() {
   guarded("mode", [&] { GUI_BreaksEnableDisable(oUser_->breaks_enabled() == 0); });
+}
+
+void frmStatistics::quit_program() {
+  QMetaObject::invokeMethod(this, [this] { request_shutdown(); }, Qt::QueuedConnection);
 }
 
 void frmStatistics::tbMenu_ButtonClick(int index) {

@@ -221,6 +221,9 @@ class frmStatistics final : public QWidget,
   // The program name and version text of the About page.
   static std::string version_text(const std::string& program_file_name, int major, int minor,
                                   int revision);
+  // The tray icon's tooltip: when the next break is ("Lumora: Micro Pause at 10:30"), or
+  // "Lumora" while there is no next break to name (Analysis mode, before the first tick).
+  static std::string tray_tool_tip(const clsLumora& engine);
 
   // --- EngineListener ---
   void breakDue(const std::int16_t& breakType, const std::int32_t& breakDuration,
@@ -237,6 +240,8 @@ class frmStatistics final : public QWidget,
   // --- TrayCommands ---
   void show_main_window() override;
   void toggle_mode() override;
+  // Runs request_shutdown once the menu's click is over (the shutdown destroys the menu).
+  void quit_program() override;
   QIcon main_window_icon() const override { return windowIcon(); }
 
   // --- ConfigurationOwner ---

@@ -97,6 +97,13 @@ QLineEdit* make_text(QWidget* parent, const char* name, const char* accessible, 
   return text;
 }
 
+// The Repeating summary has no caption of its own: a screen reader hears what it sums up
+// and the value ("Time between Rest Breaks: 1 hour 20 minutes"), renamed with each value.
+void name_after_value(QLabel& summary) {
+  const QString what = QStringLiteral("Time between Rest Breaks");
+  summary.setAccessibleName(summary.text().isEmpty() ? what : what + QStringLiteral(": ") + summary.text());
+}
+
 // A section header standing in for a framed heading: its caption over a thin rule.
 QLabel* make_header(QWidget* parent, const char* name, const char* caption, int left, int top,
                     int width, int height) {
@@ -257,7 +264,7 @@ void frmConfiguration::build_controls() {
   internal_txtBreak2_Detail_Schedule = make<QLineEdit>(fraRepeat, "internal_txtBreak2_Detail_Schedule", 840, 240, 495, 285);
   internal_txtBreak2_Detail_Schedule->setVisible(false);
   lblRepeating = make_label(fraRepeat, "lblRepeating", "", summary_line_box());
-  lblRepeating->setAccessibleName(QStringLiteral("Time between Rest Breaks"));
+  name_after_value(*lblRepeating);
   lblRepeating->setAutoFillBackground(true);
   QPalette summary = lblRepeating->palette();
   summary.setColor(QPalette::Window, kSummaryBackground);
@@ -293,7 +300,6 @@ void frmConfiguration::build_controls() {
   cmdCancel->setText(QStringLiteral("Cancel"));
   cmdCancel->setAutoDefault(false);
   lblValidation = make_label(this, "lblValidation", "", status_line_box());
-  lblValidation->setAccessibleName(QStringLiteral("Status"));
   lblValidation->setAutoFillBackground(true);
 
   Label1->setBuddy(txtBreak1_Mark_Value);
@@ -424,6 +430,7 @@ std::string frmConfiguration::validateAll() {
                              to_number(text_of(txtBreak1_Space_Value)) * 60) *
                             to_number(text_of(txtBreak2_Detail_Repeat));
     lblRepeating->setText(QString::fromStdString(clsFunctions::f_secs2english(interval, true)));
+    name_after_value(*lblRepeating);
     fit_caption(*lblRepeating, summary_line_box());
   }
   return message;
@@ -466,6 +473,7 @@ void frmConfiguration::show_status(const std::string& message) {
     look.setColor(QPalette::WindowText, QColor(0, 0, 0));
     cmdOK->setEnabled(false);
     lblRepeating->clear();
+    name_after_value(*lblRepeating);
     fit_caption(*lblRepeating, summary_line_box());
   } else {
     lblValidation->setText(QString::fromLatin1(kMaker));

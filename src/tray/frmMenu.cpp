@@ -82,6 +82,9 @@ frmMenu::frmMenu(clsLumora& oUser, TrayCommands& owner, QObject* parent)
 
 frmMenu::~frmMenu() {
   ShellTrayRemove();
+  // The icon goes before its menu, so it never exports a menu that is being destroyed.
+  delete tray_icon_;
+  tray_icon_ = nullptr;
   delete popUpMenuRoot;
 }
 
@@ -102,6 +105,8 @@ void frmMenu::build_menu() {
   popUpMenu9 = add_separator(popUpMenuRoot, "popUpMenu9");
   popUpMenuOnlineReporting =
       add_item(popUpMenuRoot, "popUpMenuOnlineReporting", "&Online Reporting");
+  popUpMenuQuitSeparator = add_separator(popUpMenuRoot, "popUpMenuQuitSeparator");
+  popUpMenuQuit = add_item(popUpMenuRoot, "popUpMenuQuit", "Quit Lumora");
   popUpMenuRoot->setDefaultAction(popUpMenuLumora);
 
   connect(popUpMenuLumora, &QAction::triggered, this, [this] { popUpMenuLumora_Click(); });
@@ -115,6 +120,7 @@ void frmMenu::build_menu() {
           [this] { popUpMenuEnableDisable_Click(); });
   connect(popUpMenuOnlineReporting, &QAction::triggered, this,
           [this] { popUpMenuOnlineReporting_Click(); });
+  connect(popUpMenuQuit, &QAction::triggered, this, [this] { popUpMenuQuit_Click(); });
 }
 
 // --- the icon ---
@@ -126,6 +132,9 @@ void frmMenu::ShellTrayAdd() {
   tray_icon_ = new QSystemTrayIcon(icon, this);
   tray_icon_->setObjectName(QStringLiteral("trayIcon"));
   tray_icon_->setToolTip(field_text(ShellTrayText(kProgramName), kToolTipLimit));
+  // Handed to Qt so that StatusNotifierItem hosts read it over DBusMenu; an XEmbed tray
+  // gets it opened by Qt on a right click.
+  tray_icon_->setContextMenu(popUpMenuRoot);
   connect(tray_icon_, &QSystemTrayIcon::activated, this,
           [this](QSystemTrayIcon::ActivationReason reason) { LM_MouseMove(reason); });
   tray_icon_->show();
@@ -160,6 +169,8 @@ void frmMenu::LM_MouseMove(QSystemTrayIcon::ActivationReason reason) {
 
 void frmMenu::open_popup_menu(const QPoint& position) {
   popUpMenuRoot->setDefaultAction(popUpMenuLumora);
+  // On an XEmbed tray Qt has opened the menu before it reports the right click.
+  if (popUpMenuRoot->isVisible()) return;
   popUpMenuRoot->popup(position);
   // Focus on the menu lets a click elsewhere close it.
   popUpMenuRoot->activateWindow();
@@ -263,6 +274,8 @@ void frmMenu::popUpMenuRestBreakNow_Click() { owner_.GUI_RestBreakNow(); }
 void frmMenu::popUpMenuLumoraConfigure_Click() { owner_.hConfigure_Click(); }
 
 void frmMenu::popUpMenuEnableDisable_Click() { owner_.toggle_mode(); }
+
+void frmMenu::popUpMenuQuit_Click() { owner_.quit_program(); }
 
 void frmMenu::popUpMenuOnlineReporting_Click() {
   // A client number that does not read as a number is no account: offer the sign-up.

@@ -31,6 +31,8 @@ class TrayCommands {
   virtual void toggle_mode() = 0;
   // The online-reporting sign-up dialogue.
   virtual void hInternet_Click() = 0;
+  // Ends the program by the orderly shutdown, as SIGTERM does.
+  virtual void quit_program() = 0;
   // The main window's current icon; the tray icon always shows it.
   virtual QIcon main_window_icon() const = 0;
 };
@@ -99,6 +101,8 @@ class frmMenu : public QObject {
   QAction* popUpMenuEnableDisable = nullptr;
   QAction* popUpMenu9 = nullptr;
   QAction* popUpMenuOnlineReporting = nullptr;
+  QAction* popUpMenuQuitSeparator = nullptr;
+  QAction* popUpMenuQuit = nullptr;
 
   // The menu's click handlers.
   void popUpMenuLumora_Click();
@@ -109,8 +113,10 @@ class frmMenu : public QObject {
   // Without an account (name_internet 0 or less, or not a number) the sign-up
   // dialogue; with one, the report page in the browser.
   void popUpMenuOnlineReporting_Click();
+  void popUpMenuQuit_Click();
 
-  // Opens the popup menu at a screen position, with "&Lumora" as its default item.
+  // Opens the popup menu at a screen position, with "&Lumora" as its default item, unless
+  // the notification area has opened it already.
   void open_popup_menu(const QPoint& position);
 
   // The bus on which balloons go to org.freedesktop.Notifications; the session bus

@@ -533,6 +533,72 @@ TEST_F(frmStatisticsTest, ShutdownDropsARunningBreakAndSavesTheDaysRow) {
   EXPECT_EQ(day_rows(app_folder() / "lme.lml", 2011, 2, 5), 1);
 }
 
+TEST_F(frmStatisticsTest, AScreenReaderHearsEveryValueAndTheCaptionThatLabelsIt) {
+  frmStatistics& f = start();
+  clock.set_time(10, 0, 5);
+  beat_until(10, 0, 11, true);
+  const struct {
+    QLabel* caption;
+    QLabel* value;
+  } pairs[] = {{f.lblNextTypeLbl, f.lblNextType},       {f.lblNextRequiredLbl, f.lblNextRequired},
+               {f.lblCurrentBreakLbl, f.lblCurrentBreak}, {f.lblAvoidLbl, f.lblAvoid},
+               {f.lblStatic4, f.lblUsageToday},           {f.lblLongestUsageLbl2, f.lblLongestUsage}};
+  for (const auto& pair : pairs) {
+    SCOPED_TRACE(pair.value->objectName().toStdString());
+    QAccessibleInterface* value = QAccessible::queryAccessibleInterface(pair.value);
+    ASSERT_NE(value, nullptr);
+    EXPECT_FALSE(pair.value->text().isEmpty());
+    EXPECT_EQ(value->text(QAccessible::Name), pair.value->text());
+    bool labelled = false;
+    for (const auto& [other, relation] : value->relations(QAccessible::Label)) {
+      labelled = labelled || other->object() == pair.caption;
+    }
+    EXPECT_TRUE(labelled) << "the caption no longer labels the value";
+  }
+
+  // The name follows the value (the running program's announcement of it is heard in the
+  // AT-SPI test: offscreen has no accessibility bridge to send it through).
+  const QString before = f.lblCurrentBreak->text();
+  beat_until(10, 0, 20);
+  ASSERT_NE(f.lblCurrentBreak->text(), before);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(f.lblCurrentBreak)->text(QAccessible::Name),
+            f.lblCurrentBreak->text());
+}
+
+TEST_F(frmStatisticsTest, TheTrayTooltipNamesTheNextBreakFromTheMinuteUpdate) {
+  frmStatistics& f = start(/*tray_available=*/true);
+  EXPECT_EQ(f.tray()->ToolTip(), "Lumora");  // no next break worked out yet
+  clock.set_time(10, 0, 5);
+  beat_until(10, 0, 10, true);
+  EXPECT_EQ(f.tray()->ToolTip(), "Lumora") << "the tooltip waits for the minute update";
+  beat(true);
+  const clsLumora& e = f.oUser();
+  ASSERT_EQ(e.stats_next_breaktypeenglish, "Micro Pause");
+  EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Micro Pause at " + e.stats_next_breakdueenglish);
+  EXPECT_EQ(f.tray()->tray_icon()->toolTip().toStdString(), f.tray()->ToolTip());
+  EXPECT_EQ(e.stats_next_breakdueenglish.size(), 5u) << e.stats_next_breakdueenglish;
+
+  // Analysis mode shows no breaks, so the tooltip names none.
+  f.GUI_BreaksEnableDisable(false);
+  EXPECT_EQ(f.tray()->ToolTip(), "Lumora");
+}
+
+TEST_F(frmStatisticsTest, QuitLumoraShutsDownOnceTheMenuClickIsOverAndSavesTheDaysRow) {
+  bool ended = false;
+  frmStatistics& f = start(/*tray_available=*/true);
+  QObject::connect(&f, &frmStatistics::unloaded_signal, [&] { ended = true; });
+  for (int i = 0; i < 5; ++i) beat(true);
+  f.tray()->popUpMenuQuit->trigger();
+  // The menu that was clicked still exists while its click runs.
+  EXPECT_FALSE(f.unloaded());
+  EXPECT_NE(f.tray(), nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(f.unloaded());
+  EXPECT_EQ(f.tray(), nullptr);
+  EXPECT_EQ(day_rows(app_folder() / "lme.lml", 2011, 2, 5), 1);
+}
+
 TEST_F(frmStatisticsTest, AFailingHandlerIsReportedOnceAndTheProgramGoesOn) {
   frmStatistics& f = start();
   // A folder where the user's hive should be: every save now fails.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -432,6 +433,26 @@ TEST_F(ConfigurationDialog, TheStatusLineHasTwoLooks) {
   d.txtBreak1_Space_Value->setText("30");
   EXPECT_EQ(d.lblRepeating->text(), "");
   EXPECT_EQ(d.lblValidation->text(), "Quarnel");
+}
+
+// What a screen reader is told: the name of a label as its accessibility interface gives it.
+std::string accessible_name(QLabel* label) {
+  return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name).toStdString();
+}
+
+TEST_F(ConfigurationDialog, AScreenReaderHearsTheSummaryAndTheStatusLineWithTheirValues) {
+  frmConfiguration& d = open();
+  select_mode(d, 0);
+  d.cmbTimeUnits->setCurrentIndex(0);
+  d.txtBreak1_Mark_Value->setText("20");
+  d.txtBreak1_Space_Value->setText("20");
+  d.txtBreak2_Detail_Repeat->setText("10");
+  EXPECT_EQ(accessible_name(d.lblRepeating), "Time between Rest Breaks: 3 hours 23 minutes");
+  EXPECT_EQ(accessible_name(d.lblValidation), "Quarnel");
+
+  d.txtBreak1_Space_Value->setText("46");
+  EXPECT_EQ(accessible_name(d.lblValidation), kFrequencyRange);
+  EXPECT_EQ(accessible_name(d.lblRepeating), "Time between Rest Breaks");
 }
 
 TEST_F(ConfigurationDialog, TypingPastTheLimitCutsTheText) {

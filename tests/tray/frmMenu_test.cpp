@@ -34,6 +34,7 @@ class CommandRecorder final : public TrayCommands {
   void hConfigure_Click() override { calls.push_back("hConfigure_Click"); }
   void toggle_mode() override { calls.push_back("toggle_mode"); }
   void hInternet_Click() override { calls.push_back("hInternet_Click"); }
+  void quit_program() override { calls.push_back("quit_program"); }
   QIcon main_window_icon() const override { return icon; }
 
   std::vector<std::string> calls;
@@ -74,6 +75,8 @@ TEST_F(TrayTest, MenuHoldsTheDesignedItemsInOrder) {
       {"popUpMenuEnableDisable", "PreventativeAnalysis Mode"},
       {"popUpMenu9", nullptr},
       {"popUpMenuOnlineReporting", "&Online Reporting"},
+      {"popUpMenuQuitSeparator", nullptr},
+      {"popUpMenuQuit", "Quit Lumora"},
   };
   const QList<QAction*> actions = menu.popUpMenuRoot->actions();
   ASSERT_EQ(actions.size(), static_cast<qsizetype>(expected.size()));
@@ -95,11 +98,13 @@ TEST_F(TrayTest, MenuHoldsTheDesignedItemsInOrder) {
 TEST_F(TrayTest, MenuItemsAskTheMainWindowAndGreyedItemsDoNothing) {
   for (QAction* item :
        {menu.popUpMenuLumora, menu.popUpMenuMicroPauseNow, menu.popUpMenuRestBreakNow,
-        menu.popUpMenuLumoraConfigure, menu.popUpMenuEnableDisable, menu.popUpMenuOnlineReporting})
+        menu.popUpMenuLumoraConfigure, menu.popUpMenuEnableDisable, menu.popUpMenuOnlineReporting,
+        menu.popUpMenuQuit})
     item->trigger();
   EXPECT_EQ(owner.calls,
             (std::vector<std::string>{"show_main_window", "GUI_MicroPauseNow", "GUI_RestBreakNow",
-                                      "hConfigure_Click", "toggle_mode", "hInternet_Click"}));
+                                      "hConfigure_Click", "toggle_mode", "hInternet_Click",
+                                      "quit_program"}));
 
   // The lock set of a running break.
   owner.calls.clear();
@@ -134,7 +139,17 @@ TEST_F(TrayTest, ClicksOnTheIcon) {
   EXPECT_TRUE(menu.popUpMenuRoot->isVisible());
   EXPECT_EQ(menu.popUpMenuRoot->defaultAction(), menu.popUpMenuLumora);
   EXPECT_TRUE(owner.calls.empty());
+
+  // A menu the notification area opened already stays where it is, opened once.
+  const QPoint opened_at = menu.popUpMenuRoot->pos();
+  menu.open_popup_menu(opened_at + QPoint(40, 40));
+  EXPECT_EQ(menu.popUpMenuRoot->pos(), opened_at);
   menu.popUpMenuRoot->hide();
+}
+
+TEST_F(TrayTest, TheMenuIsHandedToTheTrayIcon) {
+  // What a StatusNotifierItem host reads over DBusMenu is the icon's context menu.
+  EXPECT_EQ(menu.tray_icon()->contextMenu(), menu.popUpMenuRoot);
 }
 
 TEST_F(TrayTest, OnlineReportingOffersTheSignUpWithoutAnAccount) {
