@@ -1,13 +1,16 @@
 #include "breakwindow/frmMessage.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <iostream>
@@ -82,6 +85,15 @@ frmMessage::frmMessage(clsLumora& oUser, const Clock& clock, QWidget* parent)
   btnCancel->setAccessibleDescription(QStringLiteral("End this break now"));
   connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
 
+  // Placed by set_window_height_twips, under whichever designed height is shown.
+  lblCountdown = new QLabel(this);
+  lblCountdown->setObjectName(QStringLiteral("lblCountdown"));
+  lblCountdown->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  prgRemaining = new QProgressBar(this);
+  prgRemaining->setObjectName(QStringLiteral("prgRemaining"));
+  prgRemaining->setTextVisible(false);
+  prgRemaining->setAccessibleName(QStringLiteral("Time left"));
+
   timMessage = new QTimer(this);
   timMessage->setObjectName(QStringLiteral("timMessage"));
   timMessage->setInterval(kTickMs);
@@ -108,11 +120,20 @@ void frmMessage::open_break() {
   secsRemaining = secsDuration;
   secsActual = 0;
   breakActive = kFlagTrue;
+  show_countdown();
   oUser_.oFunctions().f_settopmostwindow(static_cast<WindowHandle>(winId()), true);
   timMessage->setInterval(kTickMs);
   timMessage->start();
-  centre_on_screen();
+  centre_on_pointer_screen();
   show();
+}
+
+void frmMessage::show_countdown() {
+  const QString left = qt_text(clsFunctions::f_secs2english(secsRemaining, false) + " remaining");
+  if (lblCountdown->text() != left) lblCountdown->setText(left);
+  const int whole = std::max(1, static_cast<int>(std::lround(secsDuration)));
+  prgRemaining->setRange(0, whole);
+  prgRemaining->setValue(std::clamp(static_cast<int>(std::lround(secsRemaining)), 0, whole));
 }
 
 std::string frmMessage::fill_break_texts() {
@@ -139,6 +160,7 @@ std::string frmMessage::fill_break_texts() {
 void frmMessage::timMessage_Timer() {
   setWindowTitle(qt_text(strBreakType + " " + clsFunctions::f_secs2english(secsRemaining, false) +
                          " remaining"));
+  show_countdown();
   if (message_colour_ != QColor(0, 0, 0)) {
     if (flashCount_ > kFlashTicks) {
       set_message_colour(QColor(0, 0, 0));
@@ -154,6 +176,21 @@ void frmMessage::timMessage_Timer() {
 void frmMessage::secsRemainingReset() {
   set_message_colour(QColor(255, 0, 0));
   secsRemaining = secsDuration;
+}
+
+void frmMessage::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !isMinimized() || breakActive == kFlagFalse) return;
+  // After the state change is over, as the platform may still be hiding the window.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (breakActive == kFlagFalse) return;
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+        raise();
+      },
+      Qt::QueuedConnection);
 }
 
 void frmMessage::btnCancel_Click() { breakEnd(); }
@@ -226,7 +263,12 @@ void frmMessage::record_break_end() {
 void frmMessage::set_window_height_twips(int twips) {
   height_twips_ = twips;
   // The heights are outer heights; the title bar and borders take their designed share.
-  setFixedSize(twips_to_pixels(kClientWidthTwips), twips_to_pixels(twips - kNonClientHeightTwips));
+  const int designed = twips_to_pixels(twips - kNonClientHeightTwips);
+  const int width = twips_to_pixels(kClientWidthTwips);
+  setFixedSize(width, designed + kCountdownBandPx);
+  const QRect band(twips_to_pixels(120), designed, width - 2 * twips_to_pixels(120), kCountdownBandPx);
+  lblCountdown->setGeometry(band.left(), band.top(), band.width() / 2, band.height() - 6);
+  prgRemaining->setGeometry(band.left() + band.width() / 2, band.top() + 5, band.width() / 2, band.height() - 16);
 }
 
 void frmMessage::set_message_colour(const QColor& colour) {
@@ -236,8 +278,10 @@ void frmMessage::set_message_colour(const QColor& colour) {
   lblMessage->setPalette(palette);
 }
 
-void frmMessage::centre_on_screen() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
+void frmMessage::centre_on_pointer_screen() {
+  // With several monitors the user is at the one that holds the pointer.
+  const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+  if (!screen) screen = QGuiApplication::primaryScreen();
   if (!screen) return;
   QRect frame = frameGeometry();
   frame.moveCenter(screen->availableGeometry().center());

@@ -11,6 +11,7 @@
 
 class QCloseEvent;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTimer;
 
@@ -46,6 +47,9 @@ class frmMessage : public QWidget {
   // Outer window heights in twips: with and without the previous-break line.
   static constexpr int kTallHeightTwips = 1905;
   static constexpr int kShortHeightTwips = 1035;
+  // The band under the designed area that shows the countdown inside the window, since
+  // window managers cut long captions; pixels.
+  static constexpr int kCountdownBandPx = 30;
 
   // oUser: the engine the break is reported to (it outlives the window); clock: the
   // time recorded as the end of the break.
@@ -72,6 +76,9 @@ class frmMessage : public QWidget {
   QLabel* lblPrevious = nullptr;
   QPushButton* btnCancel = nullptr;
   QTimer* timMessage = nullptr;
+  // The countdown as the caption words it, and the share of the break still to come.
+  QLabel* lblCountdown = nullptr;
+  QProgressBar* prgRemaining = nullptr;
 
   // Runs the opening steps with the fields the dispatcher has set (texts, height,
   // countdown, top-most, timer) and shows the window without waiting for it.
@@ -96,6 +103,8 @@ class frmMessage : public QWidget {
   // A close request from the window manager counts as Cancel while Cancel is offered and
   // is refused otherwise, so a break never ends without being reported.
   void closeEvent(QCloseEvent* event) override;
+  // A running break cannot be minimised: it would hide a break that may not be cancelled.
+  void changeEvent(QEvent* event) override;
 
  private:
   // Reports the break to the engine, tells the owner, hides the window.
@@ -106,7 +115,8 @@ class frmMessage : public QWidget {
   void set_window_height_twips(int twips);
   void set_message_colour(const QColor& colour);
   void record_break_end();
-  void centre_on_screen();
+  void centre_on_pointer_screen();
+  void show_countdown();
 
   clsLumora& oUser_;
   const Clock& clock_;

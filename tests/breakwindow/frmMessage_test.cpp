@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,8 +112,13 @@ TEST_F(BreakWindowTest, DesignedControlsAndGeometry) {
   EXPECT_EQ(window.lblMessage->geometry(), QRect(8, 8, 257, 25));
   EXPECT_EQ(window.lblPrevious->geometry(), QRect(8, 40, 257, 49));
   EXPECT_EQ(window.btnCancel->geometry(), QRect(198, 6, 65, 25));
-  // The tall window: 4035 x 1425 twips of client area; fixed size, no maximise button.
-  EXPECT_EQ(window.size(), QSize(269, 95));
+  // The tall window: 4035 x 1425 twips of client area and the countdown band under it;
+  // fixed size, no maximise button.
+  EXPECT_EQ(window.size(), QSize(269, 95 + frmMessage::kCountdownBandPx));
+  for (const QWidget* band : {static_cast<QWidget*>(window.lblCountdown), static_cast<QWidget*>(window.prgRemaining)}) {
+    EXPECT_GE(band->geometry().top(), 95);
+    EXPECT_LE(band->geometry().bottom(), window.height());
+  }
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
   EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -151,6 +159,48 @@ TEST_F(BreakWindowTest, TwentySecondMicroPauseCountsDownAndEndsWithoutMovingTheT
   EXPECT_EQ(engine().next_break_time(), next_break);
   EXPECT_EQ(end_lines(), (std::vector<std::string>{"iMinsOver = 0)", "iMinsUnder = -1)",
                                                    "secsActual = 21)", "secsDuration = 20)"}));
+}
+
+TEST_F(BreakWindowTest, TheCountdownAndTheTimeLeftShowInsideTheWindow) {
+  open({kRestBreak, 90, false, false});
+  EXPECT_EQ(window.lblCountdown->text(), "1 minute 30 seconds remaining");
+  EXPECT_EQ(window.prgRemaining->maximum(), 90);
+  EXPECT_EQ(window.prgRemaining->value(), 90);
+  EXPECT_TRUE(window.lblCountdown->isVisible());
+  EXPECT_TRUE(window.prgRemaining->isVisible());
+  for (int i = 0; i < 30; ++i) {
+    SCOPED_TRACE(world.clock.text());
+    const std::string caption = tick();
+    // The same words as the caption, without the break's type; the bar as full as the time left.
+    EXPECT_EQ("Rest Break " + window.lblCountdown->text().toStdString(), caption);
+    EXPECT_EQ(window.prgRemaining->value(), 90 - i);
+  }
+  EXPECT_EQ(window.lblCountdown->text(), "1 minute 1 second remaining");
+  // Keyboard use fills the bar again at the next step.
+  window.secsRemainingReset();
+  tick();
+  EXPECT_EQ(window.prgRemaining->value(), 90);
+  EXPECT_EQ(window.lblCountdown->text(), "1 minute 30 seconds remaining");
+  window.unload();
+}
+
+TEST_F(BreakWindowTest, AMinimiseRequestLeavesARunningBreakShown) {
+  open({kMicroPause, 20, false, false});
+  for (const auto& minimise : std::vector<std::function<void()>>{
+           [&] { window.showMinimized(); }, [&] { window.setWindowState(Qt::WindowMinimized); }}) {
+    minimise();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_EQ(window.breakActive, kFlagTrue);
+  }
+  EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  tick_times(21);
+  EXPECT_EQ(window.breakActive, kFlagFalse);
+  // Once the break is over nothing brings the window back.
+  window.showMinimized();
+  QApplication::processEvents();
+  EXPECT_FALSE(window.isVisible() && !window.isMinimized());
 }
 
 TEST_F(BreakWindowTest, FullRestBreakPushesTheRestOfTheDayLater) {
@@ -261,13 +311,14 @@ TEST_F(BreakWindowTest, PreviousBreakLineAndHeight) {
     open({c.type, 20, true, c.manual});
     if (c.line.empty()) {
       EXPECT_EQ(window.window_height_twips(), 1035);
-      EXPECT_EQ(window.height(), 37);
-      // Below the visible area, and hidden from screen readers with its old text.
-      EXPECT_GE(window.lblPrevious->geometry().top(), window.height());
+      EXPECT_EQ(window.height(), 37 + frmMessage::kCountdownBandPx);
+      // Below the designed area, and hidden from screen readers with its old text.
+      EXPECT_GE(window.lblPrevious->geometry().top(), 37);
+      EXPECT_EQ(window.lblCountdown->geometry().top(), 37);
       EXPECT_FALSE(window.lblPrevious->isVisible());
     } else {
       EXPECT_EQ(window.window_height_twips(), 1905);
-      EXPECT_EQ(window.height(), 95);
+      EXPECT_EQ(window.height(), 95 + frmMessage::kCountdownBandPx);
       EXPECT_TRUE(window.lblPrevious->isVisible());
       EXPECT_EQ(window.lblPrevious->text().toStdString(), c.line);
     }
