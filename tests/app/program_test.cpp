@@ -218,7 +218,7 @@ TEST_F(ProgramTest, FirstRunLaterRunSecondStartTrayClickAndSigterm) {
   std::this_thread::sleep_for(500ms);
   output_of(x_.display(), {"xdotool", "key", "m"});
   ASSERT_TRUE(wait_until([&] { return window_named("Micro Pause").has_value(); })) << log_text();
-  std::this_thread::sleep_for(1500ms);  // a countdown step, so the caption shows the time left
+  std::this_thread::sleep_for(3500ms);  // a few countdown steps, so the caption and the bar show the time left
   screenshot("break-window");
 
   ASSERT_EQ(kill(later, SIGTERM), 0);

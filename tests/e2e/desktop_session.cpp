@@ -38,6 +38,22 @@ int run(const std::vector<std::string>& argv, const std::vector<std::string>& en
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+std::string read_text(const fs::path& file);
+
+// What a command printed on its standard output and error.
+std::string output_of(const std::vector<std::string>& argv, const std::vector<std::string>& environment) {
+  const char* root = std::getenv("LUMORA_TEST_ROOT");
+  const fs::path file = fs::path(root ? root : "/tmp") / ("output-" + std::to_string(getpid()) + ".txt");
+  fs::remove(file);
+  const pid_t pid = spawn(argv, environment, file);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  const std::string text = read_text(file);
+  fs::remove(file);
+  return text;
+}
+
 std::string read_text(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
@@ -89,31 +105,90 @@ std::int64_t utc_epoch(int year, int month, int day, int hour, int minute, int s
   return static_cast<std::int64_t>(timegm(&t));
 }
 
-DesktopSession::DesktopSession(const fs::path& folder) : folder_(folder) {
+DesktopSession::DesktopSession(const fs::path& folder, DesktopOptions options) : folder_(folder) {
   fs::create_directories(home());
   artifacts_ = fs::path(kBinDir).parent_path() / "artifacts";
   fs::create_directories(artifacts_);
-  trayer_ = spawn({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
-                   "--SetDockType", "false"},
-                  {"DISPLAY=" + display()});
   tolerate_vanished_windows();
   keyboard_ = XOpenDisplay(display().c_str());
   if (!keyboard_) throw std::runtime_error("cannot open the test display " + display());
-  const bool tray = wait_until([&] {
-    const Atom selection = XInternAtom(keyboard_, "_NET_SYSTEM_TRAY_S0", False);
-    return XGetSelectionOwner(keyboard_, selection) != None;
-  });
-  if (!tray) throw std::runtime_error("trayer did not take the notification area");
+  if (options.session_bus || options.tray == TrayHost::kStatusNotifier) start_session_bus();
+  if (options.tray == TrayHost::kStatusNotifier) {
+    start_status_notifier_host();
+  } else {
+    start_xembed_tray();
+  }
   // The typist's keys go to the root window, not to a control of the program.
   XWarpPointer(keyboard_, None, DefaultRootWindow(keyboard_), 0, 0, 0, 0, 630, 470);
   XFlush(keyboard_);
 }
 
+void DesktopSession::start_xembed_tray() {
+  trayer_ = spawn({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
+                   "--SetDockType", "false"},
+                  {"DISPLAY=" + display()});
+  const bool tray = wait_until([&] {
+    const Atom selection = XInternAtom(keyboard_, "_NET_SYSTEM_TRAY_S0", False);
+    return XGetSelectionOwner(keyboard_, selection) != None;
+  });
+  if (!tray) throw std::runtime_error("trayer did not take the notification area");
+}
+
+void DesktopSession::start_session_bus() {
+  const fs::path address_file = folder_ / "bus-address.txt";
+  fs::remove(address_file);
+  bus_ = spawn({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"}, {}, address_file);
+  const bool started = wait_until([&] {
+    const std::string text = read_text(address_file);
+    const auto end = text.find('\n');
+    if (end == std::string::npos) return false;
+    bus_address_ = text.substr(0, end);
+    return true;
+  });
+  if (!started) throw std::runtime_error("dbus-daemon did not start a session bus");
+}
+
+std::vector<std::string> DesktopSession::desktop_environment() const {
+  std::vector<std::string> environment{"DISPLAY=" + display()};
+  if (!bus_address_.empty()) environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus_address_);
+  return environment;
+}
+
+void DesktopSession::start_status_notifier_host() {
+  watcher_ = spawn({"status-notifier-watcher"}, desktop_environment(), folder_ / "status-notifier-watcher.log");
+  sni_host_ = spawn({"gtk-sni-tray-standalone"}, desktop_environment(), folder_ / "gtk-sni-tray.log");
+  // Qt picks StatusNotifierItem only once a host has registered with the watcher.
+  const bool host = wait_until([&] {
+    return output_of({"dbus-send", "--bus=" + bus_address_, "--print-reply", "--dest=org.kde.StatusNotifierWatcher",
+                      "/StatusNotifierWatcher", "org.freedesktop.DBus.Properties.Get",
+                      "string:org.kde.StatusNotifierWatcher", "string:IsStatusNotifierHostRegistered"},
+                     {})
+               .find("boolean true") != std::string::npos;
+  });
+  if (!host) throw std::runtime_error("gtk-sni-tray-standalone did not register as a StatusNotifierItem host");
+}
+
+void DesktopSession::turn_on_screen_reader_support() {
+  // The accessibility bus is started on demand by the session bus, as on a desktop.
+  run({"dbus-send", "--bus=" + bus_address_, "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+       "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"},
+      {});
+}
+
+std::string DesktopSession::run_script(const std::string& script, const std::vector<std::string>& arguments) {
+  std::vector<std::string> argv{"/usr/bin/python3", (fs::path(kSourceDir) / "tests" / "e2e" / script).string()};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  return output_of(argv, desktop_environment());
+}
+
 DesktopSession::~DesktopSession() {
   if (running()) kill_now();
   if (keyboard_ && !x_server_gone_) XCloseDisplay(keyboard_);
-  kill(trayer_, SIGTERM);
-  waitpid(trayer_, nullptr, 0);
+  for (const pid_t service : {trayer_, sni_host_, watcher_, bus_}) {
+    if (service <= 0) continue;
+    kill(service, SIGTERM);
+    waitpid(service, nullptr, 0);
+  }
 }
 
 pid_t DesktopSession::launch(const ClockSpec& clock, const std::vector<std::string>& arguments,
@@ -135,6 +210,7 @@ pid_t DesktopSession::launch(const ClockSpec& clock, const std::vector<std::stri
     environment.push_back("FAKETIME=" + faketime_text(offset, clock.rate));
   }
   if (!clock.time_zone.empty()) environment.push_back("TZ=" + clock.time_zone);
+  if (!bus_address_.empty()) environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus_address_);
   environment.insert(environment.end(), extra_environment.begin(), extra_environment.end());
   std::vector<std::string> argv{(fs::path(kBinDir) / "lumora").string()};
   argv.insert(argv.end(), arguments.begin(), arguments.end());

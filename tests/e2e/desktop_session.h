@@ -31,6 +31,18 @@ struct DayRow {
   std::string pattern;
 };
 
+// The notification area the desktop offers: trayer's XEmbed tray, or a StatusNotifierItem
+// host (Debian's status-notifier-watcher and gtk-sni-tray-standalone, which reads menus only
+// over DBusMenu) on the session's private bus.
+enum class TrayHost { kXEmbed, kStatusNotifier };
+
+struct DesktopOptions {
+  TrayHost tray = TrayHost::kXEmbed;
+  // A private session bus for the program and the desktop's services (implied by a
+  // StatusNotifierItem host). Without it the program has no session bus of its own.
+  bool session_bus = false;
+};
+
 class DesktopSession {
  public:
   // How the program's clock runs: from `start_epoch`, `rate` times as fast as the real one.
@@ -42,12 +54,20 @@ class DesktopSession {
     bool movable = false;
   };
 
-  explicit DesktopSession(const std::filesystem::path& folder);
+  explicit DesktopSession(const std::filesystem::path& folder, DesktopOptions options = {});
   ~DesktopSession();
   DesktopSession(const DesktopSession&) = delete;
   DesktopSession& operator=(const DesktopSession&) = delete;
 
   const std::string& display() const { return x_.display(); }
+  // The private session bus's address; empty without one.
+  const std::string& bus_address() const { return bus_address_; }
+  // What a screen reader does when it starts: tells the accessibility bus that assistive
+  // technology listens, so toolkits export their windows. Needs the session bus.
+  void turn_on_screen_reader_support();
+  // Runs a helper script of the tests with /usr/bin/python3 on this desktop (its display
+  // and bus) and answers what it printed.
+  std::string run_script(const std::string& script, const std::vector<std::string>& arguments);
   const std::filesystem::path& folder() const { return folder_; }
   // Where the program keeps its files: a folder a test may mount something on.
   std::filesystem::path home() const { return folder_ / "home"; }
@@ -109,7 +129,17 @@ class DesktopSession {
   XvfbServer x_;
   std::filesystem::path folder_;
   std::filesystem::path artifacts_;
+  void start_session_bus();
+  void start_status_notifier_host();
+  void start_xembed_tray();
+  // The environment a desktop service or helper runs with: the display and the bus.
+  std::vector<std::string> desktop_environment() const;
+
   pid_t trayer_ = -1;
+  pid_t bus_ = -1;
+  pid_t watcher_ = -1;
+  pid_t sni_host_ = -1;
+  std::string bus_address_;
   pid_t program_ = -1;
   std::optional<int> program_status_;
   Display* keyboard_ = nullptr;
