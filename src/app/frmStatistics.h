@@ -283,6 +283,9 @@ class frmStatistics final : public QWidget,
   void guarded(const std::string& where, const std::function<void()>& handler);
   void open_link(LinkLabel* link, const std::function<void()>& click_handler);
   void run_sign_up_dialogue();
+  // Asks the engine for an account while a box says that it waits; nothing when the user
+  // cancels or the program shuts down meanwhile. The heartbeat goes on all along.
+  std::optional<double> request_account(const std::string& email);
 
   Options options_;
   std::unique_ptr<clsLumora> oUser_;

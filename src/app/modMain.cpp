@@ -19,7 +19,7 @@
 #include "app/single_instance.h"
 #include "breakwindow/frmMessage.h"
 #include "engine/engine_services.h"
-#include "online/http_transport.h"
+#include "online/transfer_process.h"
 #include "persistence/clsRegistry.h"
 #include "platform/installed_template.h"
 #include "persistence/usage_database.h"
@@ -140,8 +140,9 @@ int Main(int argc, char** argv) {
     report_load_failure(error);
     return 1;
   }
-  // One transport for the whole run: the hourly upload and the sign-up share it.
-  CurlHttpTransport http;
+  // One transport for the whole run: the hourly upload and the sign-up share it. Each
+  // exchange is a run of the transfer helper installed with the program.
+  TransferProcessTransport http(find_transfer_program(program_folder()));
   EngineServices services{clock, *keys.source, identity, shell, &topmost, connectivity, folder,
                           joined_command_line(argc, argv), &http};
 

@@ -1,12 +1,12 @@
 // hInternet_Click: the report page with an account, the sign-up dialogue without one.
 #include "app/sign_up_dialogue.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QUrl>
 
 #include "app/frmStatistics.h"
@@ -39,14 +39,8 @@ QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const s
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-// The request holds the thread until the service answers or fails; the cursor says so.
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
+// How often the waiting box asks the engine whether the service has answered.
+constexpr int kAnswerPollMilliseconds = 50;
 
 }  // namespace
 
@@ -56,6 +50,7 @@ const char* const kSignUpInvalidAddress =
     "The e-mail address supplied does not appear to be valid.";
 const char* const kSignUpFailed =
     "Online reporting tools could not be acquired.\nPlease try again later.";
+const char* const kSignUpWaiting = "Waiting for the online-reporting service to answer...";
 
 std::optional<std::string> vendor_site_host(const std::string& report_address) {
   QString text = QString::fromStdString(report_address).trimmed();
@@ -118,11 +113,9 @@ void frmStatistics::run_sign_up_dialogue() {
           QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
     return;
   }
-  double account = 0;
-  {
-    const BusyCursor busy;
-    account = oUser_->web_new(email);
-  }
+  const std::optional<double> answer = request_account(email);
+  if (!answer || !oUser_) return;
+  const double account = *answer;
 
   QMessageBox::Icon icon = QMessageBox::Critical;
   std::string outcome = kSignUpFailed;
@@ -136,6 +129,37 @@ void frmStatistics::run_sign_up_dialogue() {
     GUI_1minuteUpdate();
   }
   ask(this, icon, outcome, QMessageBox::Ok);
+}
+
+std::optional<double> frmStatistics::request_account(const std::string& email) {
+  oUser_->web_new_start(email);
+  // A request that could not go out at all (offline, no address) has its answer at once.
+  std::optional<double> account = oUser_->web_new_result();
+  if (account) return account;
+
+  QProgressDialog box(this);
+  box.setObjectName(QStringLiteral("signUpWaiting"));
+  box.setWindowTitle(dialogue_title());
+  box.setLabelText(QString::fromLatin1(kSignUpWaiting));
+  box.setCancelButtonText(QStringLiteral("Cancel"));
+  box.setRange(0, 0);  // no steps to count: a moving bar
+  box.setAutoClose(false);
+  box.setAutoReset(false);
+  QObject::connect(&box, &QProgressDialog::canceled, &box, &QDialog::reject);
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &box, [&] {
+    if (!oUser_) {
+      box.reject();
+    } else if ((account = oUser_->web_new_result())) {
+      box.accept();
+    }
+  });
+  poll.start(kAnswerPollMilliseconds);
+  box.exec();
+  poll.stop();
+  // Cancelled, closed or shut down: the request is abandoned and nothing is stored.
+  if (!account && oUser_) oUser_->web_new_cancel();
+  return account;
 }
 
 }  // namespace lumora

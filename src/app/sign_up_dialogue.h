@@ -17,6 +17,8 @@ std::optional<std::string> vendor_site_host(const std::string& report_address);
 extern const char* const kSignUpPrompt;
 extern const char* const kSignUpInvalidAddress;
 extern const char* const kSignUpFailed;
+// The box shown while the service is asked for an account.
+extern const char* const kSignUpWaiting;
 
 // The question whether the terms of use are accepted.
 std::string sign_up_terms_question(const std::optional<std::string>& host);

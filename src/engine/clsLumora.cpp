@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/web_exchanges.h"
 #include "persistence/clsLogWriter.h"
 #include "persistence/usage_database.h"
 #include "util/numeric.h"
@@ -54,6 +55,7 @@ clsLumora::~clsLumora() {
   } catch (const std::exception& error) {
     std::cerr << "lumora: the day's usage could not be saved: " << error.what() << '\n';
   }
+  web_exchanges_end();
   usage_db_.reset();
   functions_.reset();
   log_writer_.reset();

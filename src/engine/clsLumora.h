@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ namespace lumora {
 class clsLogWriter;   // persistence/clsLogWriter.h
 class UsageDatabase;  // persistence/usage_database.h
 struct UsageRecord;   // online/soap_message.h
+class SoapExchange;   // online/clsSOAP.h
+struct WebUploadRun;  // engine/web_exchanges.h
+struct WebSignUpRun;  // engine/web_exchanges.h
 
 // Flags as the engine stores and passes them.
 inline constexpr std::int16_t kFlagTrue = -1;
@@ -208,8 +212,20 @@ class clsLumora {
   void settings_save();
 
   // --- online reporting ---
-  // Asks the web service for an account for the address; the new client number, or 0.
+  // Asks the web service for an account for the address and waits for the answer; the new
+  // client number, or 0. Holds the caller: the windows use the three calls below instead.
   double web_new(std::string& sEmail);
+  // Starts asking for an account and returns at once. An upload still sending is
+  // abandoned (its days go at the next upload): every stored day is about to change its
+  // client, and only one exchange runs at a time.
+  void web_new_start(const std::string& sEmail);
+  // Nothing while the request of web_new_start runs (or when none was started); then, once,
+  // the new client number or 0, with everything web_new stores already stored.
+  std::optional<double> web_new_result();
+  // Abandons the request of web_new_start: nothing is stored.
+  void web_new_cancel();
+  // Whether an upload is still sending days.
+  bool web_upload_running() const;
 
  private:
   friend class clsLumoraInspector;  // tests read the private state through this
@@ -258,12 +274,21 @@ class clsLumora {
   // Completes the totals of the user's open days and today, closes past days, sends every
   // closed day not yet accepted and today's row; absorbs its own failures.
   void web_upload();
-  // Sends one day's usage record; true when the service accepted it.
-  bool web_upload_day(const UsageRecord& record);
-  // The transport of the services, or libcurl when none was given.
+  // Starts sending one day's usage record.
+  SoapExchange web_upload_day(const UsageRecord& record);
+  // Takes the answers that have come, marks their days and starts the next day's send;
+  // called at every tick while an upload runs.
+  void web_upload_collect();
+  // Logs and marks the day being sent once its answer is there; false while it runs.
+  bool web_upload_take_answer();
+  // At shutdown: a few seconds for the answer under way, then the rest is abandoned.
+  void web_exchanges_end();
+  // Everything web_new does once the service's result is known.
+  double web_new_finish(const std::string& result);
+  // The transport of the services, or the transfer helper beside the program.
   HttpTransport& http_transport();
-  // One DoData exchange through a fresh clsSOAP: "-1", the empty text or the result.
-  std::string soap_send(const std::string& url, const std::string& message);
+  // Starts one DoData exchange through a fresh clsSOAP.
+  SoapExchange soap_start(const std::string& url, const std::string& message);
 
   // --- daily usage store ---
   void usage_registry_save();
@@ -316,6 +341,9 @@ class clsLumora {
   std::filesystem::path usage_db_path_;
   std::string usage_db_connection_;  // "PROVIDER=SQLITE;DATA SOURCE=<folder>/lme.lml;"
   std::unique_ptr<UsageDatabase> usage_db_;
+
+  std::unique_ptr<WebUploadRun> upload_run_;
+  std::unique_ptr<WebSignUpRun> signup_run_;
 };
 
 }  // namespace lumora

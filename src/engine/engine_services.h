@@ -27,7 +27,8 @@ struct EngineServices {
   std::filesystem::path application_folder;
   // The whole process command line, arguments joined by blanks (debug switch).
   std::string command_line;
-  // How the web service is reached; null for libcurl with the default limits.
+  // How the web service is reached; null for the transfer helper beside the running
+  // program, with the default limits.
   HttpTransport* http = nullptr;
 };
 

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <exception>
 #include <iostream>
 #include <optional>
 #include <string>
 
 #include "engine/clsLumora.h"
+#include "engine/web_exchanges.h"
 #include "online/clsSOAP.h"
 #include "online/report_address.h"
 #include "online/soap_message.h"
@@ -33,8 +35,35 @@ std::optional<std::int64_t> client_number_reply(const std::string& result) {
 }  // namespace
 
 double clsLumora::web_new(std::string& sEmail) {
+  web_new_start(sEmail);
+  while (!signup_run_->exchange.result_within(std::chrono::hours(1))) {
+  }
+  return web_new_result().value_or(0);
+}
+
+void clsLumora::web_new_start(const std::string& sEmail) {
+  upload_run_.reset();
+  signup_run_.reset();
   try {
-    const std::string result = soap_send(web_URL_register, signup_message(name_logon, sEmail));
+    signup_run_ = std::make_unique<WebSignUpRun>(
+        WebSignUpRun{soap_start(web_URL_register, signup_message(name_logon, sEmail))});
+  } catch (const std::exception&) {
+    signup_run_ = std::make_unique<WebSignUpRun>();  // not sent: "-1", no account
+  }
+}
+
+std::optional<double> clsLumora::web_new_result() {
+  if (!signup_run_) return std::nullopt;
+  const std::optional<std::string> result = signup_run_->exchange.result();
+  if (!result) return std::nullopt;
+  signup_run_.reset();
+  return web_new_finish(*result);
+}
+
+void clsLumora::web_new_cancel() { signup_run_.reset(); }
+
+double clsLumora::web_new_finish(const std::string& result) {
+  try {
     const auto client = result == kSoapSendFailed ? std::nullopt : client_number_reply(result);
     if (client) {
       name_internet = std::to_string(*client);

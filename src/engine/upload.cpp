@@ -1,4 +1,6 @@
-// clsLumora: the hourly upload of the stored days to the online-reporting service.
+// clsLumora: the hourly upload of the stored days to the online-reporting service. The tick
+// prepares the days and starts the first send; each later tick takes the answer that has
+// come, marks its day and starts the next, so the heartbeat never waits for the network.
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <algorithm>
@@ -12,10 +14,13 @@
 #include <vector>
 
 #include "engine/clsLumora.h"
+#include "engine/web_exchanges.h"
 #include "online/clsSOAP.h"
 #include "online/http_transport.h"
 #include "online/soap_message.h"
+#include "online/transfer_process.h"
 #include "persistence/usage_database.h"
+#include "platform/folders.h"
 #include "util/numeric.h"
 
 namespace lumora {
@@ -111,9 +116,12 @@ std::string record_date_text(const CalendarDay& date) {
          std::to_string(date.year);
 }
 
-// A default transport for an engine that was given none; libcurl keeps no state in it.
+// How long a shutdown waits for the answer of a send under way before abandoning it.
+constexpr std::chrono::seconds kShutdownWait{3};
+
+// A default transport for an engine that was given none; it keeps no state between sends.
 HttpTransport& default_http_transport() {
-  static CurlHttpTransport transport;
+  static TransferProcessTransport transport(find_transfer_program(program_folder()));
   return transport;
 }
 
@@ -123,9 +131,11 @@ HttpTransport& clsLumora::http_transport() {
   return services_.http ? *services_.http : default_http_transport();
 }
 
-std::string clsLumora::soap_send(const std::string& url, const std::string& message) {
-  return clsSOAP(services_.connectivity, http_transport()).f_web_soap_send(url, message);
+SoapExchange clsLumora::soap_start(const std::string& url, const std::string& message) {
+  return clsSOAP(services_.connectivity, http_transport()).f_web_soap_start(url, message);
 }
+
+bool clsLumora::web_upload_running() const { return upload_run_ != nullptr; }
 
 bool clsLumora::web_upload_due() const {
   const auto client = parse_number(name_internet);
@@ -139,6 +149,10 @@ bool clsLumora::web_upload_due() const {
 
 void clsLumora::web_upload() {
   if (seconds_since(application_started) < kUploadQuietSeconds) return;
+  // One exchange at a time: an upload still sending, or a sign-up waiting for its answer,
+  // lets this moment pass; the next moment sends whatever is still open then.
+  if (upload_run_ || signup_run_) return;
+  auto run = std::make_unique<WebUploadRun>();
   try {
     if (!usage_db_ || !usage_db_->is_open()) return;
     SQLite::Database& db = usage_db_->sqlite();
@@ -177,7 +191,11 @@ void clsLumora::web_upload() {
                                      "(dYear = ? AND dMonth = ? AND dDay = ?))");
     bind_user_and_today(send_query, name_logon, today);
     for (const PatternRow& row : read_rows(send_query)) {
-      UsageRecord record;
+      UploadDay day;
+      day.auto_id = row.auto_id;
+      day.past = row.date < today;
+      day.date_text = short_date_text(row.date);
+      UsageRecord& record = day.record;
       record.client = std::to_string(row.client);
       record.machine = row.machine;
       record.logon = row.user;
@@ -188,27 +206,70 @@ void clsLumora::web_upload() {
       record.usage_threshold = to_minute_count(row.usage_limit);
       record.logon_minutes = to_minute_count(row.logon_total);
       record.pattern = clsFunctions::f_reduce(row.pattern);
-      const bool accepted = web_upload_day(record);
-      log("Web Upload :: for " + short_date_text(row.date) + " was " +
-          (accepted ? "True" : "False"));
-      if (row.date < today) {
-        SQLite::Statement mark(db, "UPDATE tbl_pattern SET uploaded = ? WHERE AutoID = ?");
-        mark.bind(1, as_flag(accepted));
-        mark.bind(2, row.auto_id);
-        mark.exec();
-      }
+      run->days.push_back(std::move(day));
     }
   } catch (const std::exception& e) {
     // The next upload starts again from whatever the database holds.
     std::cerr << "lumora: the upload of the stored days stopped: " << e.what() << '\n';
+    return;
   }
+  if (run->days.empty()) return;
+  upload_run_ = std::move(run);
+  // A send that cannot go out at all (offline, no address) has its answer at once.
+  web_upload_collect();
 }
 
-bool clsLumora::web_upload_day(const UsageRecord& record) {
+void clsLumora::web_upload_collect() {
+  if (!upload_run_) return;
   try {
-    return usage_accepted(soap_send(web_URL_upload, usage_record_message(record)));
+    while (!upload_run_->days.empty()) {
+      if (!upload_run_->sending) upload_run_->sending = web_upload_day(upload_run_->days.front().record);
+      if (!web_upload_take_answer()) return;
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "lumora: the upload of the stored days stopped: " << e.what() << '\n';
+  }
+  upload_run_.reset();
+}
+
+bool clsLumora::web_upload_take_answer() {
+  const std::optional<std::string> result = upload_run_->sending->result();
+  if (!result) return false;
+  const UploadDay day = std::move(upload_run_->days.front());
+  upload_run_->days.pop_front();
+  upload_run_->sending.reset();
+  const bool accepted = usage_accepted(*result);
+  log("Web Upload :: for " + day.date_text + " was " + (accepted ? "True" : "False"));
+  if (day.past) {
+    if (!usage_db_ || !usage_db_->is_open()) throw std::runtime_error("the usage database is closed");
+    SQLite::Statement mark(usage_db_->sqlite(), "UPDATE tbl_pattern SET uploaded = ? WHERE AutoID = ?");
+    mark.bind(1, as_flag(accepted));
+    mark.bind(2, day.auto_id);
+    mark.exec();
+  }
+  return true;
+}
+
+void clsLumora::web_exchanges_end() {
+  signup_run_.reset();
+  if (!upload_run_) return;
+  // A day whose answer comes within the wait is marked; every other day stays as it is
+  // and goes with the next upload after the next start.
+  try {
+    if (upload_run_->sending && upload_run_->sending->result_within(kShutdownWait)) {
+      web_upload_take_answer();
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "lumora: the upload of the stored days stopped: " << e.what() << '\n';
+  }
+  upload_run_.reset();
+}
+
+SoapExchange clsLumora::web_upload_day(const UsageRecord& record) {
+  try {
+    return soap_start(web_URL_upload, usage_record_message(record));
   } catch (const std::exception&) {
-    return false;
+    return {};  // not sent: the day is not accepted and goes again next time
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,12 +34,31 @@ class HttpError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// How the program posts a message to a web service. Synchronous: post() returns the reply
-// or throws HttpError.
+// How one exchange ended: a whole reply, or the words of its failure.
+struct HttpOutcome {
+  std::optional<HttpReply> reply;
+  std::string failure;
+};
+
+// One exchange under way. Asking never blocks unless the caller chooses to wait; once it has
+// ended, every later question gives the same outcome. Destroying it before its end abandons
+// it: nothing of its reply is read.
+class HttpExchange {
+ public:
+  virtual ~HttpExchange() = default;
+  // The outcome once the exchange has ended; nothing while it still runs.
+  virtual std::optional<HttpOutcome> poll() = 0;
+  // Waits at most `limit` of real time for the end: the outcome, or nothing when it still runs.
+  virtual std::optional<HttpOutcome> wait_for(std::chrono::milliseconds limit) = 0;
+};
+
+// How the program posts a message to a web service. start() returns at once; the exchange
+// runs elsewhere while the caller goes on.
 class HttpTransport {
  public:
   virtual ~HttpTransport() = default;
-  virtual HttpReply post(const HttpRequest& request) = 0;
+  // Throws HttpError when the exchange cannot even be started.
+  virtual std::unique_ptr<HttpExchange> start(const HttpRequest& request) = 0;
 };
 
 // Bounds on one exchange, so that a silent or a flooding server cannot hold the program.
@@ -48,18 +69,9 @@ struct HttpLimits {
   std::size_t max_reply_bytes = 1024 * 1024;
 };
 
-// The real transport: libcurl, http and https only, certificates verified, redirects not
-// followed.
-class CurlHttpTransport final : public HttpTransport {
- public:
-  explicit CurlHttpTransport(HttpLimits limits = {});
-  HttpReply post(const HttpRequest& request) override;
-
-  const HttpLimits& limits() const { return limits_; }
-
- private:
-  HttpLimits limits_;
-};
+// Starts the exchange and waits for its end: the reply, or HttpError. For callers that may
+// hold their thread (tests, tools); the program's window thread never does.
+HttpReply post_and_wait(HttpTransport& transport, const HttpRequest& request);
 
 // True when the address starts with "http://" or "https://" (scheme in any letter case).
 bool is_web_address(const std::string& url);

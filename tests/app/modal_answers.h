@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <deque>
@@ -75,11 +76,28 @@ class ModalAnswers {
   // still listed, so a test sees an unexpected box.
   const std::vector<SeenBox>& seen() const { return seen_; }
 
+  // A box that says the program waits (objectName "signUpWaiting") closes by itself when
+  // the wait is over, however soon that is, so it takes none of the answers: it is listed
+  // here, and `action` (nothing unless set) runs once for each such box.
+  void on_waiting(Answer action) { on_waiting_ = std::move(action); }
+  const std::vector<SeenBox>& waiting_seen() const { return waiting_seen_; }
+  // Presses Cancel in a waiting box.
+  static Answer cancel_waiting() {
+    return [](QWidget* w) {
+      if (auto* box = qobject_cast<QProgressDialog*>(w)) box->cancel();
+    };
+  }
+
  private:
   void poll() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || modal == last_.data() || !modal->isVisible()) return;
     last_ = modal;
+    if (modal->objectName() == QLatin1String("signUpWaiting")) {
+      waiting_seen_.push_back(describe(modal));
+      if (on_waiting_) on_waiting_(modal);
+      return;
+    }
     seen_.push_back(describe(modal));
     if (answers_.empty()) {
       cancel()(modal);
@@ -103,6 +121,9 @@ class ModalAnswers {
       seen.icon = box->icon();
       seen.buttons = box->standardButtons();
       seen.format = box->textFormat();
+    } else if (auto* waiting = qobject_cast<QProgressDialog*>(w)) {
+      seen.kind = "waiting";
+      seen.text = waiting->labelText().toStdString();
     } else {
       seen.kind = "other";
     }
@@ -111,6 +132,8 @@ class ModalAnswers {
 
   std::deque<Answer> answers_;
   std::vector<SeenBox> seen_;
+  std::vector<SeenBox> waiting_seen_;
+  Answer on_waiting_;
   QPointer<QWidget> last_;
   QTimer timer_;
 };

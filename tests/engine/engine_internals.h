@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <chrono>
+
 #include "engine/clsLumora.h"
+#include "engine/web_exchanges.h"
 
 namespace lumora {
 
@@ -51,6 +54,12 @@ class clsLumoraInspector {
     engine.usage_pattern_value(static_cast<std::int16_t>(minute), value);
   }
   static double tick_day(const clsLumora& engine) { return engine.tick_day_; }
+  // Waits, in real time and without a tick, for the answer of the upload's send under way;
+  // the next tick takes it. True when there is one now.
+  static bool wait_for_upload_answer(clsLumora& engine, std::chrono::milliseconds limit) {
+    if (!engine.upload_run_ || !engine.upload_run_->sending) return false;
+    return engine.upload_run_->sending->result_within(limit).has_value();
+  }
   // Records one second of the history and the pattern without a whole tick.
   static void record(clsLumora& engine, std::int16_t usage) { engine.usage_record(usage); }
 };

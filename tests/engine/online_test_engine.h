@@ -10,8 +10,9 @@
 
 #include "engine/clsLumora.h"
 #include "engine_folder.h"
+#include "engine_internals.h"
 #include "http_recorder.h"
-#include "online/http_transport.h"
+#include "online/transfer_process.h"
 
 namespace lumora::test {
 
@@ -33,8 +34,8 @@ struct StoredDay {
   std::int64_t uploaded = 0;
 };
 
-// An engine on a real application folder and real hives, posting through libcurl to a
-// recording server on 127.0.0.1; only the clock is simulated.
+// An engine on a real application folder and real hives, posting through the real transfer
+// helper to a recording server on 127.0.0.1; only the clock is simulated.
 class OnlineEngineTest : public ::testing::Test {
  protected:
   void TearDown() override { engine_.reset(); }
@@ -58,13 +59,29 @@ class OnlineEngineTest : public ::testing::Test {
   }
 
   // Ticks the engine once a second until the clock reads the given time (that tick included).
+  // After each tick it waits in real time for a send the tick started, so that on the fast
+  // simulated clock every answer is taken by the very next tick.
   void tick_until(const LocalTime& until) {
-    while (clock_.now() < until) {
-      clock_.advance(1);
-      SCOPED_TRACE(clock_.text());
-      engine_->settings_tick(0);
+    while (clock_.now() < until) tick_and_settle();
+  }
+
+  // Ticks on until the upload under way has taken the answers of all its days.
+  void tick_until_uploaded() {
+    for (int ticks = 0; engine_->web_upload_running(); ++ticks) {
+      ASSERT_LT(ticks, 100) << "the upload never ended";
+      tick_and_settle();
     }
   }
+
+  void tick_and_settle(std::int16_t keyboard_usage = 0) {
+    clock_.advance(1);
+    SCOPED_TRACE(clock_.text());
+    engine_->settings_tick(keyboard_usage);
+    settle();
+  }
+
+  // Waits in real time for the answer of a send under way, without a tick.
+  void settle() { clsLumoraInspector::wait_for_upload_answer(*engine_, std::chrono::seconds(30)); }
 
   void insert_day(const StoredDay& d) {
     SQLite::Database db(live_database(), SQLite::OPEN_READWRITE);
@@ -135,7 +152,7 @@ class OnlineEngineTest : public ::testing::Test {
   ScriptedKeySource keys_;
   MachineServices machine_;
   FixedConnectivity connectivity_{true};
-  CurlHttpTransport transport_;
+  TransferProcessTransport transport_{kTransferProgram};
   HttpRecorder server_;
   std::unique_ptr<clsLumora> engine_;
 };

@@ -38,6 +38,7 @@ class UploadTest : public OnlineEngineTest {
     while (clock_.now() < until) {
       clock_.advance(1);
       engine_->settings_tick(0);
+      settle();
       const std::size_t now_seen = server_.requests().size();
       if (now_seen != seen) moments.push_back(hh_mm_ss(clock_.now()));
       seen = now_seen;
@@ -132,6 +133,7 @@ TEST_F(UploadPassesTest, PastDaysAreClosedSentAndMarkedOnlyWhenAccepted) {
     return result("done_9");
   });
   tick_until({2011, 2, 5, 9, 10, 1});
+  tick_until_uploaded();
 
   auto requests = server_.requests();
   ASSERT_EQ(requests.size(), 3u);  // yesterday, the laptop's day, today
@@ -194,6 +196,7 @@ TEST_F(UploadPassesTest, PastDaysAreClosedSentAndMarkedOnlyWhenAccepted) {
   // The next hour: the refused day and today go again; the accepted days do not.
   server_.clear_requests();
   tick_until({2011, 2, 5, 10, 10, 1});
+  tick_until_uploaded();
   requests = server_.requests();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(
@@ -219,10 +222,12 @@ TEST_F(UploadPassesTest, FailedExchangesLeaveTheDaysForALaterUpload) {
   RefusingAddress refusing;
   engine_->web_URL_upload = refusing.url();
   tick_until({2011, 2, 5, 10, 10, 1});
+  tick_until_uploaded();
   EXPECT_EQ(stored_day("desk7", 2011, 2, 4).uploaded, 0);
 
   engine_->web_URL_upload = server_.url("/upload");
   tick_until({2011, 2, 5, 11, 10, 1});
+  tick_until_uploaded();
   EXPECT_EQ(server_.requests().size(), 3u);
   EXPECT_NE(stored_day("desk7", 2011, 2, 4).uploaded, 0);
   EXPECT_NE(stored_day("laptop", 2011, 2, 3).uploaded, 0);

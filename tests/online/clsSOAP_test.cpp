@@ -5,6 +5,8 @@
 #include <string>
 
 #include "http_recorder.h"
+#include "online/transfer_process.h"
+#include "test_paths.h"
 #include "online/soap_message.h"
 
 namespace lumora {
@@ -26,7 +28,7 @@ class SoapSend : public ::testing::Test {
 
   HttpRecorder server;
   FixedConnectivity connectivity{true};
-  CurlHttpTransport transport;
+  TransferProcessTransport transport{test::kTransferProgram};
 };
 
 TEST_F(SoapSend, PostsTheMessageWithVersionsAndTheTwoHeaders) {
@@ -158,7 +160,7 @@ TEST(SoapSendFailures, SilentServerAndRefusedConnectionGiveMinusOne) {
   HttpLimits limits;
   limits.connect_timeout = std::chrono::milliseconds(300);
   limits.reply_timeout = std::chrono::milliseconds(300);
-  CurlHttpTransport transport(limits);
+  TransferProcessTransport transport(test::kTransferProgram, limits);
   const clsSOAP soap(connectivity, transport);
 
   test::SilentServer silent;
@@ -168,16 +170,16 @@ TEST(SoapSendFailures, SilentServerAndRefusedConnectionGiveMinusOne) {
 }
 
 TEST(SoapSendFailures, TransportLimitsDefaultToOneMinuteAndOneMebibyte) {
-  CurlHttpTransport transport;
+  TransferProcessTransport transport{test::kTransferProgram};
   EXPECT_EQ(transport.limits().connect_timeout, std::chrono::seconds(60));
   EXPECT_EQ(transport.limits().reply_timeout, std::chrono::seconds(60));
   EXPECT_EQ(transport.limits().max_reply_bytes, 1024u * 1024u);
 }
 
 TEST(SoapSendFailures, TheTransportItselfRefusesOtherSchemes) {
-  CurlHttpTransport transport;
-  EXPECT_THROW(transport.post({"file:///etc/hostname", {}, "x"}), HttpError);
-  EXPECT_THROW(transport.post({"gopher://127.0.0.1/", {}, "x"}), HttpError);
+  TransferProcessTransport transport{test::kTransferProgram};
+  EXPECT_THROW(post_and_wait(transport, {"file:///etc/hostname", {}, "x"}), HttpError);
+  EXPECT_THROW(post_and_wait(transport, {"gopher://127.0.0.1/", {}, "x"}), HttpError);
   EXPECT_TRUE(is_web_address("HTTPS://example.org"));
   EXPECT_FALSE(is_web_address("http:/example.org"));
 }

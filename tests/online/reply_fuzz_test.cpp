@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "http_recorder.h"
+#include "online/transfer_process.h"
+#include "test_paths.h"
 #include "online/clsSOAP.h"
 #include "online/soap_message.h"
 
@@ -151,7 +153,7 @@ TEST(ReplyFuzz, ExtremeShapesAreHandled) {
 TEST(ReplyFuzz, MutatedRepliesOverHttpNeverFailTheExchange) {
   test::HttpRecorder server;
   test::FixedConnectivity connectivity{true};
-  CurlHttpTransport transport;
+  TransferProcessTransport transport{test::kTransferProgram};
   const clsSOAP soap(connectivity, transport);
   std::mt19937 random(4711);
   const auto seeds = seed_replies();

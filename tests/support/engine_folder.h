@@ -6,7 +6,9 @@
 
 #include "engine/engine_services.h"
 #include "fake_clock.h"
+#include "online/transfer_process.h"
 #include "scripted_keys.h"
+#include "test_paths.h"
 
 namespace lumora::test {
 
@@ -34,11 +36,13 @@ class EngineFolder {
   std::optional<std::string> saved_system_hive_;
 };
 
-// The machine's own identity, shell and connectivity, which the engine tests use as they are.
+// The machine's own identity, shell and connectivity, which the engine tests use as they are,
+// and the program's own transfer helper for every exchange with a web service.
 struct MachineServices {
   SystemIdentity identity;
   XdgShell shell;
   SystemConnectivity connectivity;
+  TransferProcessTransport http{kTransferProgram};
 
   // What an engine on `app_folder` reads the world through: the simulated clock and keyboard
   // and these services; `connectivity_override`, when given, answers in place of the machine.
@@ -53,7 +57,8 @@ struct MachineServices {
                           topmost,
                           connectivity_override ? *connectivity_override : connectivity,
                           app_folder,
-                          command_line};
+                          command_line,
+                          &http};
   }
 };
 

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -165,5 +166,96 @@ RefusingAddress::RefusingAddress() { socket_ = bound_loopback_socket(port_); }
 RefusingAddress::~RefusingAddress() { ::close(socket_); }
 
 std::string RefusingAddress::url() const { return loopback_url(port_, "/soap"); }
+
+TricklingServer::TricklingServer(std::string reply_body, std::chrono::milliseconds interval)
+    : interval_(interval) {
+  reply_ = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " +
+           std::to_string(reply_body.size()) + "\r\nConnection: close\r\n\r\n" + reply_body;
+  socket_ = bound_loopback_socket(port_);
+  if (::listen(socket_, 16) != 0) {
+    ::close(socket_);
+    throw std::runtime_error("cannot listen on 127.0.0.1");
+  }
+  acceptor_ = std::thread([this] { accept_loop(); });
+}
+
+TricklingServer::~TricklingServer() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  stopping_.notify_all();
+  acceptor_.join();
+  for (std::thread& worker : workers_) worker.join();
+  ::close(socket_);
+}
+
+std::string TricklingServer::url(std::string_view path) const { return loopback_url(port_, path); }
+
+std::vector<std::string> TricklingServer::bodies() const {
+  std::lock_guard lock(mutex_);
+  return bodies_;
+}
+
+bool TricklingServer::pause() {
+  std::unique_lock lock(mutex_);
+  return !stopping_.wait_for(lock, interval_, [this] { return stop_; });
+}
+
+void TricklingServer::accept_loop() {
+  while (true) {
+    {
+      std::lock_guard lock(mutex_);
+      if (stop_) return;
+    }
+    pollfd listening{socket_, POLLIN, 0};
+    if (::poll(&listening, 1, 20) <= 0) continue;
+    const int connection = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (connection < 0) continue;
+    ++open_;
+    std::lock_guard lock(mutex_);
+    workers_.emplace_back([this, connection] { serve(connection); });
+  }
+}
+
+void TricklingServer::serve(int connection) {
+  std::string request;
+  std::size_t head_end = std::string::npos;
+  std::size_t wanted = 0;
+  char buffer[4096];
+  // Reads the head, then as much body as its Content-Length says.
+  while (head_end == std::string::npos || request.size() < head_end + 4 + wanted) {
+    pollfd readable{connection, POLLIN, 0};
+    if (::poll(&readable, 1, 20) == 0) {
+      std::lock_guard lock(mutex_);
+      if (stop_) break;
+      continue;
+    }
+    const ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
+    if (n <= 0) break;
+    request.append(buffer, static_cast<std::size_t>(n));
+    if (head_end == std::string::npos && (head_end = request.find("\r\n\r\n")) != std::string::npos) {
+      std::string head = request.substr(0, head_end);
+      std::transform(head.begin(), head.end(), head.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      const std::size_t length = head.find("content-length:");
+      if (length != std::string::npos) wanted = std::stoul(head.substr(length + 15));
+    }
+  }
+  if (head_end != std::string::npos) {
+    std::lock_guard lock(mutex_);
+    bodies_.push_back(request.substr(head_end + 4));
+  }
+  for (const char byte : reply_) {
+    if (!pause()) break;
+    if (::send(connection, &byte, 1, MSG_NOSIGNAL) != 1) {
+      ++abandoned_;
+      break;
+    }
+    ++bytes_sent_;
+  }
+  ::close(connection);
+  --open_;
+}
 
 }  // namespace lumora::test

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -98,6 +101,48 @@ class RefusingAddress {
  private:
   int socket_ = -1;
   int port_ = 0;
+};
+
+// A web service on 127.0.0.1 on a slow network: it reads each request whole, then sends
+// the same reply (status 200, the given body) one byte at a time, `interval` apart. Each
+// connection is served on a thread of its own; a client that goes away ends its reply.
+class TricklingServer {
+ public:
+  TricklingServer(std::string reply_body, std::chrono::milliseconds interval);
+  ~TricklingServer();
+  TricklingServer(const TricklingServer&) = delete;
+  TricklingServer& operator=(const TricklingServer&) = delete;
+
+  std::string url(std::string_view path = "/soap") const;
+  // The bodies of the requests read so far, in order.
+  std::vector<std::string> bodies() const;
+  // Bytes of one whole reply, its head included.
+  std::size_t reply_size() const { return reply_.size(); }
+  // Reply bytes written so far, over all connections.
+  std::size_t bytes_sent() const { return bytes_sent_; }
+  // Replies cut short because the client closed its end.
+  int replies_abandoned() const { return abandoned_; }
+  // Connections open now.
+  int open_connections() const { return open_; }
+
+ private:
+  void accept_loop();
+  void serve(int connection);
+  bool pause();  // false once the server stops
+
+  int socket_ = -1;
+  int port_ = 0;
+  std::string reply_;
+  std::chrono::milliseconds interval_;
+  mutable std::mutex mutex_;
+  std::condition_variable stopping_;
+  bool stop_ = false;
+  std::vector<std::string> bodies_;
+  std::vector<std::thread> workers_;
+  std::atomic<std::size_t> bytes_sent_{0};
+  std::atomic<int> abandoned_{0};
+  std::atomic<int> open_{0};
+  std::thread acceptor_;
 };
 
 // A connectivity answer fixed by the test, since a test machine may have no network at all.
