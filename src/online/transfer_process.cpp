@@ -95,6 +95,9 @@ class TransferProcess final : public HttpExchange {
         output_limit_(limits.max_reply_bytes + kOutputOverhead),
         deadline_(Clock::now() + limits.connect_timeout + limits.reply_timeout + kHelperGrace) {
     spawn(program, transfer_arguments(limits));
+    // A request fits the socket's buffer, so it is usually on its way before start() returns;
+    // whatever does not fit goes at the next question.
+    send_request();
   }
 
   ~TransferProcess() override {

@@ -4,8 +4,10 @@
 
 #include <QAction>
 #include <QLabel>
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app_fixture.h"
@@ -199,6 +201,61 @@ TEST_F(SignUpDialogueTest, WithAnAccountAClickOpensTheReportWithoutABox) {
   EXPECT_TRUE(user.seen().empty());
   EXPECT_EQ(opener.received_arguments(), std::optional(std::vector<std::string>{report}));
   EXPECT_TRUE(server.requests().empty());
+}
+
+void expect_waiting_box(const SeenBox& box) {
+  EXPECT_EQ(box.kind, "waiting");
+  EXPECT_EQ(box.title, kTitle);
+  EXPECT_EQ(box.text, "Waiting for the online-reporting service to answer...");
+}
+
+TEST_F(SignUpDialogueTest, WhileTheServiceIsSlowABoxSaysSoTheHeartbeatGoesOnAndCancelEndsIt) {
+  frmStatistics& f = start_without_account();
+  TricklingServer slow(dodata_response("1234"), std::chrono::seconds(1));
+  f.oUser().web_URL_register = slow.url("/register");
+  const std::string account_before = stored_account();
+  ModalAnswers user({ModalAnswers::type("anna@example.org"), ModalAnswers::press(QMessageBox::Yes)});
+  std::size_t requests_while_waiting = 0;
+  user.on_waiting([&](QWidget* box) {
+    for (int i = 0; i < 1000 && slow.bodies().empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    requests_while_waiting = slow.bodies().size();
+    // A minute and a second of heartbeats with typing while the answer trickles.
+    for (int second = 0; second < 61; ++second) beat(true);
+    ModalAnswers::cancel_waiting()(box);
+  });
+  f.hInternet->click();
+
+  ASSERT_EQ(user.seen().size(), 2u) << "after Cancel no outcome is shown";
+  ASSERT_EQ(user.waiting_seen().size(), 1u);
+  expect_waiting_box(user.waiting_seen()[0]);
+  EXPECT_EQ(requests_while_waiting, 1u);
+  EXPECT_EQ(f.oUser().usage_get_pattern()[10 * 60], 'A') << "10:00 was recorded while waiting";
+  EXPECT_EQ(f.oUser().name_internet, "0");
+  EXPECT_EQ(stored_account(), account_before);
+  for (int i = 0; i < 1000 && slow.open_connections() > 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(slow.open_connections(), 0) << "the request is abandoned";
+  EXPECT_LT(slow.bytes_sent(), slow.reply_size());
+}
+
+TEST_F(SignUpDialogueTest, AnAnswerThatTakesItsTimeClosesTheWaitingBoxAndShowsTheOutcome) {
+  frmStatistics& f = start_without_account();
+  TricklingServer slow(dodata_response("1234"), std::chrono::milliseconds(3));
+  f.oUser().web_URL_register = slow.url("/register");
+  ModalAnswers user({ModalAnswers::type("anna@example.org"), ModalAnswers::press(QMessageBox::Yes),
+                     ModalAnswers::press(QMessageBox::Ok)});
+  f.hInternet->click();
+  ASSERT_EQ(user.seen().size(), 3u);
+  ASSERT_EQ(user.waiting_seen().size(), 1u);
+  expect_waiting_box(user.waiting_seen()[0]);
+  expect_message(user.seen()[2], QMessageBox::Information, QMessageBox::Ok,
+                 success_text("reports.example.org", "anna@example.org"));
+  EXPECT_EQ(f.oUser().name_internet, "1234");
+  EXPECT_EQ(stored_account(), "1234");
+  EXPECT_EQ(f.hInternet->caption().toStdString(), "Online Reporting");
 }
 
 TEST(VendorSiteHostTest, IsTheHostOfTheReportAddress) {

@@ -1,7 +1,9 @@
 // The sign-up request and the address of the online report.
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "lumora_version.h"
 #include "online_test_engine.h"
@@ -98,6 +100,54 @@ TEST_F(SignupTest, AFailureAfterAGoodReplyGivesZeroButKeepsTheNumber) {
   std::string email = "anna@example.org";
   EXPECT_EQ(engine_->web_new(email), 0.0);
   EXPECT_EQ(engine_->name_internet, "4711");
+}
+
+TEST_F(SignupTest, ARequestUnderWayLeavesTheHeartbeatRunningAndCanBeAbandoned) {
+  TricklingServer slow(dodata_response("4711"), std::chrono::seconds(1));
+  engine_->web_URL_register = slow.url("/register");
+  engine_->web_new_start("anna@example.org");
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (slow.bodies().empty() && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(slow.bodies().size(), 1u);
+  EXPECT_NE(slow.bodies()[0].find("<LM3>anna@example.org</LM3>"), std::string::npos);
+
+  // Two minutes of heartbeats with typing while no answer has come.
+  for (int second = 0; second < 120; ++second) {
+    clock_.advance(1);
+    engine_->settings_tick(1);
+    EXPECT_EQ(engine_->web_new_result(), std::nullopt);
+  }
+  EXPECT_EQ(engine_->usage_get_pattern()[9 * 60 + 1], 'A');
+
+  // Abandoned: nothing is stored and the service sees the connection close.
+  engine_->web_new_cancel();
+  EXPECT_EQ(engine_->web_new_result(), std::nullopt);
+  EXPECT_EQ(engine_->name_internet, "130");
+  EXPECT_EQ(config_01(), "<none>");
+  const auto closed_by = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (slow.open_connections() > 0 && std::chrono::steady_clock::now() < closed_by) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(slow.open_connections(), 0);
+  EXPECT_LT(slow.bytes_sent(), slow.reply_size());
+  for (const StoredDay& d : stored_days()) EXPECT_NE(d.client, 4711);
+}
+
+TEST_F(SignupTest, AStartedRequestGivesItsAnswerOnceWithEverythingStored) {
+  server_.reply_with({200, "text/xml", dodata_response("4711")});
+  engine_->web_new_start("anna@example.org");
+  std::optional<double> answer;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!(answer = engine_->web_new_result()) && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(answer, 4711.0);
+  EXPECT_EQ(engine_->web_new_result(), std::nullopt) << "the answer is given once";
+  EXPECT_EQ(engine_->name_internet, "4711");
+  EXPECT_EQ(config_01(), "4711");
+  for (const StoredDay& d : stored_days()) EXPECT_EQ(d.client, 4711);
 }
 
 // The query values of a report address, percent-decoded.

@@ -2,8 +2,13 @@
 // messages sent and what the replies leave in the rows.
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "lumora_version.h"
@@ -241,6 +246,156 @@ TEST_F(UploadPassesTest, ADatabaseFailureEndsTheUploadQuietly) {
   }
   EXPECT_NO_THROW(tick_until({2011, 2, 5, 9, 10, 1}));
   EXPECT_TRUE(server_.requests().empty());
+}
+
+// Waits in real time, up to ten seconds, until the condition holds.
+template <typename Condition>
+bool eventually(Condition condition) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+// No helper process of this test is left running or unreaped.
+bool no_child_processes() {
+  errno = 0;
+  return ::waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD;
+}
+
+constexpr int kMinute0911 = 9 * 60 + 11;
+
+class SlowServiceTest : public UploadTest {
+ protected:
+  void SetUp() override {
+    UploadTest::SetUp();
+    clock_.set({2011, 2, 5, 9, 0, 0});
+    // Client 73 uploads every odd minute, so the moments keep coming while one upload runs.
+    make_engine("73", /*debug=*/true);
+    engine_->name_logon = "anna";
+    insert_day({73, "desk7", "anna", 2011, 2, 4, kYesterday});
+  }
+
+  // Ticks without waiting for anything, as the real heartbeat does.
+  void beat_until(const LocalTime& until, std::int16_t keyboard_usage = 0) {
+    while (clock_.now() < until) {
+      clock_.advance(1);
+      SCOPED_TRACE(clock_.text());
+      engine_->settings_tick(keyboard_usage);
+    }
+  }
+
+  std::string yesterdays_message() const {
+    return "<SOAP:Envelope xmlns:SOAP=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+           "<SOAP:Header></SOAP:Header><SOAP:Body>"
+           "<m:DoData xmlns:m=\"urn:soapserver/soap:lmModule\">"
+           "<LM_CLIENT>73</LM_CLIENT><LM_MACHINE>desk7</LM_MACHINE><LM_LOGON>anna</LM_LOGON>"
+           "<LM_DATE>4-Feb-2011</LM_DATE><LM_TIME_FIRST>8:0</LM_TIME_FIRST>"
+           "<LM_TIME_LAST>8:2</LM_TIME_LAST><LM_USAGE_MINUTES>3</LM_USAGE_MINUTES>"
+           "<LM_USAGE_THRESHOLD>240</LM_USAGE_THRESHOLD><LM_LOGON_MINUTES>5</LM_LOGON_MINUTES>"
+           "<LM_USAGE_PATTERN>480X3A2L955X</LM_USAGE_PATTERN>" +
+           version_pair() + "</m:DoData></SOAP:Body></SOAP:Envelope>";
+  }
+
+  static inline const std::string kYesterday = std::string(480, 'X') + "AAALL" + std::string(955, 'X');
+};
+
+TEST_F(SlowServiceTest, ServiceAnsweringAByteASecondLeavesTheHeartbeatRunningAndAShutdownAbandonsIt) {
+  TricklingServer slow(dodata_response("done_5"), std::chrono::seconds(1));
+  engine_->web_URL_upload = slow.url("/upload");
+  beat_until({2011, 2, 5, 9, 5, 1});  // the first moment after the quiet start
+  ASSERT_TRUE(engine_->web_upload_running());
+  ASSERT_TRUE(eventually([&] { return slow.bodies().size() == 1; }));
+
+  // Ten minutes of heartbeats with typing go by while the first reply trickles in; the
+  // moments of 09:07 to 09:15 start nothing more, since one exchange runs at a time.
+  beat_until({2011, 2, 5, 9, 15, 30}, 1);
+  EXPECT_TRUE(engine_->web_upload_running());
+  EXPECT_LT(slow.bytes_sent(), slow.reply_size());
+  EXPECT_EQ(slow.bodies().size(), 1u);
+  const std::string pattern = engine_->usage_get_pattern();
+  EXPECT_EQ(pattern.substr(kMinute0911 - 6, 10), std::string(10, 'A')) << "09:05 to 09:14";
+  // The request went out whole and exactly as it always did.
+  const std::string sent = slow.bodies()[0];
+  if (sent.find("<LM_DATE>4-Feb-2011</LM_DATE>") != std::string::npos) {
+    EXPECT_EQ(sent, yesterdays_message());
+  } else {
+    EXPECT_NE(sent.find("<LM_DATE>5-Feb-2011</LM_DATE>"), std::string::npos) << sent;
+  }
+
+  // A shutdown waits a few seconds at most, then abandons the exchange: the helper is
+  // gone, the service sees the connection close, and the day stays not uploaded.
+  const auto before = std::chrono::steady_clock::now();
+  engine_.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(8));
+  EXPECT_TRUE(no_child_processes());
+  EXPECT_TRUE(eventually([&] { return slow.open_connections() == 0; }));
+  EXPECT_LT(slow.bytes_sent(), slow.reply_size());
+  EXPECT_NE(stored_day("desk7", 2011, 2, 4).processed, 0);
+  EXPECT_EQ(stored_day("desk7", 2011, 2, 4).uploaded, 0);
+  const auto lines = debug_lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.rfind("Web Upload :: ", 0) == 0; }),
+            0);
+
+  // The next start sends it again, and a quick answer marks it.
+  make_engine("73", /*debug=*/true);
+  engine_->name_logon = "anna";
+  server_.reply_with(result("done_6"));
+  tick_until({2011, 2, 5, 9, 21, 1});
+  tick_until_uploaded();
+  const auto requests = server_.requests();
+  EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                          [this](const auto& r) { return r.body == yesterdays_message(); }),
+            1);
+  EXPECT_NE(stored_day("desk7", 2011, 2, 4).uploaded, 0);
+}
+
+TEST_F(SlowServiceTest, AnswersThatTakeTheirTimeAreMarkedInTheOrderTheDaysWereSent) {
+  insert_day({73, "laptop", "anna", 2011, 2, 3, std::string(1440, 'X')});
+  // About a second for each reply: several heartbeats pass during every exchange.
+  TricklingServer slow(dodata_response("done_5"), std::chrono::milliseconds(4));
+  engine_->web_URL_upload = slow.url("/upload");
+  beat_until({2011, 2, 5, 9, 5, 1});
+  int beats_while_uploading = 0;
+  for (int beat = 0; beat < 3000 && engine_->web_upload_running(); ++beat) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    clock_.advance(1);
+    engine_->settings_tick(1);
+    ++beats_while_uploading;
+  }
+  ASSERT_FALSE(engine_->web_upload_running());
+  EXPECT_GT(beats_while_uploading, 30);
+  EXPECT_EQ(engine_->usage_get_pattern()[9 * 60 + 6], 'A');
+
+  const auto bodies = slow.bodies();
+  ASSERT_EQ(bodies.size(), 3u);  // yesterday, the laptop's day, today
+  EXPECT_EQ(std::count(bodies.begin(), bodies.end(), yesterdays_message()), 1);
+  EXPECT_NE(stored_day("desk7", 2011, 2, 4).uploaded, 0);
+  EXPECT_NE(stored_day("laptop", 2011, 2, 3).uploaded, 0);
+  EXPECT_EQ(stored_day(engine_->name_machine, 2011, 2, 5).uploaded, 0);
+  // One log line per day, in the order the service received them.
+  std::vector<std::string> sent_dates;
+  for (const std::string& body : bodies) {
+    const std::size_t from = body.find("<LM_DATE>") + 9;
+    sent_dates.push_back(body.substr(from, body.find("</LM_DATE>") - from));
+  }
+  std::vector<std::string> logged_dates;
+  for (const std::string& line : debug_lines()) {
+    if (line.rfind("Web Upload :: for ", 0) != 0) continue;
+    EXPECT_NE(line.find(" was True"), std::string::npos) << line;
+    logged_dates.push_back(line.substr(18, 8));
+  }
+  const std::vector<std::string> expected_logged = [&] {
+    std::vector<std::string> dates;
+    for (const std::string& d : sent_dates) {
+      dates.push_back(d == "4-Feb-2011" ? "02/04/11" : d == "3-Feb-2011" ? "02/03/11" : "02/05/11");
+    }
+    return dates;
+  }();
+  EXPECT_EQ(logged_dates, expected_logged);
 }
 
 }  // namespace
