@@ -3,6 +3,7 @@
 # package of the same (`cpack` in the build folder).
 #
 #   <prefix>/bin/lumora
+#   <prefix>/libexec/lumora/lumora-transfer             run by the program for each exchange
 #   <prefix>/share/lumora/lme.lmt                        copied to each user's data folder
 #   <prefix>/share/applications/lumora.desktop
 #   <prefix>/share/icons/hicolor/{scalable,32x32,48x48}/apps/lumora.{svg,png}
@@ -11,6 +12,8 @@ include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/LumoraSysconfdir.cmake)
 
 install(TARGETS lumora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The program finds its transfer helper at <bindir>/../libexec/lumora.
+install(TARGETS lumora-transfer RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/lumora)
 # The program finds it at <bindir>/../share/lumora, so it follows the data folder.
 install(FILES ${LUMORA_BIN_DIR}/lme.lmt DESTINATION ${CMAKE_INSTALL_DATADIR}/lumora)
 

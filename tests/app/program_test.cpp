@@ -226,6 +226,22 @@ TEST_F(ProgramTest, FirstRunLaterRunSecondStartTrayClickAndSigterm) {
   EXPECT_EQ(todays_rows(), 1);
 }
 
+// The libraries of the web exchange live only in the transfer helper, for one exchange.
+TEST_F(ProgramTest, TheRunningProgramMapsNoHttpOrTlsLibrary) {
+  const pid_t pid = launch();
+  ASSERT_TRUE(wait_until([&] { return main_window() && tray_icon(); })) << log_text();
+  std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+  std::stringstream text;
+  text << maps.rdbuf();
+  ASSERT_NE(text.str().find("libQt6Widgets"), std::string::npos) << "not the program's own map";
+  for (const char* library : {"libcurl", "libssl", "libcrypto", "libgnutls", "libnghttp2", "libssh",
+                              "libgssapi", "libldap", "librtmp", "libpsl"}) {
+    EXPECT_EQ(text.str().find(library), std::string::npos) << library << " is mapped";
+  }
+  ASSERT_EQ(kill(pid, SIGTERM), 0);
+  EXPECT_EQ(wait_for_exit(pid), 0) << log_text();
+}
+
 TEST_F(ProgramTest, ADatabaseThatCannotBeOpenedIsNamedAndTheProgramFails) {
   std::ofstream(folder_ / "app" / "lme.lml") << "this is not a database";
   const pid_t program = launch();

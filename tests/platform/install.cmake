@@ -6,7 +6,7 @@ lumora_add_test(lumora_installed_template_tests
 # The installed layout, checked by installing this very build tree into temporary prefixes.
 lumora_add_test(lumora_install_tests
   SOURCES install_layout_test.cpp
-  LIBS lumora_platform
+  LIBS lumora_platform lumora_online
   LABELS install
   TIMEOUT 300)
 find_program(LUMORA_RSVG_CONVERT rsvg-convert)
@@ -20,4 +20,4 @@ target_compile_definitions(lumora_install_tests PRIVATE
   LUMORA_CMAKE_COMMAND="${CMAKE_COMMAND}"
   LUMORA_PNG_ICONS=${lumora_png_icons})
 # What the install rules copy must exist before the test installs it.
-add_dependencies(lumora_install_tests lumora lumora_template_database lumora_icons)
+add_dependencies(lumora_install_tests lumora lumora-transfer lumora_template_database lumora_icons)

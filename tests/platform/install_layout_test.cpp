@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "online/transfer_process.h"
 
 namespace lumora {
 namespace {
@@ -103,6 +106,11 @@ TEST(InstallLayout, EveryFileLandsInItsPlaceAndTheEntriesNameTheInstalledProgram
     struct stat info {};
     ASSERT_EQ(::stat((base / "bin" / "lumora").c_str(), &info), 0);
     EXPECT_TRUE(info.st_mode & S_IXUSR);
+    // The transfer helper, where the installed program looks for it.
+    const fs::path helper = base / "libexec" / "lumora" / "lumora-transfer";
+    ASSERT_EQ(::stat(helper.c_str(), &info), 0);
+    EXPECT_TRUE(info.st_mode & S_IXUSR);
+    EXPECT_EQ(find_transfer_program(base / "bin"), helper);
     EXPECT_EQ(read_file(base / "share" / "lumora" / "lme.lmt"),
               read_file(fs::path(LUMORA_BUILD_DIR) / "bin" / "lme.lmt"));
     EXPECT_FALSE(read_file(base / "share" / "lumora" / "lme.lmt").empty());
