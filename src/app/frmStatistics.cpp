@@ -26,11 +26,13 @@
 
 #include "app/handler_errors.h"
 #include "app/heartbeat_timer.h"
+#include "app/history_view.h"
 #include "app/taskbar_hint.h"
 #include "app/usage_strip.h"
 #include "lumora_version.h"
 #include "persistence/clsLogWriter.h"
 #include "persistence/clsRegistry.h"
+#include "persistence/usage_database.h"
 #include "util/numeric.h"
 
 namespace lumora {
@@ -343,6 +345,8 @@ void frmStatistics::build_usage_page() {
   hInternet = new LinkLabel(QStringLiteral("Online Reporting"), fpUsage);
   hInternet->setObjectName(QStringLiteral("hInternet"));
   lblNextInternetUpdate = make_label(QString(), "lblNextInternetUpdate", fpUsage);
+  hHistory = new LinkLabel(QStringLiteral("History..."), fpUsage);
+  hHistory->setObjectName(QStringLiteral("hHistory"));
   for (QLabel* caption : {lblStatic4, lblLongestUsageLbl2, lblThreshold14}) caption->setFixedWidth(150);
   grid->addWidget(lblStatic4, 0, 0);
   grid->addWidget(lblUsageToday, 0, 1);
@@ -354,8 +358,10 @@ void frmStatistics::build_usage_page() {
   grid->addWidget(picUsagePattern, 3, 1);
   grid->addWidget(hInternet, 4, 0, Qt::AlignTop);
   grid->addWidget(lblNextInternetUpdate, 4, 1, Qt::AlignTop);
+  grid->addWidget(hHistory, 5, 0, Qt::AlignTop);
   grid->setColumnStretch(1, 1);
-  grid->setRowStretch(5, 1);
+  grid->setRowStretch(6, 1);
+  connect(hHistory, &LinkLabel::clicked, this, [this] { open_link(hHistory, [&] { hHistory_Click(); }); });
   connect(dtUsageDaily, &QTimeEdit::timeChanged, this,
           [this] { guarded("daily keyboard limit", [&] { dtUsageDaily_Change(); }); });
   connect(hInternet, &LinkLabel::clicked, this, [this] { open_link(hInternet, [&] { hInternet_Click(); }); });
@@ -656,6 +662,7 @@ void frmStatistics::GUI_1minuteUpdate() {
     lblUsageToday->setPalette(palette);
   }
   picUsagePattern->set_pattern(engine.usage_get_pattern());
+  if (history_) history_->refresh_live();
   if (frmMenu_) frmMenu_->ToolTip(tray_tool_tip(engine));
 }
 
@@ -767,6 +774,25 @@ void frmStatistics::Command1_Click() {
 void frmStatistics::Command3_Click() {
   lblDebugPattern->setVisible(false);
   lblDebugSchedule->setVisible(true);
+}
+
+void frmStatistics::hHistory_Click() {
+  if (!oUser_) return;
+  if (!history_) {
+    HistoryView::Source source;
+    source.database = options_.services->application_folder / std::string(kLiveDatabaseName);
+    source.machine = oUser_->name_machine;
+    source.user = oUser_->name_logon;
+    source.live = [this] {
+      const LocalTime now = options_.services->clock.now();
+      return LiveDay{{now.year, now.month, now.day}, oUser_->usage_get_pattern(), oUser_->usage_threshold};
+    };
+    // A window of its own: a year of days needs more room than the pages have.
+    history_ = std::make_unique<HistoryView>(std::move(source), this);
+  }
+  history_->show();
+  history_->raise();
+  history_->activateWindow();
 }
 
 QColor frmStatistics::usage_today_colour() const { return lblUsageToday->palette().color(QPalette::WindowText); }
@@ -940,6 +966,7 @@ void frmStatistics::Form_Unload() {
   timSecond->setEnabled(false);
   try {
     frmConfiguration::close_if_open();
+    history_.reset();  // it reads the engine
     frmMenu_.reset();
     if (frmMessage_) frmMessage_->unload();
     frmMessage_.reset();

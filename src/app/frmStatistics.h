@@ -29,6 +29,7 @@ class QToolBar;
 namespace lumora {
 
 class HeartbeatTimer;
+class HistoryView;
 class UsageStrip;
 
 // A label that reads as a link and opens its target address. Its owner decides what a
@@ -189,6 +190,7 @@ class frmStatistics final : public QWidget,
   UsageStrip* picUsagePattern = nullptr;
   LinkLabel* hInternet = nullptr;
   QLabel* lblNextInternetUpdate = nullptr;
+  LinkLabel* hHistory = nullptr;
 
   QLabel* lblHelpGeneral = nullptr;
   LinkLabel* hOnlineHelp = nullptr;
@@ -213,6 +215,10 @@ class frmStatistics final : public QWidget,
   void dtUsageDaily_Change();
   void Command1_Click();
   void Command3_Click();
+  // Opens the History window, made on first use.
+  void hHistory_Click();
+  // The History window, or null until it is first opened.
+  HistoryView* history_view() const { return history_.get(); }
 
   // The text colour lblUsageToday has now.
   QColor usage_today_colour() const;
@@ -291,6 +297,7 @@ class frmStatistics final : public QWidget,
   std::unique_ptr<clsLumora> oUser_;
   std::unique_ptr<frmMenu> frmMenu_;
   std::unique_ptr<frmMessage> frmMessage_;
+  std::unique_ptr<HistoryView> history_;
   QColor normal_text_colour_;
   bool tray_available_ = false;
   bool starts_hidden_ = false;

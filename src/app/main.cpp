@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 
+#include "app/history_export.h"
 #include "app/modMain.h"
 #include "lumora_version.h"
 
@@ -11,5 +13,7 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
+  // The export needs no window and no display, and runs beside a running Lumora.
+  if (const auto status = lumora::run_export_command(argc, argv, std::cout, std::cerr)) return *status;
   return lumora::Main(argc, argv);
 }

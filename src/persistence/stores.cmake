@@ -24,3 +24,9 @@ add_custom_command(
   COMMENT "Making the empty usage database lme.lmt"
   VERBATIM)
 add_custom_target(lumora_template_database ALL DEPENDS ${LUMORA_TEMPLATE_DATABASE})
+
+# The read-only history of the stored days and their export as CSV.
+target_sources(lumora_persistence PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/usage_history.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/usage_csv.cpp
+)

@@ -1,0 +1,150 @@
+#include "app/history_export.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "persistence/usage_csv.h"
+#include "platform/folders.h"
+
+namespace lumora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kExportOption = "--export-csv";
+
+std::string shown(const fs::path& file) { return "\"" + file.string() + "\""; }
+
+[[noreturn]] void fail_to_write(const fs::path& target, int error) {
+  throw ExportError("Cannot write " + shown(target) + ": " + std::strerror(error) + ".");
+}
+
+void write_all(int fd, const std::string& bytes, const fs::path& target) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      fail_to_write(target, errno);
+    }
+    done += static_cast<std::size_t>(written);
+  }
+}
+
+// Writes beside the target and renames, so a failed export never leaves half a file where
+// the user's earlier one was.
+void replace_file(const fs::path& target, const std::string& bytes) {
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  std::string scratch = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  int fd = mkstemp(scratch.data());
+  if (fd < 0) fail_to_write(target, errno);
+  try {
+    // A file that is replaced keeps its permissions; a new one is the owner's alone.
+    struct stat existing{};
+    if (stat(target.c_str(), &existing) == 0 && fchmod(fd, existing.st_mode & 07777) != 0)
+      fail_to_write(target, errno);
+    write_all(fd, bytes, target);
+    if (fsync(fd) != 0) fail_to_write(target, errno);
+    const int closed = close(fd);
+    fd = -1;
+    if (closed != 0) fail_to_write(target, errno);
+    if (rename(scratch.c_str(), target.c_str()) != 0) fail_to_write(target, errno);
+  } catch (...) {
+    if (fd >= 0) close(fd);
+    unlink(scratch.c_str());
+    throw;
+  }
+}
+
+void write_in_place(const fs::path& target, const std::string& bytes) {
+  const int fd = open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) fail_to_write(target, errno);
+  try {
+    write_all(fd, bytes, target);
+  } catch (...) {
+    close(fd);
+    throw;
+  }
+  if (close(fd) != 0) fail_to_write(target, errno);
+}
+
+// The file named after the option, or nothing when the option is absent; throws ExportError
+// when it is given without a file.
+std::optional<std::string> export_target(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == kExportOption) {
+      if (i + 1 >= argc || std::string_view(argv[i + 1]).empty())
+        throw ExportError("--export-csv needs a file to write, or - for standard output.");
+      return std::string(argv[i + 1]);
+    }
+    if (argument.substr(0, kExportOption.size() + 1) == std::string(kExportOption) + "=") {
+      const std::string file(argument.substr(kExportOption.size() + 1));
+      if (file.empty()) throw ExportError("--export-csv needs a file to write, or - for standard output.");
+      return file;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::size_t export_usage_csv_file(const fs::path& database, const fs::path& target, std::ostream& errors,
+                                  const StoredDay* live_today) {
+  std::error_code ec;
+  const auto status = fs::status(target, ec);
+  if (fs::is_directory(status)) throw ExportError("Cannot write " + shown(target) + ": it is a folder.");
+  UsageHistoryReader reader(database);
+  // Read first, write after: the database is never held open while the disk is written.
+  std::ostringstream text;
+  const std::size_t records = write_usage_csv(reader, text, errors, live_today);
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    write_in_place(target, text.str());
+  } else {
+    replace_file(target, text.str());
+  }
+  return records;
+}
+
+std::optional<int> run_export_command(int argc, char** argv, std::ostream& out, std::ostream& errors) {
+  std::optional<std::string> target;
+  try {
+    target = export_target(argc, argv);
+  } catch (const ExportError& e) {
+    errors << "lumora: " << e.what() << '\n';
+    return 1;
+  }
+  if (!target) return std::nullopt;
+  const fs::path database = application_folder(program_folder()) / std::string(kLiveDatabaseName);
+  try {
+    if (*target == "-") {
+      std::ostringstream text;
+      {
+        UsageHistoryReader reader(database);
+        write_usage_csv(reader, text, errors);
+      }
+      out << text.str();
+      out.flush();
+      if (!out) throw ExportError("Cannot write to standard output.");
+    } else {
+      export_usage_csv_file(database, *target, errors);
+    }
+  } catch (const std::exception& e) {
+    errors << "lumora: " << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace lumora
