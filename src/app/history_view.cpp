@@ -387,20 +387,25 @@ void HistoryHeatMap::paintEvent(QPaintEvent*) {
       painter.setPen(palette().color(QPalette::WindowText));
     }
   }
-  // Dates: every row when the rows are tall enough, else the first day of each month.
+  // Dates: every row when the rows are tall enough, else every seventh day back from today
+  // (a month) or the first day of each month (a year).
   const bool every_row = area.height() / day_count() >= metrics.height();
   int free_from = 0;
   for (int i = 0; i < day_count(); ++i) {
     const CalendarDay& date = day(i).date;
     const QRect row = cell_rect(i, 0);
     QString label;
-    if (every_row) {
-      label = day(i).today ? QStringLiteral("Today") : QStringLiteral("%1 %2").arg(QString::fromLatin1(weekday_of(date))).arg(date.day);
-    } else if (date.day == 1 || i == 0) {
-      label = QStringLiteral("%1 %2").arg(month_of(date)).arg(date.year % 100, 2, 10, QLatin1Char('0'));
+    if (day(i).today && (every_row || day_count() <= 31)) {
+      label = QStringLiteral("Today");
+    } else if (every_row) {
+      label = QStringLiteral("%1 %2").arg(QString::fromLatin1(weekday_of(date))).arg(date.day);
+    } else if (day_count() <= 31) {
+      if ((day_count() - 1 - i) % kDaysPerWeek == 0) label = QStringLiteral("%1 %2").arg(date.day).arg(month_of(date));
+    } else if (date.day == 1) {
+      label = date.month == 1 ? QStringLiteral("%1 %2").arg(month_of(date)).arg(date.year) : month_of(date);
     }
     if (label.isEmpty()) continue;
-    const int top = every_row ? row.top() + (row.height() - metrics.height()) / 2 : row.top();
+    const int top = std::clamp(row.top() + (row.height() - metrics.height()) / 2, 0, height() - metrics.height());
     if (top < free_from) continue;
     painter.drawText(QRect(0, top, kHeatLeft - 8, metrics.height()), Qt::AlignRight | Qt::AlignVCenter, label);
     free_from = top + metrics.height();

@@ -4,6 +4,7 @@ lumora_add_test(lumora_stores_tests
     ${CMAKE_CURRENT_LIST_DIR}/settings_values_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/usage_values_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/usage_database_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/usage_history_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/clsLogWriter_test.cpp
   LIBS lumora_persistence)
 # The tests copy the template the build makes beside the program.
