@@ -1,0 +1,124 @@
+#include "report/report_options.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace lumora::report {
+
+namespace fs = std::filesystem;
+
+const char* const kUsage =
+    "Usage: lumora-report [--listen HOST:PORT] [--data DIR | --database postgresql://...]\n"
+    "                     [--signups-per-hour N] [--trust-forwarded-for] [--threads N]\n"
+    "                     [--tls-certificate FILE --tls-key FILE]\n"
+    "\n"
+    "The report service of Lumora: POST /soap takes the program's sign-ups and daily usage,\n"
+    "GET /report shows a user's report, GET /health answers 200 while the database answers.\n"
+    "\n"
+    "  --listen HOST:PORT       where to listen (default 127.0.0.1:8080; port 0 picks one)\n"
+    "  --data DIR               keep the SQLite database DIR/lumora-report.db (default:\n"
+    "                           $STATE_DIRECTORY, else $XDG_DATA_HOME/lumora-report)\n"
+    "  --database ADDRESS       postgresql://user@host/dbname, or an SQLite file; also\n"
+    "                           read from LUMORA_REPORT_DATABASE so a password stays out of\n"
+    "                           the process list\n"
+    "  --signups-per-hour N     sign-ups one address may make in an hour (default 10; 0: any)\n"
+    "  --trust-forwarded-for    take the sender from X-Forwarded-For of a proxy on this machine\n"
+    "  --threads N              requests served at once (default 16)\n"
+    "  --tls-certificate FILE, --tls-key FILE\n"
+    "                           speak HTTPS with this PEM certificate chain and key\n";
+
+namespace {
+
+int whole_number(const std::string& option, const std::string& text, int lowest, int highest) {
+  std::size_t used = 0;
+  int value = 0;
+  try {
+    value = std::stoi(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != text.size() || text.empty() || value < lowest || value > highest) {
+    throw std::invalid_argument(option + " wants a whole number from " + std::to_string(lowest) + " to " +
+                                std::to_string(highest));
+  }
+  return value;
+}
+
+std::string default_data_folder() {
+  if (const char* state = std::getenv("STATE_DIRECTORY"); state && *state) {
+    // systemd may list several folders separated by colons; the first is ours.
+    const std::string folders(state);
+    return folders.substr(0, folders.find(':'));
+  }
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "lumora-report";
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return fs::path(home) / ".local" / "share" / "lumora-report";
+  }
+  throw std::invalid_argument("no data folder: give --data DIR");
+}
+
+}  // namespace
+
+void parse_listen_address(const std::string& text, std::string& host, int& port) {
+  const auto colon = text.rfind(':');
+  if (colon == std::string::npos) throw std::invalid_argument("--listen wants HOST:PORT");
+  host = text.substr(0, colon);
+  if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+  if (host.empty()) host = "0.0.0.0";
+  port = whole_number("--listen", text.substr(colon + 1), 0, 65535);
+}
+
+ProgramOptions parse_program_options(const std::vector<std::string>& arguments) {
+  ProgramOptions options;
+  std::string data_folder;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= arguments.size()) throw std::invalid_argument(a + " wants a value");
+      return arguments[++i];
+    };
+    if (a == "--help" || a == "-h") {
+      options.help = true;
+    } else if (a == "--version") {
+      options.version = true;
+    } else if (a == "--listen") {
+      parse_listen_address(value(), options.server.host, options.server.port);
+    } else if (a == "--data") {
+      data_folder = value();
+    } else if (a == "--database") {
+      options.database = value();
+    } else if (a == "--signups-per-hour") {
+      options.server.signups_per_hour = whole_number(a, value(), 0, 1'000'000);
+    } else if (a == "--trust-forwarded-for") {
+      options.server.trust_forwarded_for = true;
+    } else if (a == "--threads") {
+      options.server.threads = whole_number(a, value(), 1, 1024);
+    } else if (a == "--tls-certificate") {
+      options.server.tls_certificate = value();
+    } else if (a == "--tls-key") {
+      options.server.tls_private_key = value();
+    } else {
+      throw std::invalid_argument("unknown option " + a);
+    }
+  }
+  if (options.help || options.version) return options;
+  if (options.server.tls_certificate.empty() != options.server.tls_private_key.empty()) {
+    throw std::invalid_argument("--tls-certificate and --tls-key go together");
+  }
+  if (options.database.empty()) {
+    if (const char* from_environment = std::getenv("LUMORA_REPORT_DATABASE"); from_environment && *from_environment) {
+      options.database = from_environment;
+    }
+  }
+  if (!options.database.empty() && !data_folder.empty()) {
+    throw std::invalid_argument("--data and --database exclude each other");
+  }
+  if (options.database.empty()) {
+    if (data_folder.empty()) data_folder = default_data_folder();
+    options.database = (fs::path(data_folder) / "lumora-report.db").string();
+  }
+  return options;
+}
+
+}  // namespace lumora::report
