@@ -1,0 +1,78 @@
+#include "report/report_page.h"
+
+#include <gtest/gtest.h>
+
+#include "online/report_address.h"
+#include "util/clsFunctions.h"
+
+namespace lumora::report {
+namespace {
+
+StoredDay day(const std::string& date, int usage, int limit, const std::string& machine = "desk7") {
+  StoredDay d;
+  d.machine = machine;
+  d.date = date;
+  d.first_minute = 8 * 60 + 5;
+  d.last_minute = 17 * 60 + 30;
+  d.usage_minutes = usage;
+  d.usage_threshold = limit;
+  d.logon_minutes = 500;
+  d.pattern = std::string(485, 'X') + std::string(20, 'A') + std::string(100, 'L') + std::string(835, 'X');
+  return d;
+}
+
+TEST(ReportQuery, UndoesTheProgramsScrambling) {
+  const auto q = decode_report_query(clsFunctions::f_encode("123456789012345"), clsFunctions::f_encode("anna"),
+                                     clsFunctions::f_encode("5-Feb-2011 9:7"));
+  ASSERT_TRUE(q);
+  EXPECT_EQ(q->account, 123456789012345);
+  EXPECT_EQ(q->logon, "anna");
+  EXPECT_EQ(q->stamp, "5-Feb-2011 9:7");
+}
+
+TEST(ReportQuery, RefusesValuesThatDoNotUnscramble) {
+  const std::string p1 = clsFunctions::f_encode("123456789012345");
+  const std::string p2 = clsFunctions::f_encode("anna");
+  const std::string p3 = clsFunctions::f_encode("5-Feb-2011 9:7");
+  EXPECT_FALSE(decode_report_query("123456789012345", p2, p3)) << "the account number sent in the clear";
+  EXPECT_FALSE(decode_report_query(clsFunctions::f_decode("123456789012345"), p2, p3)) << "scrambled the wrong way";
+  EXPECT_FALSE(decode_report_query(p1, "", p3));
+  EXPECT_FALSE(decode_report_query(p1, p2, "5-Feb-2011 9:7")) << "a stamp in the clear";
+  EXPECT_FALSE(decode_report_query(p1, p2, clsFunctions::f_encode("yesterday")));
+  EXPECT_FALSE(decode_report_query(clsFunctions::f_encode("0"), p2, p3));
+}
+
+TEST(ReportPage, ShowsUsagePerDayWithTheLimitThePatternAndTheActiveTimes) {
+  const ReportQuery q{123456789012345, "anna", "6-Feb-2011 9:7"};
+  const std::string html = render_report(q, {day("2011-02-06", 250, 240), day("2011-02-05", 20, 240)});
+  EXPECT_NE(html.find("<meta name=\"viewport\""), std::string::npos) << "readable on a phone";
+  EXPECT_NE(html.find("Sun 6 Feb 2011"), std::string::npos);
+  EXPECT_NE(html.find("<td class=\"usage over\">250</td>"), std::string::npos);
+  EXPECT_NE(html.find("<td class=\"usage\">20</td>"), std::string::npos);
+  EXPECT_NE(html.find("8:05"), std::string::npos);
+  EXPECT_NE(html.find("17:30"), std::string::npos);
+  EXPECT_NE(html.find("<polyline"), std::string::npos) << "the limit line";
+  // The pattern as runs: 20 minutes of use from 8:05 and 100 without.
+  EXPECT_NE(html.find("width=\"20\" height=\"22\" fill=\"#1f5fa8\""), std::string::npos);
+  EXPECT_NE(html.find("width=\"100\" height=\"22\" fill=\"#9fc3ea\""), std::string::npos);
+  EXPECT_EQ(html.find("<script"), std::string::npos);
+  EXPECT_EQ(html.find("123456789012345"), std::string::npos) << "the account number is not repeated on the page";
+}
+
+TEST(ReportPage, EscapesEveryValueItShows) {
+  const ReportQuery q{1, "<script>alert(1)</script>", "6-Feb-2011 9:7"};
+  const std::string html =
+      render_report(q, {day("2011-02-06", 10, 240, "a\"><img src=x onerror=alert(1)>"), day("2011-02-06", 5, 240)});
+  EXPECT_EQ(html.find("<script>"), std::string::npos);
+  EXPECT_EQ(html.find("<img"), std::string::npos);
+  EXPECT_NE(html.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
+  EXPECT_NE(html.find("a&quot;&gt;&lt;img"), std::string::npos);
+}
+
+TEST(ReportPage, SaysSoWhenNoDayHasArrivedYet) {
+  const std::string html = render_report({1, "anna", "6-Feb-2011 9:7"}, {});
+  EXPECT_NE(html.find("No days have been received for anna yet"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lumora::report

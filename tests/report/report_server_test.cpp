@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "server_fixture.h"
+
+namespace lumora::report::test {
+namespace {
+
+using ReportServerTest = ServerTest;
+
+bool is_account_number(const std::string& text) {
+  return text.size() == 15 && text[0] != '0' &&
+         std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+TEST_P(ReportServerTest, ASignUpGetsAFreshFifteenDigitAccount) {
+  const std::string first = sign_up();
+  const std::string second = sign_up();
+  EXPECT_TRUE(is_account_number(first)) << first;
+  EXPECT_TRUE(is_account_number(second)) << second;
+  EXPECT_NE(first, second);
+  EXPECT_EQ(store->count_accounts(), 2);
+}
+
+TEST_P(ReportServerTest, AUsageDayIsAcceptedAndAResendReplacesItsRow) {
+  const std::string account = sign_up();
+  ASSERT_TRUE(is_account_number(account)) << account;
+  const std::string reply = send(usage_record_message(record(account, "5-Feb-2011", 3)));
+  EXPECT_TRUE(usage_accepted(reply)) << reply;
+  EXPECT_TRUE(usage_accepted(send(usage_record_message(record(account, "5-Feb-2011", 3)))));
+  EXPECT_TRUE(usage_accepted(send(usage_record_message(record(account, "6-Feb-2011", 3)))));
+  EXPECT_EQ(store->count_days(), 2);
+}
+
+TEST_P(ReportServerTest, TheReportAddressShowsTheAccountsDays) {
+  const std::string account = sign_up();
+  ASSERT_TRUE(usage_accepted(send(usage_record_message(record(account, "5-Feb-2011", 3)))));
+  const auto page = get(report_path(account));
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->status, 200);
+  EXPECT_EQ(page->get_header_value("Content-Type"), "text/html; charset=utf-8");
+  EXPECT_EQ(page->get_header_value("Referrer-Policy"), "no-referrer");
+  EXPECT_NE(page->get_header_value("Content-Security-Policy").find("default-src 'none'"), std::string::npos);
+  EXPECT_NE(page->body.find("Sat 5 Feb 2011"), std::string::npos);
+  EXPECT_NE(page->body.find("<td class=\"usage\">3</td>"), std::string::npos);
+  EXPECT_NE(page->body.find("<svg"), std::string::npos);
+
+  // A fresh account has a page with nothing on it yet; a number never given out has none.
+  const auto empty = get(report_path(sign_up()));
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->status, 200);
+  EXPECT_NE(empty->body.find("No days have been received"), std::string::npos);
+  const auto unknown = get(report_path("111111111111111"));
+  ASSERT_TRUE(unknown);
+  EXPECT_EQ(unknown->status, 404);
+}
+
+TEST_P(ReportServerTest, HealthAnswersWhileTheDatabaseDoes) {
+  const auto health = get("/health");
+  ASSERT_TRUE(health);
+  EXPECT_EQ(health->status, 200);
+  EXPECT_EQ(health->body, "ok\n");
+}
+
+TEST_P(ReportServerTest, SignUpsAreLimitedPerAddress) {
+  server.reset();
+  options.signups_per_hour = 2;
+  start();
+  EXPECT_TRUE(is_account_number(sign_up()));
+  EXPECT_TRUE(is_account_number(sign_up()));
+  // The program reads no number from the refusal, so it makes no account.
+  EXPECT_EQ(sign_up(), "");
+  EXPECT_EQ(store->count_accounts(), 2);
+}
+
+LUMORA_BOTH_STORES(ReportServerTest);
+
+}  // namespace
+}  // namespace lumora::report::test
