@@ -22,8 +22,9 @@ const char* const kStyle =
     ".summary{display:flex;flex-wrap:wrap;gap:.5rem 1.5rem;margin:0;padding:0;list-style:none}"
     ".summary b{display:block;font-size:1.3rem}"
     ".table-wrap{overflow-x:auto}table{border-collapse:collapse;width:100%;font-size:.95rem}"
-    "th,td{padding:.3rem .5rem;border-bottom:1px solid #ddd;text-align:right;white-space:nowrap}"
-    "th:first-child,td:first-child,th.text,td.text{text-align:left}"
+    "th,td{padding:.3rem .4rem;border-bottom:1px solid #ddd;text-align:right;white-space:nowrap}"
+    "th{white-space:normal;vertical-align:bottom}th:first-child,td:first-child,th.text,td.text{text-align:left}"
+    "@media (max-width:30rem){body{padding:.6rem}table{font-size:.85rem}th,td{padding:.25rem .2rem}}"
     ".over{color:#a4290b;font-weight:600}.legend{font-size:.85rem;color:#444}"
     ".swatch{display:inline-block;width:.8em;height:.8em;margin:0 .3em 0 .8em;vertical-align:-.05em}"
     "@media (prefers-color-scheme:dark){body{background:#121212;color:#eee}th,td{border-color:#333}"
@@ -139,40 +140,52 @@ std::string usage_chart(const std::vector<DateTotal>& totals) {
   return svg;
 }
 
+// Each day a row of 144 ten-minute cells: the darker the cell, the more of its minutes had
+// keyboard use; a pale cell means the program ran without use. The day's name sits above
+// its row so the whole width is left for the cells on a phone.
 std::string pattern_heat_map(const std::vector<StoredDay>& oldest_first, bool name_machines) {
-  constexpr int kLeft = 210, kRow = 26, kTop = 40;
-  const int height = kTop + static_cast<int>(oldest_first.size()) * kRow + 8;
-  const int width = kLeft + kMinutesPerDay + 10;
+  constexpr int kCell = 4, kBin = 10, kBins = kMinutesPerDay / kBin, kLabel = 18, kCells = 16, kTop = 22;
+  constexpr int kRow = kLabel + kCells + 4;
+  const int width = kBins * kCell + 2;
+  const int height = kTop + static_cast<int>(oldest_first.size()) * kRow;
   std::string svg = "<svg role=\"img\" aria-labelledby=\"pattern-title\" viewBox=\"0 0 " + number(width) + " " +
-                    number(height) + "\" font-size=\"22\"><title id=\"pattern-title\">Minutes of each day with "
-                    "keyboard use (dark) and with the program running without use (light)</title>";
-  for (int hour = 0; hour <= 24; hour += 3) {
-    const int x = kLeft + hour * 60;
-    svg += "<line x1=\"" + number(x) + "\" x2=\"" + number(x) + "\" y1=\"" + number(kTop - 8) + "\" y2=\"" +
-           number(height - 8) + "\" stroke=\"#8886\"/>";
-    svg += "<text x=\"" + number(x) + "\" y=\"" + number(kTop - 14) + "\" text-anchor=\"middle\" "
-           "fill=\"currentColor\">" + number(hour) + ":00</text>";
+                    number(height) + "\" font-size=\"14\" style=\"max-width:" + number(width * 2) +
+                    "px\"><title id=\"pattern-title\">Keyboard use in each ten minutes of each day: darker is more "
+                    "use, pale is the program running without use</title>";
+  for (int hour = 0; hour <= 24; hour += 6) {
+    const int x = 1 + hour * 60 / kBin * kCell;
+    svg += "<line x1=\"" + number(x) + "\" x2=\"" + number(x) + "\" y1=\"" + number(kTop - 4) + "\" y2=\"" +
+           number(height) + "\" stroke=\"#8886\"/>";
+    const char* anchor = hour == 0 ? "start" : hour == 24 ? "end" : "middle";
+    svg += "<text x=\"" + number(x) + "\" y=\"" + number(kTop - 8) + "\" text-anchor=\"" + anchor +
+           "\" fill=\"currentColor\">" + number(hour) + ":00</text>";
   }
   for (std::size_t row = 0; row < oldest_first.size(); ++row) {
     const StoredDay& d = oldest_first[row];
     const int y = kTop + static_cast<int>(row) * kRow;
-    std::string label = short_date(d.date);
-    if (name_machines) label += " " + d.machine.substr(0, 10);
-    svg += "<text x=\"" + number(kLeft - 10) + "\" y=\"" + number(y + kRow - 8) +
-           "\" text-anchor=\"end\" fill=\"currentColor\">" + html_escape(label) + "</text>";
-    svg += "<rect x=\"" + number(kLeft) + "\" y=\"" + number(y) + "\" width=\"" + number(kMinutesPerDay) +
-           "\" height=\"" + number(kRow - 4) + "\" fill=\"#8882\"/>";
-    // One rectangle per run of equal minutes keeps the page small.
-    const std::string& p = d.pattern;
-    for (std::size_t start = 0; start < p.size();) {
-      std::size_t end = start;
-      while (end < p.size() && p[end] == p[start]) ++end;
-      if (p[start] == 'A' || p[start] == 'L') {
-        svg += "<rect x=\"" + number(kLeft + static_cast<int>(start)) + "\" y=\"" + number(y) + "\" width=\"" +
-               number(static_cast<int>(end - start)) + "\" height=\"" + number(kRow - 4) + "\" fill=\"" +
-               (p[start] == 'A' ? "#1f5fa8" : "#9fc3ea") + "\"/>";
+    std::string label = date_text(d.date);
+    if (name_machines) label += ", " + d.machine;
+    svg += "<text x=\"1\" y=\"" + number(y + kLabel - 4) + "\" fill=\"currentColor\">" + html_escape(label) + "</text>";
+    const int cells_top = y + kLabel;
+    svg += "<rect x=\"1\" y=\"" + number(cells_top) + "\" width=\"" + number(kBins * kCell) + "\" height=\"" +
+           number(kCells) + "\" fill=\"#8882\"/>";
+    for (int bin = 0; bin < kBins; ++bin) {
+      int used = 0, running = 0;
+      for (int m = bin * kBin; m < (bin + 1) * kBin && m < static_cast<int>(d.pattern.size()); ++m) {
+        used += d.pattern[m] == 'A';
+        running += d.pattern[m] == 'L';
       }
-      start = end;
+      if (used == 0 && running == 0) continue;
+      const std::string x = number(1 + bin * kCell);
+      if (used == 0) {
+        svg += "<rect x=\"" + x + "\" y=\"" + number(cells_top) + "\" width=\"" + number(kCell) + "\" height=\"" +
+               number(kCells) + "\" fill=\"#9fc3ea\"/>";
+      } else {
+        char opacity[8];
+        std::snprintf(opacity, sizeof opacity, "%.2f", 0.3 + 0.7 * used / kBin);
+        svg += "<rect x=\"" + x + "\" y=\"" + number(cells_top) + "\" width=\"" + number(kCell) + "\" height=\"" +
+               number(kCells) + "\" fill=\"#1f5fa8\" fill-opacity=\"" + opacity + "\"/>";
+      }
     }
   }
   svg += "</svg>";
@@ -257,14 +270,15 @@ std::string render_report(const ReportQuery& query, const std::vector<StoredDay>
           "<span class=\"swatch\" style=\"background:#d2691e\"></span>over the limit"
           "<span class=\"swatch\" style=\"background:#c0392b;height:.2em\"></span>daily limit</p>";
   body += "<h2>Minute pattern</h2>" + pattern_heat_map(oldest_first, several_machines);
-  body += "<p class=\"legend\"><span class=\"swatch\" style=\"background:#1f5fa8\"></span>keyboard in use"
+  body += "<p class=\"legend\"><span class=\"swatch\" style=\"background:#1f5fa8\"></span>keyboard in use "
+          "(darker: more of the ten minutes)"
           "<span class=\"swatch\" style=\"background:#9fc3ea\"></span>running, no use"
           "<span class=\"swatch\" style=\"background:#8882\"></span>no data</p>";
 
   body += "<h2>Days</h2><div class=\"table-wrap\"><table><thead><tr><th>Date</th>";
   if (several_machines) body += "<th class=\"text\">Computer</th>";
-  body += "<th>First active</th><th>Last active</th><th>Usage (min)</th><th>Limit (min)</th>"
-          "<th>Logged on (min)</th></tr></thead><tbody>";
+  body += "<th>First active</th><th>Last active</th><th>Usage</th><th>Limit</th>"
+          "<th>Logged on</th></tr></thead><tbody>";
   for (const StoredDay& d : days_newest_first) {
     const bool over = d.usage_threshold > 0 && d.usage_minutes > d.usage_threshold;
     body += "<tr data-date=\"" + html_escape(d.date) + "\"><td>" + html_escape(date_text(d.date)) + "</td>";
@@ -275,7 +289,7 @@ std::string render_report(const ReportQuery& query, const std::vector<StoredDay>
             (over ? " over" : "") + "\">" + number(d.usage_minutes) + "</td><td>" + number(d.usage_threshold) +
             "</td><td>" + number(d.logon_minutes) + "</td></tr>";
   }
-  body += "</tbody></table></div>";
+  body += "</tbody></table></div><p class=\"legend\">Usage, limit and logged-on time in minutes.</p>";
   return page("Lumora report for " + query.logon, body);
 }
 

@@ -200,7 +200,7 @@ pid_t DesktopSession::launch(const ClockSpec& clock, const std::vector<std::stri
   std::vector<std::string> environment{"DISPLAY=" + display(), kProgramPlatform,
                                        "LUMORA_APP_DIR=" + app_folder().string(),
                                        "LUMORA_USER_HIVE=" + user_hive().string(),
-                                       "LUMORA_SYSTEM_HIVE=" + (home() / "system.reg").string(),
+                                       "LUMORA_SYSTEM_HIVE=" + system_hive().string(),
                                        std::string("LD_PRELOAD=") + kFaketimeLibrary};
   if (clock.movable) {
     std::ofstream(folder_ / "clock.rc") << faketime_text(offset, clock.rate) << "\n";
@@ -333,6 +333,10 @@ void DesktopSession::keys(const std::vector<std::string>& names) {
   run(argv, {"DISPLAY=" + display()});
 }
 
+void DesktopSession::type_text(const std::string& text) {
+  run({"xdotool", "type", "--delay", "40", text}, {"DISPLAY=" + display()});
+}
+
 void DesktopSession::click(int x, int y, int button) {
   run({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", std::to_string(button)},
       {"DISPLAY=" + display()});
@@ -350,6 +354,15 @@ void DesktopSession::screenshot(const std::string& name) {
 
 std::optional<std::string> DesktopSession::stored_value(const std::string& section, const std::string& name) {
   const RegistryHive hive = RegistryHive::parse(read_text(user_hive()), "HKEY_CURRENT_USER", user_hive().string());
+  const HiveValue* value = hive.find_value({"SOFTWARE", "Quarnel", "Lumora", section}, name);
+  if (!value) return std::nullopt;
+  return value->data;
+}
+
+std::optional<std::string> DesktopSession::stored_system_value(const std::string& section, const std::string& name) {
+  if (!fs::exists(system_hive())) return std::nullopt;
+  const RegistryHive hive =
+      RegistryHive::parse(read_text(system_hive()), "HKEY_LOCAL_MACHINE", system_hive().string());
   const HiveValue* value = hive.find_value({"SOFTWARE", "Quarnel", "Lumora", section}, name);
   if (!value) return std::nullopt;
   return value->data;

@@ -73,6 +73,8 @@ class DesktopSession {
   std::filesystem::path home() const { return folder_ / "home"; }
   std::filesystem::path app_folder() const { return home() / "app"; }
   std::filesystem::path user_hive() const { return home() / "user.reg"; }
+  // HKEY_LOCAL_MACHINE: the web addresses and the account number.
+  std::filesystem::path system_hive() const { return home() / "system.reg"; }
   std::filesystem::path database() const { return app_folder() / "lme.lml"; }
 
   // Starts the real program; `arguments` go on its command line.
@@ -110,6 +112,8 @@ class DesktopSession {
   void tap_key();
   // Keys sent from the keyboard (xdotool key ...).
   void keys(const std::vector<std::string>& names);
+  // Text typed at the keyboard into the focused window (xdotool type ...).
+  void type_text(const std::string& text);
   void click(int x, int y, int button = 1);
   // Opens the tray icon's menu with the right button.
   void open_tray_menu();
@@ -117,6 +121,7 @@ class DesktopSession {
 
   // The stores as the program left them.
   std::optional<std::string> stored_value(const std::string& section, const std::string& name);
+  std::optional<std::string> stored_system_value(const std::string& section, const std::string& name);
   std::string stored_pattern();
   // Throws what the hive parser throws when the file cannot be read.
   // One minute of the stored pattern; 'X' when there is none yet.

@@ -52,9 +52,16 @@ TEST(ReportPage, ShowsUsagePerDayWithTheLimitThePatternAndTheActiveTimes) {
   EXPECT_NE(html.find("8:05"), std::string::npos);
   EXPECT_NE(html.find("17:30"), std::string::npos);
   EXPECT_NE(html.find("<polyline"), std::string::npos) << "the limit line";
-  // The pattern as runs: 20 minutes of use from 8:05 and 100 without.
-  EXPECT_NE(html.find("width=\"20\" height=\"22\" fill=\"#1f5fa8\""), std::string::npos);
-  EXPECT_NE(html.find("width=\"100\" height=\"22\" fill=\"#9fc3ea\""), std::string::npos);
+  // The pattern in ten-minute cells: use from 8:05 to 8:25 fills 8:10 to 8:20 wholly and
+  // half of the cells on either side; 8:25 to 10:04 ran without use.
+  const auto cell = [&](int minute) {
+    const auto at = html.find("<rect x=\"" + std::to_string(1 + minute / 10 * 4) + "\"");
+    return at == std::string::npos ? std::string() : html.substr(at, html.find("/>", at) - at);
+  };
+  EXPECT_NE(cell(8 * 60).find("fill-opacity=\"0.65\""), std::string::npos) << cell(8 * 60);
+  EXPECT_NE(cell(8 * 60 + 10).find("fill-opacity=\"1.00\""), std::string::npos) << cell(8 * 60 + 10);
+  EXPECT_NE(cell(9 * 60 + 50).find("fill=\"#9fc3ea\""), std::string::npos) << cell(9 * 60 + 50);
+  EXPECT_EQ(cell(10 * 60 + 10), "") << "no data: no cell";
   EXPECT_EQ(html.find("<script"), std::string::npos);
   EXPECT_EQ(html.find("123456789012345"), std::string::npos) << "the account number is not repeated on the page";
 }
