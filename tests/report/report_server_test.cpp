@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include "server_fixture.h"
 
@@ -75,6 +77,40 @@ TEST_P(ReportServerTest, SignUpsAreLimitedPerAddress) {
 }
 
 LUMORA_BOTH_STORES(ReportServerTest);
+
+}  // namespace
+}  // namespace lumora::report::test
+
+namespace lumora::report::test {
+namespace {
+
+// Built with TLS: the same service over HTTPS, with a certificate made for the test.
+TEST(ReportServerTls, ServesHttpsWithTheGivenCertificate) {
+  const char* root = std::getenv("LUMORA_TEST_ROOT");
+  const std::filesystem::path folder = std::filesystem::path(root ? root : "/tmp") / "tls";
+  std::filesystem::create_directories(folder);
+  const std::string certificate = (folder / "cert.pem").string(), key = (folder / "key.pem").string();
+  const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " + key +
+                           " -out " + certificate + " >/dev/null 2>&1";
+  ASSERT_EQ(std::system(make.c_str()), 0) << "openssl could not make a certificate";
+  auto store = open_sqlite_store((folder / "lumora-report.db").string());
+  store->migrate();
+  ServerOptions options;
+  options.port = 0;
+  options.tls_certificate = certificate;
+  options.tls_private_key = key;
+  ReportServer server(options, *store);
+  server.start_in_background();
+  EXPECT_EQ(server.base_url().rfind("https://127.0.0.1:", 0), 0u);
+  httplib::SSLClient client("127.0.0.1", server.port());
+  client.set_ca_cert_path(certificate.c_str());
+  client.enable_server_certificate_verification(true);
+  const auto health = client.Get("/health");
+  ASSERT_TRUE(health) << httplib::to_string(health.error());
+  EXPECT_EQ(health->status, 200);
+  httplib::Client plain("127.0.0.1", server.port());
+  EXPECT_FALSE(plain.Get("/health")) << "plain HTTP on the TLS port";
+}
 
 }  // namespace
 }  // namespace lumora::report::test
