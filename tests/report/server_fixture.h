@@ -10,10 +10,12 @@
 #include "http_recorder.h"
 #include "online/clsSOAP.h"
 #include "online/http_transport.h"
+#include "online/transfer_process.h"
 #include "online/report_address.h"
 #include "online/soap_message.h"
 #include "report/report_server.h"
 #include "store_backends.h"
+#include "test_paths.h"
 #include "util/clsFunctions.h"
 
 namespace lumora::report::test {
@@ -62,7 +64,8 @@ class ServerTest : public StoreTest {
   ServerOptions options;
   std::unique_ptr<ReportServer> server;
   lumora::test::FixedConnectivity connectivity{true};
-  CurlHttpTransport transport;
+  // The desktop program's own transport: each message one run of its transfer helper.
+  TransferProcessTransport transport{lumora::test::kTransferProgram};
 };
 
 }  // namespace lumora::report::test
