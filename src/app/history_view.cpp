@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -517,8 +518,19 @@ void HistoryView::build_controls() {
 
 void HistoryView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (!fitted_) fit_to_screen();
   // What was saved since the window was last open, and a day change while it was hidden.
   reload();
+}
+
+void HistoryView::fit_to_screen() {
+  fitted_ = true;
+  const QScreen* shown_on = screen();
+  if (!shown_on) return;
+  // A small screen gets a smaller window rather than one that reaches past its edges.
+  const QSize room = shown_on->availableGeometry().size() * 0.9;
+  const QSize fitted = size().boundedTo(room).expandedTo(minimumSizeHint());
+  if (fitted != size()) resize(fitted);
 }
 
 void HistoryView::set_day_count(int days) {

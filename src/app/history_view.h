@@ -175,6 +175,7 @@ class HistoryView final : public QWidget {
 
  private:
   void build_controls();
+  void fit_to_screen();
   void show_series();
   void show_current_day(int index);
   void show_status(const QString& text, bool problem);
@@ -185,6 +186,7 @@ class HistoryView final : public QWidget {
   HistorySeries series_;
   std::string stored_today_;  // today's row as last read
   bool nothing_stored_ = true;
+  bool fitted_ = false;
   QStackedWidget* pictures_ = nullptr;
 };
 

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "desktop_session.h"
+#include "platform/identity.h"
+#include "usage_year.h"
+#include "util/clsFunctions.h"
 
 namespace lumora::test {
 namespace {
@@ -118,6 +121,84 @@ TEST(DesktopHosts, AScreenReaderHearsTheNextBreakAndTheBreakThatWouldAvoidIt) {
   EXPECT_TRUE(std::any_of(heard.begin(), heard.end(),
                           [](const std::string& line) { return line.rfind("changed|Currently ", 0) == 0; }))
       << joined(heard);
+  EXPECT_EQ(desk.terminate(), 0) << desk.log_text();
+}
+
+// Where an object of the program is on the screen and what a screen reader hears of it.
+struct HeardObject {
+  int x = 0, y = 0, width = 0, height = 0;
+  std::string name;
+  std::string description;
+};
+
+std::optional<HeardObject> heard_object(DesktopSession& desk, pid_t program, const std::string& name) {
+  std::stringstream line(desk.run_script("accessible_object.py", {std::to_string(program), name}));
+  HeardObject object;
+  if (!(line >> object.x >> object.y >> object.width >> object.height)) return std::nullopt;
+  line.ignore(1);
+  std::getline(line, object.name, '|');
+  std::getline(line, object.description);
+  return object;
+}
+
+TEST(DesktopHosts, AScreenReaderHearsTheFiguresOfTheHistoryDayUnderThePointerAndTheKeys) {
+  DesktopSession desk(test_folder("history-reader"), {TrayHost::kXEmbed, true});
+  desk.turn_on_screen_reader_support();
+  // A stored month of this computer and user, so this start is a later run (window hidden).
+  const SystemIdentity identity;
+  FunctionServices services;
+  services.identity = &identity;
+  const clsFunctions functions(services);
+  UsageYear month;
+  month.today = {2011, 2, 7};
+  month.days = 31;
+  month.machine = functions.f_machinelogon(1);
+  month.user = functions.f_machinelogon(2);
+  write_usage_year(desk.database(), month);
+  const pid_t program = desk.launch(ten_twelve(1));
+  ASSERT_TRUE(wait_until([&] { return desk.tray_icon().has_value(); })) << desk.log_text();
+  const WindowInfo icon = *desk.tray_icon();
+  desk.click(icon.x + icon.width / 2, icon.y + icon.height / 2);
+  ASSERT_TRUE(wait_until([&] { return desk.main_window().has_value(); })) << desk.log_text();
+  const WindowInfo window = *desk.main_window();
+  desk.click(window.x + 16 + 56, window.y + 13 + 20 + 2 * 38);  // "Keyboard Usage"
+
+  // The link is found and clicked where the screen reader says it is (on its text, at the
+  // left of the label).
+  std::optional<HeardObject> link;
+  ASSERT_TRUE(wait_until([&] { return (link = heard_object(desk, program, "History...")).has_value(); }))
+      << desk.log_text();
+  desk.click(link->x + 8, link->y + link->height / 2);
+  ASSERT_TRUE(wait_until([&] { return desk.window_named("Lumora History").has_value(); })) << desk.log_text();
+
+  // The pointer on the bar of the day over the limit (three days back, of the last 30; the
+  // bars leave 40 pixels on the left for the hours and 8 on the right).
+  std::optional<HeardObject> bars;
+  ASSERT_TRUE(wait_until([&] { return (bars = heard_object(desk, program, "Keyboard usage per day")).has_value(); }));
+  const double slot = (bars->width - 48) / 30.0;
+  desk.click(bars->x + 40 + static_cast<int>((26 + 0.5) * slot), bars->y + bars->height - 24);
+  const std::string busy =
+      "Fri 2011-02-04: first active 07:00, last active 16:59, total 10 hours, longest continuous usage 10 hours, "
+      "over the daily limit of 6 hours.";
+  std::vector<std::string> heard;
+  ASSERT_TRUE(wait_until([&] {
+    heard = lines_of(desk.run_script("screen_reader.py", {std::to_string(program)}));
+    return has_line(heard, busy);
+  })) << joined(heard) << desk.log_text();
+  EXPECT_EQ(heard_object(desk, program, "Keyboard usage per day")->description, busy);
+  desk.screenshot("history-window-screen-reader");
+
+  // The keys move along the days, and the figures follow.
+  desk.keys({"Right"});
+  ASSERT_TRUE(wait_until([&] {
+    heard = lines_of(desk.run_script("screen_reader.py", {std::to_string(program)}));
+    return std::any_of(heard.begin(), heard.end(),
+                       [](const std::string& line) { return line.rfind("Sat 2011-02-05: first active ", 0) == 0; });
+  })) << joined(heard);
+  desk.keys({"End"});
+  ASSERT_TRUE(wait_until([&] {
+    return heard_object(desk, program, "Keyboard usage per day")->description.rfind("Mon 2011-02-07 (today)", 0) == 0;
+  }));
   EXPECT_EQ(desk.terminate(), 0) << desk.log_text();
 }
 
