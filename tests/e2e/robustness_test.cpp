@@ -12,7 +12,9 @@
 #include <random>
 #include <thread>
 
+#include "http_recorder.h"
 #include "journey.h"
+#include "lumora_version.h"
 
 namespace lumora::test {
 namespace {
@@ -258,6 +260,56 @@ TEST_F(Robustness, TheXServerGoingAwaySavesTheDaysRow) {
   const std::vector<DayRow> rows = desk_->day_rows();
   ASSERT_EQ(rows.size(), 1u) << desk_->log_text();
   EXPECT_EQ(rows[0].pattern.substr(9 * 60 + 11, 3), "AAA");
+}
+
+// The account and the upload address as an administrator sets them, for client 73, whose
+// uploads come every odd minute.
+void write_machine_settings(const fs::path& hive, const std::string& upload_address) {
+  std::ofstream(hive) << "Windows Registry Editor Version 5.00\r\n\r\n"
+                      << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\r\n"
+                      << "\"config_01\"=\"73\"\r\n"
+                      << "\"web_02\"=\"" << upload_address << "\"\r\n";
+}
+
+TEST_F(Robustness, AServiceAnsweringAByteASecondHoldsNoHeartbeatAndIsAbandonedAtTheEnd) {
+  TricklingServer slow(dodata_response("done_1"), 1s);
+  write_machine_settings(desk_->home() / "system.reg", slow.url("/upload"));
+  // The quiet five minutes end a little after 09:38:30 (the start itself takes some simulated
+  // seconds), so the first upload goes at 09:39:01. On this clock the helper's own limits
+  // (two simulated minutes) would end the exchange two minutes later.
+  desk_->launch({local_epoch(2011, 2, 5, 9, 33, 30), 10, "", false}, {kDebugSwitch});
+  ASSERT_TRUE(wait_until([&] { return desk_->main_window() && desk_->tray_icon(); })) << desk_->log_text();
+  ASSERT_TRUE(drive([&] { return !slow.bodies().empty(); }, true)) << desk_->log_text();
+  const int sent_at = program_minute();
+  EXPECT_EQ(sent_at, 9 * 60 + 39);
+
+  // The answer trickles in while the heartbeat goes on: the typing of the minute the request
+  // went out in is saved at its end, and the clock moves on into the next minute.
+  ASSERT_TRUE(drive_to_minute(sent_at + 1, true)) << desk_->log_text();
+  EXPECT_EQ(desk_->stored_minute(sent_at), 'A');
+  EXPECT_LT(slow.bytes_sent(), slow.reply_size());
+  EXPECT_EQ(slow.bodies().size(), 1u);
+  EXPECT_TRUE(debug_lines("Web Upload :: ").empty()) << "no answer has come";
+
+  // The request is today's record as ever, in its frame with the program's version.
+  const std::string body = slow.bodies()[0];
+  const std::string head =
+      "<SOAP:Envelope xmlns:SOAP=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP:Header></SOAP:Header>"
+      "<SOAP:Body><m:DoData xmlns:m=\"urn:soapserver/soap:lmModule\"><LM_CLIENT>73</LM_CLIENT><LM_MACHINE>";
+  const std::string tail = "</LM_USAGE_PATTERN><LMV></LMV><LM_VERSION>" + std::to_string(kVersionMajor) + "." +
+                           std::to_string(kVersionMinor) + "</LM_VERSION></m:DoData></SOAP:Body></SOAP:Envelope>";
+  EXPECT_EQ(body.substr(0, head.size()), head) << body;
+  ASSERT_GE(body.size(), tail.size());
+  EXPECT_EQ(body.substr(body.size() - tail.size()), tail) << body;
+  EXPECT_NE(body.find("<LM_DATE>5-Feb-2011</LM_DATE>"), std::string::npos) << body;
+
+  // SIGTERM ends the program at once: the exchange is abandoned and the service sees the
+  // connection close before its answer is through.
+  EXPECT_EQ(desk_->terminate(), 0) << desk_->log_text();
+  EXPECT_TRUE(wait_until([&] { return slow.open_connections() == 0; }, 10s));
+  EXPECT_LT(slow.bytes_sent(), slow.reply_size());
+  EXPECT_TRUE(debug_lines("Web Upload :: ").empty());
+  EXPECT_EQ(desk_->database_integrity(), "ok");
 }
 
 }  // namespace
