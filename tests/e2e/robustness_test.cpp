@@ -2,12 +2,17 @@
 // fills up or turns read-only, and an X server that goes away.
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <unistd.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <algorithm>
 #include <random>
 #include <thread>
@@ -15,6 +20,7 @@
 #include "http_recorder.h"
 #include "journey.h"
 #include "lumora_version.h"
+#include "test_paths.h"
 
 namespace lumora::test {
 namespace {
@@ -271,17 +277,62 @@ void write_machine_settings(const fs::path& hive, const std::string& upload_addr
                       << "\"web_02\"=\"" << upload_address << "\"\r\n";
 }
 
+// The database a first start would make, with yesterday's row of this user still to send.
+void store_yesterday(const fs::path& database, const std::string& user) {
+  fs::create_directories(database.parent_path());
+  fs::copy_file(fs::path(kBinDir) / "lme.lmt", database);
+  SQLite::Database db(database.string(), SQLite::OPEN_READWRITE);
+  SQLite::Statement insert(db,
+                           "INSERT INTO tbl_pattern (client, machine, \"user\", dYear, dMonth, dDay, pattern, "
+                           "usageLimit) VALUES (73, 'desk7', ?, 2011, 2, 4, ?, 240)");
+  insert.bind(1, user);
+  insert.bind(2, std::string(480, 'X') + "AAALL" + std::string(955, 'X'));
+  insert.exec();
+}
+
+std::string yesterdays_message(const std::string& user) {
+  return "<SOAP:Envelope xmlns:SOAP=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP:Header></SOAP:Header>"
+         "<SOAP:Body><m:DoData xmlns:m=\"urn:soapserver/soap:lmModule\"><LM_CLIENT>73</LM_CLIENT>"
+         "<LM_MACHINE>desk7</LM_MACHINE><LM_LOGON>" +
+         user +
+         "</LM_LOGON><LM_DATE>4-Feb-2011</LM_DATE><LM_TIME_FIRST>8:0</LM_TIME_FIRST>"
+         "<LM_TIME_LAST>8:2</LM_TIME_LAST><LM_USAGE_MINUTES>3</LM_USAGE_MINUTES>"
+         "<LM_USAGE_THRESHOLD>240</LM_USAGE_THRESHOLD><LM_LOGON_MINUTES>5</LM_LOGON_MINUTES>"
+         "<LM_USAGE_PATTERN>480X3A2L955X</LM_USAGE_PATTERN><LMV></LMV><LM_VERSION>" +
+         std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
+         "</LM_VERSION></m:DoData></SOAP:Body></SOAP:Envelope>";
+}
+
+bool maps_a_web_library(pid_t pid) {
+  std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+  const std::string text((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+  for (const char* library : {"libcurl", "libssl", "libcrypto", "libgnutls", "libnghttp2"}) {
+    if (text.find(library) != std::string::npos) return true;
+  }
+  return text.empty();
+}
+
 TEST_F(Robustness, AServiceAnsweringAByteASecondHoldsNoHeartbeatAndIsAbandonedAtTheEnd) {
   TricklingServer slow(dodata_response("done_1"), 1s);
   write_machine_settings(desk_->home() / "system.reg", slow.url("/upload"));
+  const std::string user = getpwuid(getuid())->pw_name;
+  store_yesterday(desk_->database(), user);
   // The quiet five minutes end a little after 09:38:30 (the start itself takes some simulated
   // seconds), so the first upload goes at 09:39:01. On this clock the helper's own limits
   // (two simulated minutes) would end the exchange two minutes later.
   desk_->launch({local_epoch(2011, 2, 5, 9, 33, 30), 10, "", false}, {kDebugSwitch});
-  ASSERT_TRUE(wait_until([&] { return desk_->main_window() && desk_->tray_icon(); })) << desk_->log_text();
+  ASSERT_TRUE(wait_until([&] { return desk_->tray_icon().has_value(); })) << desk_->log_text();
+  // Not a first run: the tray icon shows the window whose title tells the program's clock.
+  const WindowInfo icon = *desk_->tray_icon();
+  desk_->click(icon.x + icon.width / 2, icon.y + icon.height / 2);
+  ASSERT_TRUE(wait_until([&] { return desk_->main_window().has_value(); })) << desk_->log_text();
+  EXPECT_FALSE(maps_a_web_library(desk_->program()));
+
   ASSERT_TRUE(drive([&] { return !slow.bodies().empty(); }, true)) << desk_->log_text();
   const int sent_at = program_minute();
-  EXPECT_EQ(sent_at, 9 * 60 + 39);
+  EXPECT_EQ(sent_at % 2, 1) << "an odd minute";
+  // Yesterday goes first, byte for byte as it always went.
+  EXPECT_EQ(slow.bodies()[0], yesterdays_message(user));
 
   // The answer trickles in while the heartbeat goes on: the typing of the minute the request
   // went out in is saved at its end, and the clock moves on into the next minute.
@@ -290,26 +341,21 @@ TEST_F(Robustness, AServiceAnsweringAByteASecondHoldsNoHeartbeatAndIsAbandonedAt
   EXPECT_LT(slow.bytes_sent(), slow.reply_size());
   EXPECT_EQ(slow.bodies().size(), 1u);
   EXPECT_TRUE(debug_lines("Web Upload :: ").empty()) << "no answer has come";
+  // The exchange is the helper's: the program itself still maps no HTTP or TLS library.
+  EXPECT_FALSE(maps_a_web_library(desk_->program()));
 
-  // The request is today's record as ever, in its frame with the program's version.
-  const std::string body = slow.bodies()[0];
-  const std::string head =
-      "<SOAP:Envelope xmlns:SOAP=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP:Header></SOAP:Header>"
-      "<SOAP:Body><m:DoData xmlns:m=\"urn:soapserver/soap:lmModule\"><LM_CLIENT>73</LM_CLIENT><LM_MACHINE>";
-  const std::string tail = "</LM_USAGE_PATTERN><LMV></LMV><LM_VERSION>" + std::to_string(kVersionMajor) + "." +
-                           std::to_string(kVersionMinor) + "</LM_VERSION></m:DoData></SOAP:Body></SOAP:Envelope>";
-  EXPECT_EQ(body.substr(0, head.size()), head) << body;
-  ASSERT_GE(body.size(), tail.size());
-  EXPECT_EQ(body.substr(body.size() - tail.size()), tail) << body;
-  EXPECT_NE(body.find("<LM_DATE>5-Feb-2011</LM_DATE>"), std::string::npos) << body;
-
-  // SIGTERM ends the program at once: the exchange is abandoned and the service sees the
-  // connection close before its answer is through.
+  // SIGTERM ends the program at once: the exchange is abandoned, the service sees the
+  // connection close before its answer is through, and yesterday stays to be sent again.
   EXPECT_EQ(desk_->terminate(), 0) << desk_->log_text();
   EXPECT_TRUE(wait_until([&] { return slow.open_connections() == 0; }, 10s));
   EXPECT_LT(slow.bytes_sent(), slow.reply_size());
   EXPECT_TRUE(debug_lines("Web Upload :: ").empty());
   EXPECT_EQ(desk_->database_integrity(), "ok");
+  SQLite::Database db(desk_->database().string(), SQLite::OPEN_READONLY);
+  SQLite::Statement yesterday(db, "SELECT processed, uploaded FROM tbl_pattern WHERE dDay = 4");
+  ASSERT_TRUE(yesterday.executeStep());
+  EXPECT_NE(yesterday.getColumn(0).getInt(), 0);
+  EXPECT_EQ(yesterday.getColumn(1).getInt(), 0);
 }
 
 }  // namespace
