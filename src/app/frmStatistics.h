@@ -303,6 +303,7 @@ class frmStatistics final : public QWidget,
   bool starts_hidden_ = false;
   bool unloaded_ = false;
   bool closing_for_shutdown_ = false;
+  bool sign_up_open_ = false;  // the sign-up dialogue's boxes are showing
 };
 
 }  // namespace lumora

@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUrl>
 
@@ -95,6 +96,10 @@ void frmStatistics::hInternet_Click() {
     }
     // This click opens nothing in the browser, whatever the dialogue's outcome.
     hInternet->url.clear();
+    // The tray menu stays usable while the dialogue's boxes are open; one dialogue at a time.
+    if (sign_up_open_) return;
+    sign_up_open_ = true;
+    const auto closed = qScopeGuard([this] { sign_up_open_ = false; });
     run_sign_up_dialogue();
   });
 }

@@ -221,6 +221,8 @@ TEST_F(SignUpDialogueTest, WhileTheServiceIsSlowABoxSaysSoTheHeartbeatGoesOnAndC
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     requests_while_waiting = slow.bodies().size();
+    // The tray menu's item while the box waits starts no second dialogue.
+    f.tray()->popUpMenuOnlineReporting->trigger();
     // A minute and a second of heartbeats with typing while the answer trickles.
     for (int second = 0; second < 61; ++second) beat(true);
     ModalAnswers::cancel_waiting()(box);
@@ -231,6 +233,7 @@ TEST_F(SignUpDialogueTest, WhileTheServiceIsSlowABoxSaysSoTheHeartbeatGoesOnAndC
   ASSERT_EQ(user.waiting_seen().size(), 1u);
   expect_waiting_box(user.waiting_seen()[0]);
   EXPECT_EQ(requests_while_waiting, 1u);
+  EXPECT_EQ(slow.bodies().size(), 1u);
   EXPECT_EQ(f.oUser().usage_get_pattern()[10 * 60], 'A') << "10:00 was recorded while waiting";
   EXPECT_EQ(f.oUser().name_internet, "0");
   EXPECT_EQ(stored_account(), account_before);
