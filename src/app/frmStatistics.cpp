@@ -992,6 +992,12 @@ void frmStatistics::guarded(const std::string& where, const std::function<void()
     handler();
   } catch (const RegistryError& error) {
     // The file and the reason (a full disk, a read-only folder) say what the user can mend.
+    if (!error.notice_key().empty()) {
+      // The store has said in words what failed; shown now, and once per file and kind.
+      std::cerr << "lumora: " << where << ": " << error.what() << std::endl;
+      show_user_notice(error.notice_key(), error.detail());
+      return;
+    }
     const std::string detail = error.detail().empty() ? "" : ": " + error.detail();
     report_handler_failure(where, error.what() + detail);
   } catch (const std::exception& error) {

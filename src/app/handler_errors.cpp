@@ -1,33 +1,55 @@
 #include "app/handler_errors.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <iostream>
 #include <set>
+
+#include "persistence/user_notices.h"
 
 namespace lumora {
 namespace {
 
-std::set<std::string>& texts_shown() {
+std::set<std::string>& keys_shown() {
   static std::set<std::string> shown;
   return shown;
 }
 
 int g_boxes_shown = 0;
 
-}  // namespace
-
-void report_handler_failure(const std::string& where, const std::string& what) {
-  std::cerr << "lumora: " << where << ": " << what << std::endl;
-  if (!texts_shown().insert(what).second) return;
+void show_box(const std::string& text) {
   ++g_boxes_shown;
-  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Lumora"),
-                              QString::fromStdString("Something went wrong (" + where + "):\n" + what +
-                                                     "\n\nLumora keeps running."),
+  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Lumora"), QString::fromStdString(text),
                               QMessageBox::Ok);
   box->setObjectName(QStringLiteral("lumoraFailureBox"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);
   box->show();
+}
+
+}  // namespace
+
+void report_handler_failure(const std::string& where, const std::string& what, const std::string& key) {
+  std::cerr << "lumora: " << where << ": " << what << std::endl;
+  if (!keys_shown().insert(key.empty() ? what : key).second) return;
+  show_box("Something went wrong (" + where + "):\n" + what + "\n\nLumora keeps running.");
+}
+
+void show_user_notice(const std::string& key, const std::string& text) {
+  if (!keys_shown().insert(key).second) return;
+  show_box(text);
+}
+
+void show_user_notices_in_boxes() {
+  set_user_notice_sink([](const UserNotice& notice) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return;
+    // Queued, so a notice posted off the window thread or in the middle of a store's work
+    // is shown by the event loop.
+    QMetaObject::invokeMethod(
+        app, [key = notice.key, text = notice.text] { show_user_notice(key, text); }, Qt::QueuedConnection);
+  });
 }
 
 int handler_failure_boxes_shown() { return g_boxes_shown; }

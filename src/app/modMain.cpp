@@ -15,12 +15,14 @@
 #include <system_error>
 
 #include "app/frmStatistics.h"
+#include "app/handler_errors.h"
 #include "app/shutdown_signals.h"
 #include "app/single_instance.h"
 #include "breakwindow/frmMessage.h"
 #include "engine/engine_services.h"
 #include "online/transfer_process.h"
 #include "persistence/clsRegistry.h"
+#include "persistence/user_notices.h"
 #include "platform/installed_template.h"
 #include "persistence/usage_database.h"
 #include "platform/clock.h"
@@ -59,6 +61,8 @@ std::optional<std::string> unwritable_reason(const fs::path& file) {
 }
 
 std::string describe_registry_failure(const RegistryError& error) {
+  // The store's own words name the file and the cause.
+  if (!error.notice_key().empty()) return error.detail();
   const std::string code = " (" + std::string(error.what()) + ", error " + std::to_string(error.number()) + ")";
   for (const fs::path& hive : {user_hive_path(), system_hive_path()}) {
     if (const auto reason = unreadable_reason(hive)) {
@@ -113,12 +117,17 @@ int Main(int argc, char** argv) {
   // A second start in the same session leaves at once: no window, no message, no icon.
   SingleInstance instance;
   if (!instance.owns() && !instance.failed()) return 0;
-  if (instance.failed()) std::cerr << "lumora: " << instance.problem() << "; not checking for another copy\n";
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Lumora"));
   QApplication::setQuitOnLastWindowClosed(false);
   ShutdownSignals signals_watch;
+  ShutdownSignals::set_exit_at_once(true);
+  show_user_notices_in_boxes();
+  if (instance.failed()) {
+    post_user_notice({"single-instance", "Lumora cannot make sure that it runs only once in this session: " +
+                                             instance.problem() + ". A second copy started now would not be noticed."});
+  }
 
   const SystemClock clock;
   KeySourceChoice keys = choose_key_source(KeySourceSettings::from_environment(), std::cerr);
@@ -163,6 +172,7 @@ int Main(int argc, char** argv) {
     report_load_failure(error);
     return 1;
   }
+  ShutdownSignals::set_exit_at_once(false);
   return QApplication::exec();
 }
 

@@ -16,9 +16,11 @@ namespace {
 
 constexpr std::array kWatchedSignals{SIGTERM, SIGINT, SIGHUP};
 int g_pipe[2] = {-1, -1};
+volatile sig_atomic_t g_exit_at_once = 0;
 
 // Only async-signal-safe calls here: one write, errno kept for the interrupted code.
 void on_signal(int signal_number) {
+  if (g_exit_at_once) _exit(128 + signal_number);
   const int saved_errno = errno;
   const unsigned char byte = static_cast<unsigned char>(signal_number);
   [[maybe_unused]] const auto written = write(g_pipe[1], &byte, 1);
@@ -50,6 +52,8 @@ ShutdownSignals::~ShutdownSignals() {
   close(g_pipe[1]);
   g_pipe[0] = g_pipe[1] = -1;
 }
+
+void ShutdownSignals::set_exit_at_once(bool on) { g_exit_at_once = on ? 1 : 0; }
 
 void ShutdownSignals::read_pipe() {
   unsigned char byte = 0;

@@ -17,6 +17,12 @@ class ShutdownSignals final : public QObject {
   explicit ShutdownSignals(QObject* parent = nullptr);
   ~ShutdownSignals() override;
 
+  // While on, a watched signal ends the process at once from the handler (status 128 +
+  // the signal's number) instead of going through the event loop: for the start, where
+  // the thread may be busy for seconds (a locked database) or in a box of its own, and
+  // where nothing is yet unsaved.
+  static void set_exit_at_once(bool on);
+
  signals:
   // One of the watched signals arrived; signal_number says which.
   void shutdown_requested(int signal_number);

@@ -8,11 +8,16 @@
 #include "engine/web_exchanges.h"
 #include "persistence/clsLogWriter.h"
 #include "persistence/usage_database.h"
+#include "persistence/user_notices.h"
 #include "util/numeric.h"
 
 namespace lumora {
 
 namespace {
+
+// Each attempt waits the database's busy time-out (2 s), so a start waits about 10 s.
+constexpr int kLockedStartAttempts = 5;
+constexpr int kLockedRetryTimeoutMs = 100;
 
 // The derived values are 32-bit; a product that does not fit is an error rather than a
 // silently wrapped length.
@@ -66,7 +71,39 @@ void clsLumora::open_usage_database() {
   application_first = as_flag(UsageDatabase::prepare_live_file(folder));
   usage_db_path_ = folder / std::string(kLiveDatabaseName);
   usage_db_connection_ = UsageDatabase::connection_text(folder);
-  usage_db_->open(usage_db_connection_);
+  // A lock held by another program (a backup, a person looking at the file) is waited for a
+  // while; then Lumora starts without the database and stores the day once the lock is gone.
+  for (int attempt = 1;; ++attempt) {
+    try {
+      usage_db_->open(usage_db_connection_);
+      return;
+    } catch (const DatabaseLockedError& error) {
+      if (attempt < kLockedStartAttempts) continue;
+      usage_db_locked_ = true;
+      post_user_notice({"locked|" + usage_db_path_.string(),
+                        std::string(error.what()) +
+                            " Lumora keeps running and stores the day's usage in it once it is free."});
+      return;
+    }
+  }
+}
+
+bool clsLumora::reopen_locked_database() {
+  if (!usage_db_locked_) return usage_db_ && usage_db_->is_open();
+  try {
+    // Briefly: this runs inside a heartbeat.
+    usage_db_->open(usage_db_connection_, kLockedRetryTimeoutMs);
+  } catch (const DatabaseLockedError&) {
+    return false;
+  } catch (const std::exception& error) {
+    std::cerr << "lumora: " << error.what() << '\n';
+    usage_db_locked_ = false;
+    return false;
+  }
+  usage_db_locked_ = false;
+  std::cerr << "lumora: the usage database " << usage_db_path_.string() << " is free again\n";
+  if (LM_DEBUG != 0) log_writer_->db_connection(usage_db_->connection());
+  return true;
 }
 
 void clsLumora::log(const std::string& line) {

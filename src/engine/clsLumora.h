@@ -297,6 +297,9 @@ class clsLumora {
 
   // --- creation ---
   void open_usage_database();
+  // After the database was locked at start: tries again, briefly, and saves the day once it
+  // opens; answers whether the database is open.
+  bool reopen_locked_database();
   void log(const std::string& line);
 
   EngineServices services_;
@@ -344,6 +347,8 @@ class clsLumora {
 
   std::unique_ptr<WebUploadRun> upload_run_;
   std::unique_ptr<WebSignUpRun> signup_run_;
+  // The database was locked by another program at start and is not open yet.
+  bool usage_db_locked_ = false;
 };
 
 }  // namespace lumora

@@ -1,5 +1,6 @@
 // The settings store: clsLumora::settings_load and settings_save.
 #include <iostream>
+#include <limits>
 #include <string>
 
 #include "engine/clsLumora.h"
@@ -162,6 +163,30 @@ std::string stored_setting(const clsLumora& engine, SettingTarget target) {
   return {};
 }
 
+// The lengths are kept in seconds as 32-bit numbers; a stored number whose seconds do not fit
+// (2147483647 minutes, say) gets its default instead of stopping the start.
+bool fits_in_seconds(long long value, long long factor) {
+  const long long seconds = value * factor;
+  return seconds >= std::numeric_limits<std::int32_t>::min() &&
+         seconds <= std::numeric_limits<std::int32_t>::max();
+}
+
+void reset_to_default(clsLumora& engine, SettingTarget target, long long stored) {
+  const SettingValue& value = setting_value_of(target);
+  std::cerr << out_of_range_setting_message(value, stored, clsRegistry::hive_file(value.root)) << '\n';
+  assign_setting(engine, target, convert_setting(value, std::string(value.default_text)));
+}
+
+void reset_oversized_lengths(clsLumora& engine) {
+  if (!fits_in_seconds(engine.break1_space_value(), 60))
+    reset_to_default(engine, SettingTarget::break1_space_value, engine.break1_space_value());
+  const long long unit_seconds = engine.break1_mark_unit() == kUnitHours ? 3600 : engine.break1_mark_unit() == kUnitMinutes ? 60 : 1;
+  if (!fits_in_seconds(engine.break1_mark_value(), unit_seconds))
+    reset_to_default(engine, SettingTarget::break1_mark_value, engine.break1_mark_value());
+  if (!fits_in_seconds(engine.break2_mark_value(), 60))
+    reset_to_default(engine, SettingTarget::break2_mark_value, engine.break2_mark_value());
+}
+
 }  // namespace
 
 void clsLumora::settings_load() {
@@ -171,16 +196,17 @@ void clsLumora::settings_load() {
   const std::string section(kConfigurationSection);
   for (const SettingValue& value : setting_values()) {
     // A registry failure is not caught: it ends the load here, as it reaches the caller.
-    const std::string stored = registry.GetStringSetting(
+    const std::string stored = registry.GetStringSettingOrDefault(
         value.root, application, section, std::string(value.name), std::string(value.default_text));
     try {
       assign_setting(*this, value.target, convert_setting(value, stored));
     } catch (const ConversionError&) {
       // A value edited by hand into something unreadable must not stop the program.
-      std::cerr << unreadable_setting_message(value, stored) << '\n';
+      std::cerr << unreadable_setting_message(value, stored, clsRegistry::hive_file(value.root)) << '\n';
       assign_setting(*this, value.target, convert_setting(value, std::string(value.default_text)));
     }
   }
+  reset_oversized_lengths(*this);
   // WORKAROUND: GCC 12 warns falsely (-Wrestrict) on assigning a literal here.
   if (name_internet.empty()) name_internet.push_back('0');
   settings_change();

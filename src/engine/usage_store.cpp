@@ -25,6 +25,8 @@ bool is_pattern_text(const std::string& pattern) {
 
 void clsLumora::usage_registry_save() {
   log("usage_registry_save()");
+  // A database locked at start gets its day's row as soon as it is free.
+  if (usage_db_locked_ && reopen_locked_database()) usage_database_save();
   clsRegistry registry;
   const std::string application(kRegistryApplication);
   const std::string section(kStatisticsSection);
@@ -41,9 +43,9 @@ void clsLumora::usage_registry_load() {
   const std::string application(kRegistryApplication);
   const std::string section(kStatisticsSection);
   const std::string date_text =
-      registry.GetStringSetting(HKEY_CURRENT_USER, application, section,
+      registry.GetStringSettingOrDefault(HKEY_CURRENT_USER, application, section,
                                 std::string(kPatternDateName), clsFunctions::f_formatdate(now()));
-  const std::string pattern = registry.GetStringSetting(
+  const std::string pattern = registry.GetStringSettingOrDefault(
       HKEY_CURRENT_USER, application, section, std::string(kPatternValueName), empty_pattern());
 
   if (const auto day = parse_pattern_date(date_text)) {
@@ -68,6 +70,7 @@ void clsLumora::usage_database_save() {
   // Losing one save is better than stopping the heartbeat: failures end the save quietly,
   // with a line on standard error for whoever looks.
   try {
+    if (usage_db_locked_) reopen_locked_database();
     if (!usage_db_ || !usage_db_->is_open()) return;
     // The calendar day itself, so a time just before midnight cannot round into the next.
     const LocalTime day = from_serial_date(static_cast<double>(serial_day(tick_day_)));

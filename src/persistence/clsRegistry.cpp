@@ -1,9 +1,12 @@
 #include "persistence/clsRegistry.h"
 
 #include <iostream>
+#include <mutex>
 #include <optional>
+#include <set>
 
 #include "persistence/registry_hive.h"
+#include "persistence/user_notices.h"
 #include "platform/folders.h"
 #include "util/numeric.h"
 
@@ -21,8 +24,9 @@ constexpr const char* kNotAString = "Registry data not a string";
 constexpr mode_t kUserHiveMode = 0600;
 constexpr mode_t kSystemHiveMode = 0644;
 
-[[noreturn]] void raise(std::uint32_t code, const char* message, const std::string& detail = {}) {
-  throw RegistryError(kRegistryCodeBase + code, message, detail);
+[[noreturn]] void raise(std::uint32_t code, const char* message, const std::string& detail = {},
+                        const std::string& key = {}) {
+  throw RegistryError(kRegistryCodeBase + code, message, detail, key);
 }
 
 // The hive file standing for a root key, or nothing for a root we do not have.
@@ -57,8 +61,66 @@ bool writable_path(const KeyPath& path) {
   return true;
 }
 
-void report_unreadable(const HiveParseError& error, const char* consequence) {
-  std::cerr << "lumora: registry file " << error.what() << "; " << consequence << std::endl;
+std::string hive_words(std::uint32_t root) {
+  return root == HKEY_LOCAL_MACHINE ? "system settings file" : "settings file";
+}
+
+// Tells the user, once per file, that part of a hive could not be read, where the old file
+// is now, and that Lumora goes on with what it could read.
+void tell_damage(std::uint32_t root, const HiveFile& hive, const HiveDamage& damage,
+                 const std::optional<std::filesystem::path>& copy, const std::string& why_kept) {
+  const std::string file = hive.target_path().string();
+  std::string text = "Lumora could not read all of its " + hive_words(root) + " " + file + ": ";
+  text += damage.line > 0 ? "line " + std::to_string(damage.line) + " " : "";
+  text += damage.line > 0 ? "(" + damage.reason + ")" : damage.reason;
+  if (damage.bad_lines > 1) text += " and " + std::to_string(damage.bad_lines - 1) + " more line(s)";
+  text += ". ";
+  if (copy) {
+    text += "The file as it was is kept as " + copy->string() +
+            "; a fresh one holds what could be read, and defaults stand for the rest.";
+  } else {
+    text += "The file is left as it is (" + why_kept +
+            "); defaults stand for what could not be read.";
+  }
+  post_user_notice({"damaged|" + file + "|" + (copy ? copy->string() : std::string()), text});
+}
+
+// The readable part of the hive; a damaged file is kept aside and replaced by a fresh one
+// from what could be read, so a person's file is never lost and never stops the start.
+RegistryHive readable_hive(std::uint32_t root, const HiveFile& hive) {
+  HiveContents contents = hive.read_readable();
+  if (!contents.damage) return std::move(contents.hive);
+  std::optional<std::filesystem::path> copy;
+  std::string why_kept;
+  try {
+    copy = hive.repair().damaged_copy;
+  } catch (const HiveFileError& error) {
+    why_kept = error.cause();
+  }
+  // Told once per file in this process, whoever reads it first.
+  static std::mutex told_mutex;
+  static std::set<std::string> told;
+  bool first = false;
+  {
+    const std::lock_guard<std::mutex> guard(told_mutex);
+    first = told.insert(hive.target_path().string()).second;
+  }
+  if (first || copy) tell_damage(root, hive, *contents.damage, copy, why_kept);
+  return std::move(contents.hive);
+}
+
+// A hive that could not be written: the user is told once per file and kind of failure, in
+// words, and the caller gets the registry's error carrying the same words.
+[[noreturn]] void raise_write_failure(std::uint32_t root, const HiveFileError& error,
+                                      const std::string& value_names) {
+  const std::string key = "write|" + error.file() + "|" + error.kind();
+  const std::string words = "Lumora could not save " + value_names + " in its " + hive_words(root) +
+                            " " + error.file() + ": " + error.cause() +
+                            ". Lumora keeps running with the values it has in memory.";
+  post_user_notice({key, words});
+  raise(error.code(),
+        error.stage() == HiveFileError::Stage::opening ? kOpenCreateFailed : kSetValueFailed, words,
+        key);
 }
 
 }  // namespace
@@ -77,6 +139,7 @@ void clsRegistry::SaveStringSettings(std::uint32_t sRegistry, std::string sAppNa
   const KeyPath path = section_path(sAppName, sSection);
   if (!writable_path(path)) raise(kWinInvalidParameter, kOpenCreateFailed);
   try {
+    readable_hive(sRegistry, *hive);  // a damaged file is kept aside before anything is written
     hive->update([&](RegistryHive& contents) {
       bool changed = false;
       for (const auto& [name, text] : values) {
@@ -87,13 +150,9 @@ void clsRegistry::SaveStringSettings(std::uint32_t sRegistry, std::string sAppNa
       return changed;
     });
   } catch (const HiveFileError& error) {
-    raise(error.code(),
-          error.stage() == HiveFileError::Stage::opening ? kOpenCreateFailed : kSetValueFailed,
-          error.what());
-  } catch (const HiveParseError& error) {
-    // Rewriting would throw away whatever a person wrote in the file.
-    report_unreadable(error, "it is left as it is and the value is not saved");
-    raise(kWinInvalidData, kOpenCreateFailed);
+    std::string names;
+    for (const auto& [name, text] : values) names += (names.empty() ? "" : ", ") + name;
+    raise_write_failure(sRegistry, error, names);
   }
 }
 
@@ -106,12 +165,9 @@ std::string clsRegistry::GetStringSetting(std::uint32_t sRegistry, std::string s
   const KeyPath path = section_path(sAppName, sSection);
   std::optional<RegistryHive> contents;
   try {
-    contents = hive->read();
+    contents = readable_hive(sRegistry, *hive);
   } catch (const HiveFileError& error) {
-    raise(error.code(), kOpenFailed, error.what());
-  } catch (const HiveParseError& error) {
-    report_unreadable(error, "the default is used");
-    return sDefault;
+    raise(error.code(), kOpenFailed, error.file() + ": " + error.cause());
   }
   const HiveValue* value = contents->find_value(path, sKey);
   if (!value) return sDefault;
@@ -130,11 +186,8 @@ bool clsRegistry::regDoes_Key_Exist(std::uint32_t lngRootKey, std::string strReg
   const KeyPath path = split_key_path(strRegKeyPath);
   if (path.empty()) return true;
   try {
-    return hive->read().key_exists(path);
+    return readable_hive(lngRootKey, *hive).key_exists(path);
   } catch (const HiveFileError&) {
-    return false;
-  } catch (const HiveParseError& error) {
-    report_unreadable(error, "its keys cannot be seen");
     return false;
   }
 }
@@ -154,11 +207,27 @@ bool clsRegistry::regDelete_A_Key(std::uint32_t lngRootKey, std::string strRegKe
     });
   } catch (const HiveFileError&) {
     return false;
-  } catch (const HiveParseError& error) {
-    report_unreadable(error, "it is left as it is and no key is deleted");
-    return false;
   }
   return deleted;
+}
+
+std::string clsRegistry::GetStringSettingOrDefault(std::uint32_t sRegistry, std::string sAppName,
+                                                   std::string sSection, std::string sKey,
+                                                   std::string sDefault) {
+  try {
+    return GetStringSetting(sRegistry, sAppName, sSection, sKey, sDefault);
+  } catch (const RegistryError& error) {
+    if (std::string(error.what()) != kNotAString) throw;
+    std::cerr << "lumora: the value " << sKey << " in " << hive_file(sRegistry)
+              << " is not a text (type " << (error.number() - kRegistryCodeBase)
+              << "); using its default \"" << sDefault << "\"" << std::endl;
+    return sDefault;
+  }
+}
+
+std::string clsRegistry::hive_file(std::uint32_t root) {
+  const std::optional<HiveFile> hive = hive_for(root);
+  return hive ? hive->target_path().string() : std::string();
 }
 
 }  // namespace lumora

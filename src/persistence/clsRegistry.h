@@ -17,16 +17,24 @@ inline constexpr std::uint32_t kErrorBase = 0x80040000;
 // A failed registry operation: a 32-bit number and an English message.
 class RegistryError : public std::runtime_error {
  public:
-  RegistryError(std::uint32_t number, const std::string& message, std::string detail = {})
-      : std::runtime_error(message), number_(number), detail_(std::move(detail)) {}
+  RegistryError(std::uint32_t number, const std::string& message, std::string detail = {},
+                std::string notice_key = {})
+      : std::runtime_error(message),
+        number_(number),
+        detail_(std::move(detail)),
+        notice_key_(std::move(notice_key)) {}
   std::uint32_t number() const { return number_; }
   // What the file system said (the file and the reason), when a hive file failed; the
   // message alone does not tell a user that the disk is full.
   const std::string& detail() const { return detail_; }
+  // The key of the user notice already posted for this failure (user_notices.h); empty when
+  // none was.
+  const std::string& notice_key() const { return notice_key_; }
 
  private:
   std::uint32_t number_;
   std::string detail_;
+  std::string notice_key_;
 };
 
 // Saves and loads named string values under HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE,
@@ -48,6 +56,14 @@ class clsRegistry {
   std::string GetStringSetting(std::uint32_t sRegistry, std::string sAppName,
                                std::string sSection, std::string sKey,
                                std::string sDefault = "");
+  // The same, but a value stored with another type than text also gives sDefault, with a
+  // line on standard error naming the file, the value and the default: for loads that must
+  // not stop over a value edited by hand.
+  std::string GetStringSettingOrDefault(std::uint32_t sRegistry, std::string sAppName,
+                                        std::string sSection, std::string sKey,
+                                        std::string sDefault = "");
+  // The hive file standing for a root key; empty for a root there is none for.
+  static std::string hive_file(std::uint32_t root);
   // Whether the key at the full path (e.g. "SOFTWARE\Quarnel\Lumora") exists.
   bool regDoes_Key_Exist(std::uint32_t lngRootKey, std::string strRegKeyPath);
   // Deletes the named subkey of the key at the full path; true when it was deleted.

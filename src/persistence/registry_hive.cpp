@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <unordered_map>
@@ -88,6 +90,27 @@ void append_utf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
+}
+
+// Windows-1252, the ANSI code page of Western Windows: 0x80-0x9F as that code page has them
+// (the five it leaves undefined as the C1 controls of the same number), the rest as Latin-1.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+std::string utf8_from_windows1252(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 4);
+  for (char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x80) {
+      out += c;
+    } else {
+      append_utf8(out, b < 0xA0 ? kWindows1252High[b - 0x80] : char32_t{b});
+    }
+  }
+  return out;
 }
 
 // UTF-8 text as UTF-16LE bytes; the text must be valid UTF-8.
@@ -445,36 +468,90 @@ std::uint32_t windows_code(int error) {
   }
 }
 
-[[noreturn]] void fail(int error, HiveFileError::Stage stage, const std::string& what,
-                       const std::filesystem::path& path) {
-  throw HiveFileError(windows_code(error), stage,
-                      what + " " + path.string() + ": " + std::strerror(error));
+// The cause of a failure in words a user can act on, and a short name of its kind.
+std::pair<std::string, std::string> cause_of(int error) {
+  switch (error) {
+    case EROFS:
+      return {"the file system is read-only", "read-only"};
+    case ENOSPC:
+    case EDQUOT:
+      return {"the disk is full", "disk-full"};
+    case EACCES:
+    case EPERM:
+      return {"this user has no permission for it", "permission"};
+    case EISDIR:
+      return {"it is not a regular file", "not-a-file"};
+    case ENOTDIR:
+      return {"a part of its path is not a folder", "not-a-folder"};
+    default:
+      return {std::strerror(error), "errno-" + std::to_string(error)};
+  }
 }
 
-// The whole file, or nothing when it does not exist.
-std::optional<std::string> read_file(const std::filesystem::path& path) {
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+// file is the hive the failure concerns; path is what failed (the hive, its folder, its
+// lock or a temporary file beside it), named only in the technical text.
+[[noreturn]] void fail(int error, HiveFileError::Stage stage, const std::string& what,
+                       const std::filesystem::path& path, const std::filesystem::path& file) {
+  auto [cause, kind] = cause_of(error);
+  throw HiveFileError(windows_code(error), stage,
+                      what + " " + path.string() + ": " + std::strerror(error), file.string(),
+                      cause + " (" + std::strerror(error) + ")", kind);
+}
+
+[[noreturn]] void fail(int error, HiveFileError::Stage stage, const std::string& what,
+                       const std::filesystem::path& path) {
+  fail(error, stage, what, path, path);
+}
+
+// A whole hive file, or what stood in the way of reading it.
+struct FileText {
+  std::string text;
+  struct stat info {};
+  bool too_large = false;
+};
+
+// The whole file, or nothing when it does not exist. Anything but a regular file is refused
+// before it is read (a FIFO would wait for ever), and so is one larger than kMaxHiveBytes.
+std::optional<FileText> read_file(const std::filesystem::path& path) {
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (!fd) {
     if (errno == ENOENT) return std::nullopt;
     fail(errno, HiveFileError::Stage::opening, "cannot open", path);
   }
-  std::string text;
+  FileText file;
+  if (::fstat(fd.get(), &file.info) != 0)
+    fail(errno, HiveFileError::Stage::opening, "cannot read", path);
+  if (!S_ISREG(file.info.st_mode)) {
+    throw HiveFileError(kWinAccessDenied, HiveFileError::Stage::opening,
+                        "cannot read " + path.string() + ": not a regular file", path.string(),
+                        "it is not a regular file", "not-a-file");
+  }
+  if (static_cast<std::uintmax_t>(file.info.st_size) > kMaxHiveBytes) {
+    file.too_large = true;
+    return file;
+  }
   char buffer[16384];
   for (;;) {
     const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) fail(errno, HiveFileError::Stage::opening, "cannot read", path);
     if (got == 0) break;
-    text.append(buffer, static_cast<std::size_t>(got));
+    file.text.append(buffer, static_cast<std::size_t>(got));
+    if (file.text.size() > kMaxHiveBytes) {  // grew while being read
+      file.too_large = true;
+      file.text.clear();
+      return file;
+    }
   }
-  return text;
+  return file;
 }
 
-void write_all(int fd, std::string_view text, const std::string& path) {
+void write_all(int fd, std::string_view text, const std::string& path,
+               const std::filesystem::path& target) {
   while (!text.empty()) {
     const ssize_t put = ::write(fd, text.data(), text.size());
     if (put < 0 && errno == EINTR) continue;
-    if (put < 0) fail(errno, HiveFileError::Stage::writing, "cannot write", path);
+    if (put < 0) fail(errno, HiveFileError::Stage::writing, "cannot write", path, target);
     text.remove_prefix(static_cast<std::size_t>(put));
   }
 }
@@ -498,16 +575,25 @@ void remove_stale_temporaries(const std::filesystem::path& target) {
   }
 }
 
-void require_write_access(const std::filesystem::path& path) {
-  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
-    fail(errno, HiveFileError::Stage::opening, "no right to write", path);
+void require_write_access(const std::filesystem::path& path, const std::filesystem::path& target) {
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return;
+  const int error = errno;
+  if (error == EACCES || error == EPERM) {
+    const bool folder = path != target;
+    throw HiveFileError(kWinAccessDenied, HiveFileError::Stage::opening,
+                        "no right to write " + path.string() + ": " + std::strerror(error), target.string(),
+                        std::string(folder ? "its folder is read-only for this user"
+                                           : "the file is read-only for this user") +
+                            " (" + std::strerror(error) + ")",
+                        "read-only");
   }
+  fail(error, HiveFileError::Stage::opening, "no right to write", path, target);
 }
 
-void sync_folder(const std::filesystem::path& folder) {
+void sync_folder(const std::filesystem::path& folder, const std::filesystem::path& target) {
   UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!fd || ::fsync(fd.get()) != 0) {
-    fail(errno, HiveFileError::Stage::writing, "cannot sync the folder", folder);
+    fail(errno, HiveFileError::Stage::writing, "cannot sync the folder", folder, target);
   }
 }
 
@@ -518,22 +604,118 @@ void replace_file(const std::filesystem::path& target, std::string_view text, mo
   std::string name = (target.parent_path() / temporary_prefix(target)).string() + "XXXXXX";
   UniqueFd fd(::mkostemp(name.data(), O_CLOEXEC));
   if (!fd)
-    fail(errno, HiveFileError::Stage::opening, "cannot create a file in", target.parent_path());
+    fail(errno, HiveFileError::Stage::opening, "cannot create a file in", target.parent_path(),
+         target);
   TemporaryFile temporary(name);
   if (::fchmod(fd.get(), mode) != 0)
-    fail(errno, HiveFileError::Stage::writing, "cannot set the mode of", name);
+    fail(errno, HiveFileError::Stage::writing, "cannot set the mode of", name, target);
   if (old && ::geteuid() == 0) {
     // An administrator editing someone's hive leaves it theirs.
     [[maybe_unused]] int ignored = ::fchown(fd.get(), old->st_uid, old->st_gid);
   }
-  write_all(fd.get(), text, name);
-  if (::fsync(fd.get()) != 0) fail(errno, HiveFileError::Stage::writing, "cannot sync", name);
-  if (fd.close() != 0) fail(errno, HiveFileError::Stage::writing, "cannot write", name);
+  write_all(fd.get(), text, name, target);
+  if (::fsync(fd.get()) != 0)
+    fail(errno, HiveFileError::Stage::writing, "cannot sync", name, target);
+  if (fd.close() != 0) fail(errno, HiveFileError::Stage::writing, "cannot write", name, target);
   if (::rename(name.c_str(), target.c_str()) != 0) {
     fail(errno, HiveFileError::Stage::writing, "cannot replace", target);
   }
   temporary.keep();
-  sync_folder(target.parent_path());
+  sync_folder(target.parent_path(), target);
+}
+
+// "<file>.damaged-YYYYMMDD-HHMMSS" beside the file, with the local time of now; a number is
+// added when a copy of the same second exists.
+std::filesystem::path damaged_copy_name(const std::filesystem::path& target) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  std::filesystem::path name = target;
+  name += std::string(".damaged-") + stamp;
+  std::error_code error;
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(name, error)); ++n) {
+    name = target;
+    name += std::string(".damaged-") + stamp + "-" + std::to_string(n);
+  }
+  return name;
+}
+
+// Keeps the damaged file as it is under a new name (a second link to the same file, so it
+// is never missing or half copied), before a fresh file takes its place.
+std::filesystem::path keep_damaged_copy(const std::filesystem::path& target) {
+  const std::filesystem::path copy = damaged_copy_name(target);
+  if (::link(target.c_str(), copy.c_str()) == 0) return copy;
+  std::error_code error;
+  std::filesystem::copy_file(target, copy, error);
+  if (error) fail(error.value(), HiveFileError::Stage::writing, "cannot keep a copy as", copy, target);
+  return copy;
+}
+
+// ---- What was read, by file, so a load of many values reads and parses the file once.
+
+struct CachedHive {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  struct timespec modified {};
+  struct timespec changed {};
+  std::string root_name;
+  HiveContents contents{RegistryHive(""), std::nullopt};
+};
+
+bool same_time(const struct timespec& a, const struct timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool is_current(const CachedHive& cached, const struct stat& info, const std::string& root) {
+  return cached.device == info.st_dev && cached.inode == info.st_ino && cached.size == info.st_size &&
+         same_time(cached.modified, info.st_mtim) && same_time(cached.changed, info.st_ctim) &&
+         cached.root_name == root;
+}
+
+std::mutex g_cache_mutex;
+std::unordered_map<std::string, CachedHive>& hive_cache() {
+  static std::unordered_map<std::string, CachedHive> cache;
+  return cache;
+}
+
+// The file as a hive, parsed again only when it changed since it was last read here.
+HiveContents contents_of(const std::filesystem::path& target, const std::string& root) {
+  struct stat info {};
+  if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+    const std::lock_guard<std::mutex> guard(g_cache_mutex);
+    const auto found = hive_cache().find(target.string());
+    if (found != hive_cache().end() && is_current(found->second, info, root)) return found->second.contents;
+  }
+  std::optional<FileText> file = read_file(target);
+  if (!file) {
+    const std::lock_guard<std::mutex> guard(g_cache_mutex);
+    hive_cache().erase(target.string());
+    return HiveContents{RegistryHive(root), std::nullopt};
+  }
+  HiveContents contents{RegistryHive(root), std::nullopt};
+  if (file->too_large) {
+    contents.damage = HiveDamage{0,
+                                 "it is " + std::to_string(file->info.st_size) +
+                                     " bytes long, more than the " + std::to_string(kMaxHiveBytes) +
+                                     " bytes a settings file may have",
+                                 0};
+  } else {
+    contents.hive = RegistryHive::parse_readable(file->text, root, target.string(), contents.damage);
+  }
+  CachedHive cached;
+  cached.device = file->info.st_dev;
+  cached.inode = file->info.st_ino;
+  cached.size = file->info.st_size;
+  cached.modified = file->info.st_mtim;
+  cached.changed = file->info.st_ctim;
+  cached.root_name = root;
+  cached.contents = contents;
+  const std::lock_guard<std::mutex> guard(g_cache_mutex);
+  hive_cache()[target.string()] = std::move(cached);
+  return contents;
 }
 
 }  // namespace
@@ -629,6 +811,57 @@ RegistryHive::RegistryHive(std::string root_name) : root_name_(std::move(root_na
 
 RegistryHive RegistryHive::parse(std::string_view text, std::string root_name,
                                  const std::string& file_name) {
+  return parse_text(text, std::move(root_name), file_name, nullptr);
+}
+
+RegistryHive RegistryHive::parse_readable(std::string_view text, std::string root_name,
+                                          const std::string& file_name,
+                                          std::optional<HiveDamage>& damage) {
+  damage.reset();
+  return parse_text(text, std::move(root_name), file_name, &damage);
+}
+
+namespace {
+
+// The text with each line that is not UTF-8 read as Windows-1252; line breaks stay where
+// they are, so line numbers still count the file's lines.
+std::string with_ansi_lines_decoded(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 8);
+  for (std::size_t pos = 0; pos < text.size();) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(pos, end - pos);
+    if (is_utf8(line)) {
+      out += line;
+    } else {
+      out += utf8_from_windows1252(line);
+    }
+    if (end < text.size()) out += '\n';
+    pos = end + 1;
+  }
+  return out;
+}
+
+void note_damage(std::optional<HiveDamage>& damage, const HiveParseError& error,
+                 const std::string& reason) {
+  if (!damage) damage = HiveDamage{error.line(), reason, 0};
+  ++damage->bad_lines;
+}
+
+// The reason part of a parse error's text ("file:line: reason").
+std::string reason_of(const HiveParseError& error) {
+  const std::string text = error.what();
+  const std::string prefix =
+      (error.file().empty() ? std::string("hive") : error.file()) + ":" + std::to_string(error.line()) + ": ";
+  return text.rfind(prefix, 0) == 0 ? text.substr(prefix.size()) : text;
+}
+
+}  // namespace
+
+RegistryHive RegistryHive::parse_text(std::string_view text, std::string root_name,
+                                      const std::string& file_name,
+                                      std::optional<HiveDamage>* damage) {
   RegistryHive hive(std::move(root_name));
   Parser parser{hive.root_name_, file_name};
   std::string converted;
@@ -636,67 +869,87 @@ RegistryHive RegistryHive::parse(std::string_view text, std::string root_name,
       static_cast<unsigned char>(text[1]) == 0xFE) {
     auto utf8 = utf8_from_utf16le(text.substr(2));
     parser.line_number = 1;
-    if (!utf8) parser.fail("not valid UTF-16 text");
+    if (!utf8) {
+      if (!damage) parser.fail("not valid UTF-16 text");
+      *damage = HiveDamage{1, "not valid UTF-16 text", 1};
+      return hive;
+    }
     converted = std::move(*utf8);
     text = converted;
   } else if (text.substr(0, 3) == "\xEF\xBB\xBF") {
     text.remove_prefix(3);
   }
+  if (!is_utf8(text)) {
+    converted = with_ansi_lines_decoded(text);
+    text = converted;
+  }
   if (text.find_first_not_of("\n\r\t ") == std::string_view::npos) return hive;
 
   const std::vector<std::string_view> lines = split_lines(text);
   std::vector<std::string> pending_comments;
-  std::optional<std::size_t> current;
+  // The key the values belong to; none before the first section.
+  constexpr std::size_t kNoKey = static_cast<std::size_t>(-1);
+  std::size_t current = kNoKey;
+  bool in_unreadable_section = false;
   // Where each value name of each key already stands, by key index and folded name.
   std::unordered_map<std::string, std::size_t> seen_values;
   for (std::size_t index = 0; index < lines.size(); ++index) {
     parser.line_number = static_cast<int>(index) + 1;
     const std::string_view line = strip(lines[index]);
-    if (index == 0) {
-      if (line != kHiveHeader)
-        parser.fail("the first line is not \"" + std::string(kHiveHeader) + "\"");
-      continue;
-    }
-    if (line.empty()) continue;
-    if (line.front() == ';') {
-      pending_comments.emplace_back(line);
-      continue;
-    }
-    if (line.front() == '[') {
-      if (line.back() != ']') parser.fail("section line without its closing ]");
-      current = hive.add_or_find_key(parser.section_path(line));
-      auto& comments = hive.keys_[*current].comments;
-      comments.insert(comments.end(), pending_comments.begin(), pending_comments.end());
-      pending_comments.clear();
-      continue;
-    }
-    if (line.front() != '"' && line.front() != '@')
-      parser.fail("not a section, a value or a comment");
-    if (!current) parser.fail("value before the first section");
-    HiveValue value;
-    std::string data(strip(line.substr(parser.name_part(line, value))));
-    // Hex data may go on over lines that end in a backslash.
-    if (starts_with_ci(data, "hex")) {
-      while (!data.empty() && data.back() == '\\' && index + 1 < lines.size()) {
-        data.pop_back();
-        data += strip(lines[++index]);
+    try {
+      if (index == 0) {
+        if (line != kHiveHeader)
+          parser.fail("the first line is not \"" + std::string(kHiveHeader) + "\"");
+        continue;
       }
-    }
-    parser.value_data(data, value);
-    value.comments = std::move(pending_comments);
-    pending_comments.clear();
-    auto& values = hive.keys_[*current].values;
-    auto [seen, is_new] = seen_values.try_emplace(
-        std::to_string(*current) + '\\' + folded(value.name), values.size());
-    if (is_new) {
-      values.push_back(std::move(value));
-    } else {
-      HiveValue* same = &values[seen->second];
-      // A later line for the same name wins, as it would on import.
-      same->type = value.type;
-      same->data = std::move(value.data);
-      same->undecodable_text = value.undecodable_text;
-      same->comments.insert(same->comments.end(), value.comments.begin(), value.comments.end());
+      if (line.empty()) continue;
+      if (line.front() == ';') {
+        pending_comments.emplace_back(line);
+        continue;
+      }
+      if (line.front() == '[') {
+        in_unreadable_section = true;
+        if (line.back() != ']') parser.fail("section line without its closing ]");
+        current = hive.add_or_find_key(parser.section_path(line));
+        in_unreadable_section = false;
+        auto& comments = hive.keys_[current].comments;
+        comments.insert(comments.end(), pending_comments.begin(), pending_comments.end());
+        pending_comments.clear();
+        continue;
+      }
+      if (line.front() != '"' && line.front() != '@')
+        parser.fail("not a section, a value or a comment");
+      if (in_unreadable_section) parser.fail("value of the unreadable section above");
+      if (current == kNoKey) parser.fail("value before the first section");
+      HiveValue value;
+      std::string data(strip(line.substr(parser.name_part(line, value))));
+      // Hex data may go on over lines that end in a backslash.
+      if (starts_with_ci(data, "hex")) {
+        while (!data.empty() && data.back() == '\\' && index + 1 < lines.size()) {
+          data.pop_back();
+          data += strip(lines[++index]);
+        }
+      }
+      parser.value_data(data, value);
+      value.comments = std::move(pending_comments);
+      pending_comments.clear();
+      auto& values = hive.keys_[current].values;
+      auto [seen, is_new] = seen_values.try_emplace(
+          std::to_string(current) + '\\' + folded(value.name), values.size());
+      if (is_new) {
+        values.push_back(std::move(value));
+      } else {
+        HiveValue* same = &values[seen->second];
+        // A later line for the same name wins, as it would on import.
+        same->type = value.type;
+        same->data = std::move(value.data);
+        same->undecodable_text = value.undecodable_text;
+        same->comments.insert(same->comments.end(), value.comments.begin(), value.comments.end());
+      }
+    } catch (const HiveParseError& error) {
+      if (!damage) throw;
+      note_damage(*damage, error, reason_of(error));
+      if (in_unreadable_section) current = kNoKey;
     }
   }
   hive.trailing_comments_ = std::move(pending_comments);
@@ -815,39 +1068,57 @@ std::filesystem::path HiveFile::lock_path() const {
 }
 
 RegistryHive HiveFile::read() const {
-  const std::filesystem::path target = target_path();
-  const std::optional<std::string> text = read_file(target);
-  if (!text) return RegistryHive(root_name_);
-  return RegistryHive::parse(*text, root_name_, target.string());
+  HiveContents contents = read_readable();
+  if (contents.damage) {
+    throw HiveParseError(target_path().string(), contents.damage->line, contents.damage->reason);
+  }
+  return std::move(contents.hive);
 }
 
-void HiveFile::update(const std::function<bool(RegistryHive&)>& change) const {
+HiveContents HiveFile::read_readable() const { return contents_of(target_path(), root_name_); }
+
+HiveUpdate HiveFile::update(const std::function<bool(RegistryHive&)>& change) const {
+  // A look first without the lock: most saves (every minute's, and a save of settings the
+  // user did not touch) change nothing, and those must not need the right to write.
+  RegistryHive unchanged = read_readable().hive;
+  if (!change(unchanged)) return {};
+  return locked_update(change);
+}
+
+HiveUpdate HiveFile::repair() const {
+  return locked_update([](RegistryHive&) { return false; });
+}
+
+HiveUpdate HiveFile::locked_update(const std::function<bool(RegistryHive&)>& change) const {
   using Stage = HiveFileError::Stage;
   const std::filesystem::path target = target_path();
   const std::filesystem::path folder = target.parent_path();
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) fail(error.value(), Stage::opening, "cannot create the folder", folder);
+  if (error) fail(error.value(), Stage::opening, "cannot create the folder", folder, target);
 
   const std::filesystem::path lock_file = lock_path();
   UniqueFd lock(::open(lock_file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, create_mode_));
-  if (!lock) fail(errno, Stage::opening, "cannot open the lock", lock_file);
+  if (!lock) fail(errno, Stage::opening, "cannot open the lock", lock_file, target);
   while (::flock(lock.get(), LOCK_EX) != 0) {
-    if (errno != EINTR) fail(errno, Stage::opening, "cannot lock", lock_file);
+    if (errno != EINTR) fail(errno, Stage::opening, "cannot lock", lock_file, target);
   }
 
-  require_write_access(folder);
+  require_write_access(folder, target);
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
-  if (exists) require_write_access(target);
+  if (exists) require_write_access(target, target);
   remove_stale_temporaries(target);
 
-  const std::optional<std::string> text = read_file(target);
-  RegistryHive hive =
-      text ? RegistryHive::parse(*text, root_name_, target.string()) : RegistryHive(root_name_);
-  if (!change(hive)) return;
+  HiveContents contents = contents_of(target, root_name_);
+  HiveUpdate done;
+  const bool changed = change(contents.hive);
+  if (!changed && !contents.damage) return done;
+  if (contents.damage) done.damaged_copy = keep_damaged_copy(target);
   const mode_t mode = exists ? (old.st_mode & 07777) : create_mode_;
-  replace_file(target, hive.to_text(), mode, exists ? &old : nullptr);
+  replace_file(target, contents.hive.to_text(), mode, exists ? &old : nullptr);
+  done.written = true;
+  return done;
 }
 
 }  // namespace lumora

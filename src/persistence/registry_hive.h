@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -73,6 +74,18 @@ struct HiveKey {
   std::vector<std::string> comments;  // comment lines just above the section line
 };
 
+// The largest hive file read; a settings file has no business being bigger, and reading a
+// huge one value by value would hold the start for minutes.
+inline constexpr std::uintmax_t kMaxHiveBytes = 1u << 20;
+
+// What made part of a hive file unreadable: the first bad line (0 when the whole file was
+// refused, as one too large) and why, and how many lines could not be read.
+struct HiveDamage {
+  int line = 0;
+  std::string reason;
+  int bad_lines = 0;
+};
+
 // A line of a hive file that cannot be read.
 class HiveParseError : public std::runtime_error {
  public:
@@ -91,10 +104,17 @@ class RegistryHive {
   // root_name is the name sections start with, e.g. "HKEY_CURRENT_USER".
   explicit RegistryHive(std::string root_name);
 
-  // Reads the text of a hive file (UTF-8, or UTF-16LE with its byte-order mark); an empty
-  // text is an empty hive. Throws HiveParseError naming file_name and the first bad line.
+  // Reads the text of a hive file (UTF-8, or UTF-16LE with its byte-order mark; a line that
+  // is not UTF-8 is read as Windows-1252, the code page of ANSI exports); an empty text is
+  // an empty hive. Throws HiveParseError naming file_name and the first bad line.
   static RegistryHive parse(std::string_view text, std::string root_name,
                             const std::string& file_name = "");
+  // The same, but lines that cannot be read are left out and described in damage (which
+  // stays empty for a sound text); values below an unreadable section line are left out
+  // with it, since their key is unknown.
+  static RegistryHive parse_readable(std::string_view text, std::string root_name,
+                                     const std::string& file_name,
+                                     std::optional<HiveDamage>& damage);
   // The hive as the text of a file.
   std::string to_text() const;
 
@@ -115,6 +135,8 @@ class RegistryHive {
   bool delete_key(const KeyPath& path);
 
  private:
+  static RegistryHive parse_text(std::string_view text, std::string root_name,
+                                 const std::string& file_name, std::optional<HiveDamage>* damage);
   HiveKey* find_key(const KeyPath& path);
   HiveKey& key_for_writing(const KeyPath& path);
   std::size_t add_or_find_key(const KeyPath& path);
@@ -125,20 +147,47 @@ class RegistryHive {
 };
 
 // A hive file that could not be read or written, with the Windows error code standing for
-// the reason.
+// the reason, the hive file it concerns and the cause in words ("the disk is full").
 class HiveFileError : public std::runtime_error {
  public:
   // Opening covers finding, locking, reading and the right to write; writing covers putting
   // the new file in place.
   enum class Stage { opening, writing };
-  HiveFileError(std::uint32_t code, Stage stage, const std::string& what)
-      : std::runtime_error(what), code_(code), stage_(stage) {}
+  HiveFileError(std::uint32_t code, Stage stage, const std::string& what, std::string file = {},
+                std::string cause = {}, std::string kind = {})
+      : std::runtime_error(what),
+        code_(code),
+        stage_(stage),
+        file_(std::move(file)),
+        cause_(std::move(cause)),
+        kind_(std::move(kind)) {}
   std::uint32_t code() const { return code_; }
   Stage stage() const { return stage_; }
+  // The hive file (not a temporary beside it), the cause in words, and a short name of the
+  // kind of failure, the same for every repeat of it.
+  const std::string& file() const { return file_; }
+  const std::string& cause() const { return cause_; }
+  const std::string& kind() const { return kind_; }
 
  private:
   std::uint32_t code_;
   Stage stage_;
+  std::string file_;
+  std::string cause_;
+  std::string kind_;
+};
+
+// A hive as read from its file, and what of it could not be read.
+struct HiveContents {
+  RegistryHive hive;
+  std::optional<HiveDamage> damage;
+};
+
+// What an update did to the file.
+struct HiveUpdate {
+  bool written = false;
+  // A damaged file was kept under this name before the fresh one was written.
+  std::optional<std::filesystem::path> damaged_copy;
 };
 
 // One hive stored in one file. Writers serialise on an advisory lock held on "<file>.lock"
@@ -153,10 +202,19 @@ class HiveFile {
   // The hive as stored; an empty hive when the file does not exist. Throws HiveFileError
   // or HiveParseError.
   RegistryHive read() const;
-  // Under the lock: reads the hive, lets change edit it and, when change returns true,
-  // replaces the file (creating its folder if need be). Throws HiveFileError,
-  // HiveParseError or what change throws, leaving the file as it was.
-  void update(const std::function<bool(RegistryHive&)>& change) const;
+  // The readable part of the hive and what could not be read; a file larger than
+  // kMaxHiveBytes is not read at all and counts as damaged. The file is read and parsed
+  // again only when it changed since the last read in this process. Throws HiveFileError.
+  HiveContents read_readable() const;
+  // Lets change edit the hive and, when change returns true, replaces the file under the
+  // lock (creating its folder if need be). A change that changes nothing needs neither the
+  // lock nor the right to write, so a read-only hive is no obstacle to it. A damaged file is
+  // first kept as "<file>.damaged-YYYYMMDD-HHMMSS" and the new one written from what could
+  // be read. Throws HiveFileError or what change throws, leaving the file as it was.
+  HiveUpdate update(const std::function<bool(RegistryHive&)>& change) const;
+  // Under the lock: when the file is damaged, keeps it as above and writes a fresh one from
+  // what could be read. Throws HiveFileError.
+  HiveUpdate repair() const;
 
   // The file written: the hive path with symbolic links followed, so a linked hive stays
   // linked.
@@ -164,6 +222,8 @@ class HiveFile {
   std::filesystem::path lock_path() const;
 
  private:
+  HiveUpdate locked_update(const std::function<bool(RegistryHive&)>& change) const;
+
   std::filesystem::path path_;
   std::string root_name_;
   mode_t create_mode_;

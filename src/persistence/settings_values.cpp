@@ -106,10 +106,30 @@ std::string whole_setting_text(long long value) { return std::to_string(value); 
 
 std::string flag_setting_text(bool value) { return value ? "True" : "False"; }
 
-std::string unreadable_setting_message(const SettingValue& value, std::string_view stored) {
+namespace {
+std::string in_file(std::string_view file) {
+  return file.empty() ? std::string() : " in " + std::string(file);
+}
+}  // namespace
+
+std::string unreadable_setting_message(const SettingValue& value, std::string_view stored,
+                                       std::string_view file) {
   return "lumora: the setting " + std::string(value.name) + " holds \"" + std::string(stored) +
-         "\", which is not " + kind_words(value.kind) + "; using its default \"" +
+         "\"" + in_file(file) + ", which is not " + kind_words(value.kind) +
+         "; using its default \"" + std::string(value.default_text) + "\"";
+}
+
+std::string out_of_range_setting_message(const SettingValue& value, long long stored,
+                                         std::string_view file) {
+  return "lumora: the setting " + std::string(value.name) + " holds " + std::to_string(stored) +
+         in_file(file) + ", which is out of range; using its default \"" +
          std::string(value.default_text) + "\"";
+}
+
+const SettingValue& setting_value_of(SettingTarget target) {
+  for (const auto& value : kSettings)
+    if (value.target == target) return value;
+  return kSettings[0];
 }
 
 }  // namespace lumora

@@ -72,7 +72,14 @@ void check_schedule_setting(std::string_view text);
 std::string whole_setting_text(long long value);
 std::string flag_setting_text(bool value);
 
-// The line for standard error when a stored text does not convert and its default is used.
-std::string unreadable_setting_message(const SettingValue& value, std::string_view stored);
+// The line for standard error when a stored text does not convert and its default is used;
+// file names the hive it was read from, when given.
+std::string unreadable_setting_message(const SettingValue& value, std::string_view stored,
+                                       std::string_view file = {});
+// The same for a number too large or too small for what it is multiplied into.
+std::string out_of_range_setting_message(const SettingValue& value, long long stored,
+                                         std::string_view file);
+// The setting that feeds a target.
+const SettingValue& setting_value_of(SettingTarget target);
 
 }  // namespace lumora

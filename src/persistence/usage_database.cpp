@@ -3,10 +3,14 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <iostream>
 #include <system_error>
+
+#include "persistence/private_files.h"
 
 namespace lumora {
 
@@ -14,8 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The engine waits this long for the log writer's connection to let go of the file.
-constexpr int kBusyTimeoutMs = 2000;
 
 std::string upper(std::string_view text) {
   std::string out(text);
@@ -87,11 +89,40 @@ std::string shown(const fs::path& file) { return "\"" + file.string() + "\""; }
 
 // Stale journals beside a live file that is missing or empty belong to a database that is
 // gone; SQLite would otherwise play them back into the fresh copy.
+constexpr const char* kJournalSuffixes[] = {"-wal", "-shm", "-journal"};
+
 void remove_stale_journals(const fs::path& live) {
-  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+  for (const char* suffix : kJournalSuffixes) {
     std::error_code ignored;
     fs::remove(fs::path(live).concat(suffix), ignored);
   }
+}
+
+// SQLite gives its journals the mode of the database file, so a private file keeps them
+// private too; files an older copy left readable to others are tightened.
+void make_database_private(const fs::path& live) {
+  if (tighten_private_file(live))
+    std::cerr << "lumora: the usage database " << live.string() << " was readable by others; it is private now.\n";
+  for (const char* suffix : kJournalSuffixes) tighten_private_file(fs::path(live).concat(suffix));
+}
+
+// Why a database file that SQLite could not open cannot be used, in words, when the file
+// system says so; empty when it is the file's content.
+std::string file_system_cause(const fs::path& file) {
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  struct statvfs volume {};
+  if (::statvfs(folder.c_str(), &volume) == 0 && (volume.f_flag & ST_RDONLY) != 0)
+    return "its folder " + shown(folder) + " is on a read-only file system";
+  if (::access(file.c_str(), R_OK) != 0) return "this user has no permission to read it";
+  if (::access(file.c_str(), W_OK) != 0) return "it is read-only for this user";
+  // WAL mode keeps its index in a file beside the database.
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return "its folder " + shown(folder) + " is read-only for this user";
+  return {};
+}
+
+bool is_lock_failure(const SQLite::Exception& e) {
+  const int code = e.getErrorCode() & 0xFF;
+  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
 }  // namespace
@@ -123,7 +154,10 @@ bool UsageDatabase::prepare_live_file(const fs::path& folder) {
     if (ec)
       throw DatabaseError("Cannot read the size of the usage database " + shown(live) + ": " +
                           ec.message() + ".");
-    if (size > 0) return false;
+    if (size > 0) {
+      make_database_private(live);
+      return false;
+    }
   }
   if (!fs::is_regular_file(blank, ec))
     throw DatabaseError("Cannot create the usage database " + shown(live) +
@@ -131,6 +165,7 @@ bool UsageDatabase::prepare_live_file(const fs::path& folder) {
   // Copy beside the target and rename, so a copy cut short never poses as the database.
   const fs::path scratch = fs::path(live).concat(".new");
   fs::copy_file(blank, scratch, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::permissions(scratch, fs::perms::owner_read | fs::perms::owner_write, ec);
   if (!ec) {
     remove_stale_journals(live);
     fs::rename(scratch, live, ec);
@@ -144,7 +179,7 @@ bool UsageDatabase::prepare_live_file(const fs::path& folder) {
   return true;
 }
 
-void UsageDatabase::open(const std::string& connection_text) {
+void UsageDatabase::open(const std::string& connection_text, int busy_timeout_ms) {
   close();
   const fs::path file = data_source(connection_text);
   if (file.empty())
@@ -156,11 +191,18 @@ void UsageDatabase::open(const std::string& connection_text) {
   std::unique_ptr<SQLite::Database> db;
   try {
     // Never OPEN_CREATE: a missing file is an error, not a new empty database.
-    db = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE, kBusyTimeoutMs);
+    db = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE, busy_timeout_ms);
     // SQLite reads the file lazily; this is where a file that is not a database shows.
     SQLite::Statement probe(*db, "SELECT count(*) FROM sqlite_master");
     probe.executeStep();
   } catch (const SQLite::Exception& e) {
+    if (is_lock_failure(e))
+      throw DatabaseLockedError("The usage database " + shown(file) +
+                                " is locked by another program (" + e.what() + ").");
+    // Only a file whose content is at fault is worth moving aside.
+    if (const std::string cause = file_system_cause(file); !cause.empty())
+      throw DatabaseError("Cannot open the usage database " + shown(file) + ": " + cause + " (" +
+                          e.what() + "). The file was left as it is.");
     throw DatabaseError("Cannot open the usage database " + shown(file) + ": " + e.what() +
                         ". The file was left as it is; move it aside to start an empty one.");
   }

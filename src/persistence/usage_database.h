@@ -20,6 +20,12 @@ class DatabaseError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Another program holds a lock on the usage database, so it cannot even be read now.
+class DatabaseLockedError : public DatabaseError {
+ public:
+  using DatabaseError::DatabaseError;
+};
+
 // The identity of one day's row of tbl_pattern: one row per computer, user and day.
 struct UsageDayKey {
   std::string machine;
@@ -48,13 +54,17 @@ class UsageDatabase {
 
   // Makes sure <folder>/lme.lml exists: when it is missing or 0 bytes long, copies
   // <folder>/lme.lmt over it and answers true (a first run); an existing non-empty file is
-  // left untouched and gives false. Throws DatabaseError naming the files when neither a
-  // usable lme.lml nor lme.lmt exists or the copy fails.
+  // left untouched and gives false. The copy is made 0600 and an existing lme.lml or journal
+  // that others may read is made private. Throws DatabaseError naming the files when neither
+  // a usable lme.lml nor lme.lmt exists or the copy fails.
   static bool prepare_live_file(const std::filesystem::path& folder);
 
-  // Opens the file named by the connection text. Never creates or rewrites a file: throws
-  // DatabaseError naming it when it is missing, cannot be opened or is not a database.
-  void open(const std::string& connection_text);
+  // Opens the file named by the connection text, waiting up to busy_timeout_ms for another
+  // program's lock. Never creates or rewrites a file: throws DatabaseLockedError while it is
+  // locked, DatabaseError naming it and the cause when it is missing, cannot be opened or is
+  // not a database.
+  void open(const std::string& connection_text, int busy_timeout_ms = kDefaultBusyTimeoutMs);
+  static constexpr int kDefaultBusyTimeoutMs = 2000;
   // Closes the connection (nothing happens when it is not open).
   void close();
   bool is_open() const;

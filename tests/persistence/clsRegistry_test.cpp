@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <tuple>
 #include <string>
 #include <vector>
 
+#include "persistence/registry_hive.h"
 #include "registry_test_folder.h"
 
 namespace lumora {
@@ -250,15 +252,17 @@ TEST_F(RegistryTest, HiveWithoutTheRightToWriteIsRefused) {
   EXPECT_EQ(outcome.message, "Could not open/create registry section");
   EXPECT_EQ(loaded().result, "42");
 
-  // A folder the user may not write, with and without the file; the same value unchanged.
+  // Saving the value the file already holds needs no right to write: nothing changes.
+  EXPECT_FALSE(saved("42").failed);
+
+  // A folder the user may not write, with and without the file.
   fs::permissions(folder_.system_hive(), fs::perms(0644));
   fs::permissions(folder_.path(), fs::perms(0555));
-  for (const std::string text : {"43", "42"}) {
-    outcome = saved(text);
-    EXPECT_TRUE(outcome.failed) << text;
-    EXPECT_EQ(outcome.number, 0x800407D5u) << text;
-    EXPECT_EQ(outcome.message, "Could not open/create registry section");
-  }
+  outcome = saved("43");
+  EXPECT_TRUE(outcome.failed);
+  EXPECT_EQ(outcome.number, 0x800407D5u);
+  EXPECT_EQ(outcome.message, "Could not open/create registry section");
+  EXPECT_FALSE(saved("42").failed);
   EXPECT_EQ(read_text(folder_.system_hive()), before);
   EXPECT_EQ(loaded().result, "42");
 
@@ -285,7 +289,7 @@ TEST_F(RegistryTest, HiveWithoutTheRightToReadFailsLoads) {
   EXPECT_EQ(outcome.message, "Could not open registry section");
 }
 
-TEST_F(RegistryTest, UnreadableFileIsReportedAndNeverRewritten) {
+TEST_F(RegistryTest, ADamagedFileIsKeptAsideAndWhatCanBeReadStays) {
   const std::string corrupt =
       "Windows Registry Editor Version 5.00\n\n"
       "[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\n"
@@ -293,25 +297,87 @@ TEST_F(RegistryTest, UnreadableFileIsReportedAndNeverRewritten) {
       "\"break2_message\"=\"Rest Break\n"
       "\"usage_threshold\"=\"240\"\n";
   write_text(folder_.user_hive(), corrupt);
-  const std::string where = folder_.user_hive().string() + ":5:";
 
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(load("break1_message", "Default message"), "Default message");
+  EXPECT_EQ(load("break1_message", "Default message"), "Micro Pause");
+  EXPECT_EQ(load("break2_message", "Default message"), "Default message");
+  EXPECT_EQ(load("usage_threshold", "0"), "240");
   const std::string report = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(report.find(where), std::string::npos) << report;
 
+  // The file as it was, byte for byte, beside a fresh one that reads without fault.
+  std::vector<std::string> copies;
+  for (const std::string& name : folder_.file_names())
+    if (name.rfind("user.reg.damaged-", 0) == 0) copies.push_back(name);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(copies[0].size(), std::string("user.reg.damaged-YYYYMMDD-HHMMSS").size()) << copies[0];
+  EXPECT_EQ(read_text(folder_.path() / copies[0]), corrupt);
+  EXPECT_NO_THROW(RegistryHive::parse(read_text(folder_.user_hive()), "HKEY_CURRENT_USER"));
+  // Told once, naming the file, the line and the copy.
+  EXPECT_NE(report.find(folder_.user_hive().string()), std::string::npos) << report;
+  EXPECT_NE(report.find("line 5"), std::string::npos) << report;
+  EXPECT_NE(report.find(copies[0]), std::string::npos) << report;
+
+  save("usage_threshold", "300");
+  EXPECT_EQ(load("usage_threshold", "0"), "300");
+  EXPECT_EQ(load("break1_message", "Default message"), "Micro Pause");
+  EXPECT_TRUE(registry_.regDoes_Key_Exist(HKEY_CURRENT_USER, "SOFTWARE\\Quarnel"));
+}
+
+TEST_F(RegistryTest, ADamagedFileThatCannotBeReplacedIsReadAsFarAsItGoesAndLeftAlone) {
+  const std::string corrupt =
+      "Windows Registry Editor Version 5.00\n\n"
+      "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\n"
+      "\"config_01\"=\"42\"\n"
+      "garbage\n";
+  write_text(folder_.system_hive(), corrupt);
+  fs::permissions(folder_.path(), fs::perms(0555));
+  const auto loaded = test::run_unprivileged([] {
+    return clsRegistry().GetStringSetting(HKEY_LOCAL_MACHINE, kApp, "Configuration", "config_01", "0");
+  });
+  EXPECT_FALSE(loaded.failed) << loaded.message;
+  EXPECT_EQ(loaded.result, "42");
+  // Saving what it holds is no change and no error.
+  EXPECT_FALSE(test::run_unprivileged([] {
+                 clsRegistry().SaveStringSetting(HKEY_LOCAL_MACHINE, kApp, "Configuration", "config_01", "42");
+                 return std::string();
+               }).failed);
+  fs::permissions(folder_.path(), fs::perms(0777));
+  EXPECT_EQ(read_text(folder_.system_hive()), corrupt);
+  EXPECT_EQ(folder_.file_names(), (std::vector<std::string>{"system.reg"}));
+}
+
+TEST_F(RegistryTest, FilesTheHiveCannotBeAreRefusedWithTheirCauseAndAHugeOneIsKeptAside) {
+  // A folder or a FIFO where the file should be: refused at once, never waited on.
+  fs::create_directories(folder_.user_hive());
+  auto [number, message] = error_of([&] { load("a"); });
+  EXPECT_EQ(number, 0x800407D5u);
+  try {
+    load("a");
+  } catch (const RegistryError& error) {
+    EXPECT_NE(error.detail().find("not a regular file"), std::string::npos) << error.detail();
+    EXPECT_NE(error.detail().find(folder_.user_hive().string()), std::string::npos) << error.detail();
+  }
+  fs::remove(folder_.user_hive());
+  ASSERT_EQ(::mkfifo(folder_.user_hive().c_str(), 0600), 0);
+  std::tie(number, message) = error_of([&] { load("a"); });
+  EXPECT_EQ(number, 0x800407D5u) << message;
+  fs::remove(folder_.user_hive());
+
+  // More than 1 MiB: not read; defaults stand, and the file is kept aside untouched.
+  const std::string huge = "Windows Registry Editor Version 5.00\n\n"
+                           "[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\n"
+                           "\"a\"=\"" + std::string(kMaxHiveBytes, 'x') + "\"\n";
+  write_text(folder_.user_hive(), huge);
   ::testing::internal::CaptureStderr();
-  using Expected = std::pair<std::uint32_t, std::string>;
-  EXPECT_EQ(error_of([&] { save("usage_threshold", "300"); }),
-            (Expected{0x800407DD, "Could not open/create registry section"}));
-  EXPECT_FALSE(registry_.regDelete_A_Key(HKEY_CURRENT_USER, "SOFTWARE\\Quarnel", "Lumora"));
-  EXPECT_FALSE(registry_.regDoes_Key_Exist(HKEY_CURRENT_USER, "SOFTWARE\\Quarnel"));
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find(where), std::string::npos);
-
-  EXPECT_EQ(read_text(folder_.user_hive()), corrupt);
-  // The other hive is unaffected.
-  save("config_01", "5", HKEY_LOCAL_MACHINE);
-  EXPECT_EQ(load("config_01", "0", HKEY_LOCAL_MACHINE), "5");
+  EXPECT_EQ(load("a", "default"), "default");
+  const std::string report = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(report.find("more than the 1048576 bytes"), std::string::npos) << report;
+  std::vector<std::string> copies;
+  for (const std::string& name : folder_.file_names())
+    if (name.rfind("user.reg.damaged-", 0) == 0) copies.push_back(name);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(fs::file_size(folder_.path() / copies[0]), huge.size());
+  EXPECT_LT(fs::file_size(folder_.user_hive()), 100u);
 }
 
 TEST_F(RegistryTest, KeysAreFoundAndDeletedWithTheirSubkeys) {
@@ -351,8 +417,10 @@ TEST_F(RegistryTest, NoDescriptorOrTemporaryFileOutlivesACall) {
   error_of([&] { load("a", "d", HKEY_LOCAL_MACHINE); });
   ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(open_descriptors(), before);
-  EXPECT_EQ(folder_.file_names(), (std::vector<std::string>{"system.reg", "system.reg.lock",
-                                                            "user.reg", "user.reg.lock"}));
+  // The unreadable system hive was kept aside once, as it was.
+  std::vector<std::string> names = folder_.file_names();
+  ASSERT_EQ(std::erase_if(names, [](const std::string& n) { return n.rfind("system.reg.damaged-", 0) == 0; }), 1u);
+  EXPECT_EQ(names, (std::vector<std::string>{"system.reg", "system.reg.lock", "user.reg", "user.reg.lock"}));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -169,7 +171,6 @@ TEST(RegistryHiveText, UnreadableLinesAreNamedByNumber) {
       {header + section + "\"n\"=hex(7:00\n", 4},
       {header + section + "\"n\"=-\n", 4},
       {header + section + "\"n\"=text\n", 4},
-      {header + section + "\"n\"=\"\xC3\x28\"\n", 4},
       {header + section + "just words\n", 4},
       {header + "[-HKEY_CURRENT_USER\\SOFTWARE]\n", 3},
       {header + "[HKEY_LOCAL_MACHINE\\SOFTWARE]\n", 3},
@@ -187,6 +188,67 @@ TEST(RegistryHiveText, UnreadableLinesAreNamedByNumber) {
           std::string(error.what()).rfind("/some/user.reg:" + std::to_string(c.line) + ": ", 0), 0u)
           << error.what();
     }
+  }
+}
+
+TEST(RegistryHiveText, LinesThatAreNotUtf8AreReadAsWindows1252) {
+  // An ANSI export: a Latin-1 letter, the euro sign and typographic quotes of the code page,
+  // beside a line that is UTF-8 already.
+  const std::string text =
+      "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel]\n"
+      "\"ansi\"=\"Pause f\xFCr \x80 5 \x93now\x94\"\n"
+      "\"utf8\"=\"f\xC3\xBCr\"\n"
+      "\"n\xE4me\"=\"\xC3\x28\"\n";
+  const RegistryHive hive = RegistryHive::parse(text, "HKEY_CURRENT_USER");
+  const KeyPath key{"SOFTWARE", "Quarnel"};
+  ASSERT_NE(hive.find_value(key, "ansi"), nullptr);
+  EXPECT_EQ(hive.find_value(key, "ansi")->data, "Pause f\xC3\xBCr \xE2\x82\xAC 5 \xE2\x80\x9Cnow\xE2\x80\x9D");
+  EXPECT_EQ(hive.find_value(key, "utf8")->data, "f\xC3\xBCr");
+  ASSERT_NE(hive.find_value(key, "n\xC3\xA4me"), nullptr);
+  EXPECT_EQ(hive.find_value(key, "n\xC3\xA4me")->data, "\xC3\x83(");
+  // Written back as UTF-8, it reads back the same.
+  const RegistryHive again = RegistryHive::parse(hive.to_text(), "HKEY_CURRENT_USER");
+  EXPECT_EQ(again.find_value(key, "ansi")->data, hive.find_value(key, "ansi")->data);
+}
+
+TEST(RegistryHiveText, TheReadablePartOfADamagedTextIsKeptAndTheDamageDescribed) {
+  const std::string header = "Windows Registry Editor Version 5.00\n\n";
+  const std::string good = "[HKEY_CURRENT_USER\\SOFTWARE\\Good]\n\"a\"=\"1\"\n";
+  struct Case {
+    std::string text;
+    int first_bad_line;
+    int bad_lines;
+    std::vector<std::string> values;  // of SOFTWARE\Good, in order
+  };
+  const std::vector<Case> cases = {
+      {header + good, 0, 0, {"a"}},
+      {header + good + "garbage\n\"b\"=\"2\"\n", 5, 1, {"a", "b"}},
+      {header + good + "\"b\"=dword:xyz\n\"c\"=\"3\"\n", 5, 1, {"a", "c"}},
+      // The values of a section that cannot be read have no key to go to.
+      {header + good + "[HKEY_CURRENT_USER\\SOFTWARE\\Bad\n\"x\"=\"1\"\n" + good + "\"d\"=\"4\"\n", 5, 2,
+       {"a", "d"}},
+      {"REGEDIT4\n\n" + good, 1, 1, {"a"}},
+      {header + good + std::string("\x01\x02\xFF\xFE\n", 5), 5, 1, {"a"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::optional<HiveDamage> damage;
+    const RegistryHive hive = RegistryHive::parse_readable(c.text, "HKEY_CURRENT_USER", "/x/user.reg", damage);
+    if (c.bad_lines == 0) {
+      EXPECT_FALSE(damage.has_value());
+    } else {
+      ASSERT_TRUE(damage.has_value());
+      EXPECT_EQ(damage->line, c.first_bad_line);
+      EXPECT_EQ(damage->bad_lines, c.bad_lines);
+      EXPECT_FALSE(damage->reason.empty());
+      EXPECT_THROW(RegistryHive::parse(c.text, "HKEY_CURRENT_USER"), HiveParseError);
+    }
+    std::vector<std::string> names;
+    for (const auto& key : hive.keys()) {
+      if (key.path == KeyPath{"SOFTWARE", "Good"})
+        for (const auto& value : key.values) names.push_back(value.name);
+    }
+    EXPECT_EQ(names, c.values);
   }
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace lumora {
+
+// The usage pattern is personal: the database, its journals and the debug files are for
+// their owner's eyes only, wherever the application folder lies.
+
+// Takes the rights of group and others off an existing file of this user (nothing happens
+// to a missing file or another user's); answers whether the file had to be tightened.
+bool tighten_private_file(const std::filesystem::path& file);
+// Writes bytes to a file created 0600 (an existing one is tightened and replaced in place);
+// a symbolic link is refused. Throws std::runtime_error naming the file.
+void write_private_file(const std::filesystem::path& file, std::string_view bytes);
+
+}  // namespace lumora
