@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/clsLumora.h"
+#include "persistence/private_files.h"
 
 namespace lumora {
 
@@ -65,10 +66,8 @@ void clsLumora::schedule_debug(std::int16_t flag) {
   const auto file = folder / ("schedule_debug_" + std::to_string(t.year) + std::to_string(t.month) +
                               std::to_string(t.day) + std::to_string(t.hour) +
                               std::to_string(t.minute) + std::to_string(t.second) + ".txt");
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << schedule_debug_lines(start, m);
-  out.close();
-  if (!out) throw std::runtime_error("could not write " + file.string());
+  // The table tells when its owner works: for their eyes only.
+  write_private_file(file, schedule_debug_lines(start, m));
 }
 
 }  // namespace lumora

@@ -8,6 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+
+#include <unistd.h>
 
 #include "app/modMain.h"
 #include "app/shutdown_signals.h"
@@ -57,6 +61,52 @@ TEST(SingleInstanceTest, TheLockFileIsNamedForTheSession) {
   setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
   EXPECT_EQ(fallback.parent_path().parent_path(), fs::path("/tmp"));
   EXPECT_EQ(fs::status(fallback.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
+// The session's lock file in the runtime folder is a link, another user's file, or the folder
+// itself is open to others: the lock is taken in a private place instead, and still keeps a
+// second copy out.
+TEST(SingleInstanceTest, APlantedOrLinkedLockIsRefusedAndAPrivateOneUsedInstead) {
+  const std::string saved_runtime = std::getenv("XDG_RUNTIME_DIR");
+  setenv("XDG_SESSION_ID", "planted", 1);
+  const fs::path runtime = scratch("runtime");
+  fs::permissions(runtime, fs::perms(0700));
+  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  const fs::path planted = runtime / "lumora-planted.lock";
+  const fs::path elsewhere = scratch("elsewhere") / "target";
+  std::ofstream(elsewhere).put('x');
+  struct Case {
+    const char* name;
+    std::function<void()> plant;
+  };
+  const Case cases[] = {
+      {"a link", [&] { fs::create_symlink(elsewhere, planted); }},
+      {"another user's file", [&] {
+         std::ofstream(planted).put('x');
+         ASSERT_EQ(chown(planted.c_str(), 65534, 65534), 0);
+       }},
+      {"a second name of a file", [&] { fs::create_hard_link(elsewhere, planted); }},
+      {"a folder open to others", [&] { fs::permissions(runtime, fs::perms(0777)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(planted);
+    fs::permissions(runtime, fs::perms(0700));
+    c.plant();
+    SingleInstance first;
+    EXPECT_TRUE(first.owns()) << first.problem();
+    EXPECT_FALSE(first.failed()) << first.problem();
+    EXPECT_NE(first.path(), planted);
+    EXPECT_EQ(fs::status(first.path().parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
+    SingleInstance second;
+    EXPECT_FALSE(second.owns());
+    EXPECT_FALSE(second.failed()) << second.problem();
+  }
+  // The planted files were never written to.
+  std::ifstream in(elsewhere);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "x");
+  setenv("XDG_RUNTIME_DIR", saved_runtime.c_str(), 1);
+  unsetenv("XDG_SESSION_ID");
 }
 
 TEST(ShutdownSignalsTest, EachSignalArrivesThroughTheEventLoop) {

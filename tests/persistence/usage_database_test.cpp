@@ -96,6 +96,51 @@ TEST(UsageDatabaseOpen, FileThatIsNotADatabaseIsRefusedAndKept) {
   EXPECT_FALSE(fs::exists(folder / "lme.lml-wal"));
 }
 
+fs::perms mode_of(const fs::path& file) { return fs::status(file).permissions() & fs::perms::all; }
+
+TEST(UsageDatabaseFile, TheDatabaseAndItsJournalsArePrivateWhereverTheyLie) {
+  const fs::path folder = test_folder() / "private";
+  fs::create_directories(folder);
+  fs::copy_file(built_template(), folder / "lme.lmt");
+  fs::permissions(folder / "lme.lmt", fs::perms(0644));
+  // A new copy of the template (0644) is private ...
+  ASSERT_TRUE(UsageDatabase::prepare_live_file(folder));
+  EXPECT_EQ(mode_of(folder / "lme.lml"), fs::perms(0600));
+  {
+    // ... and so are the journals SQLite makes beside it.
+    UsageDatabase db;
+    db.open(UsageDatabase::connection_text(folder));
+    db.insert_day({"m", "u", 2011, 2, 5}, 0);
+    for (const char* journal : {"lme.lml-wal", "lme.lml-shm"}) {
+      ASSERT_TRUE(fs::exists(folder / journal)) << journal;
+      EXPECT_EQ(mode_of(folder / journal), fs::perms(0600)) << journal;
+    }
+  }
+  // Files an older copy left readable by everyone are tightened at the next start.
+  write_bytes(folder / "lme.lml-wal", "");
+  for (const char* file : {"lme.lml", "lme.lml-wal"}) fs::permissions(folder / file, fs::perms(0644));
+  EXPECT_FALSE(UsageDatabase::prepare_live_file(folder));
+  for (const char* file : {"lme.lml", "lme.lml-wal"}) EXPECT_EQ(mode_of(folder / file), fs::perms(0600)) << file;
+}
+
+TEST(UsageDatabaseOpen, ALockHeldByAnotherProgramIsToldApartFromABrokenFile) {
+  const fs::path folder = test_folder() / "locked";
+  fs::create_directories(folder);
+  // A rollback-journal database, as another program may have made it, held exclusively.
+  {
+    SQLite::Database made((folder / "lme.lml").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    made.exec("CREATE TABLE tbl_pattern (AutoID INTEGER PRIMARY KEY)");
+  }
+  SQLite::Database holder((folder / "lme.lml").string(), SQLite::OPEN_READWRITE);
+  holder.exec("BEGIN EXCLUSIVE");
+  UsageDatabase db;
+  EXPECT_THROW(db.open(UsageDatabase::connection_text(folder), 50), DatabaseLockedError);
+  EXPECT_FALSE(db.is_open());
+  holder.exec("COMMIT");
+  EXPECT_NO_THROW(db.open(UsageDatabase::connection_text(folder), 50));
+  EXPECT_TRUE(db.is_open());
+}
+
 TEST(UsageDatabaseOpen, MissingFileIsRefusedAndNotCreated) {
   const fs::path folder = test_folder();
   UsageDatabase db;
