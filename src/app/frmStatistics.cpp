@@ -25,6 +25,7 @@
 #include <iostream>
 
 #include "app/handler_errors.h"
+#include "app/shutdown_signals.h"
 #include "app/heartbeat_timer.h"
 #include "app/history_view.h"
 #include "app/taskbar_hint.h"
@@ -506,6 +507,8 @@ void frmStatistics::Show() {
 void frmStatistics::Form_Load() {
   timSecond->setEnabled(false);
   oUser_ = std::make_unique<clsLumora>(*options_.services);
+  // From here a signal has a day's row to save: it goes through the orderly shutdown.
+  ShutdownSignals::set_exit_at_once(false);
   oUser_->set_listener(this);
   oUser_->settings_load();
   apply_debug_layout(oUser_->LM_DEBUG != 0);

@@ -137,6 +137,8 @@ int Main(int argc, char** argv) {
   const SystemConnectivity connectivity;
   // Shows one clear message naming what failed, for the load sequence's failures.
   const auto report_load_failure = [](const std::exception& error) {
+    // Nothing is left to save, and the box's own loop may never see the signal's turn.
+    ShutdownSignals::set_exit_at_once(true);
     const std::string message = describe_load_failure(error);
     std::cerr << "lumora: " << message << std::endl;
     QMessageBox::critical(nullptr, QStringLiteral("Lumora"), QString::fromStdString(message));
@@ -172,7 +174,6 @@ int Main(int argc, char** argv) {
     report_load_failure(error);
     return 1;
   }
-  ShutdownSignals::set_exit_at_once(false);
   return QApplication::exec();
 }
 

@@ -63,7 +63,8 @@ std::string read_text(const fs::path& file) {
 
 // libfaketime's form: an offset from the real clock in seconds, then the speed.
 std::string faketime_text(std::int64_t offset, int rate) {
-  return std::to_string(offset) + " x" + std::to_string(rate);
+  // A relative offset must carry its sign, "+0" included.
+  return (offset >= 0 ? "+" : "") + std::to_string(offset) + " x" + std::to_string(rate);
 }
 
 void collect_windows(Display* display, Window parent, int depth, std::vector<Window>& into) {
@@ -214,6 +215,7 @@ pid_t DesktopSession::launch(const ClockSpec& clock, const std::vector<std::stri
   environment.insert(environment.end(), extra_environment.begin(), extra_environment.end());
   std::vector<std::string> argv{(fs::path(kBinDir) / "lumora").string()};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
+  argv.insert(argv.begin(), wrapper_.begin(), wrapper_.end());
   launched_at_ = std::chrono::steady_clock::now();
   fs::create_directories(app_folder());
   program_ = spawn(argv, environment, folder_ / "lumora.log");

@@ -81,6 +81,9 @@ class DesktopSession {
   pid_t launch(const ClockSpec& clock, const std::vector<std::string>& arguments = {},
                const std::vector<std::string>& extra_environment = {});
   pid_t program() const { return program_; }
+  // A command the program is started through (its arguments end with the program's own
+  // command line), for example to give it a mount namespace of its own; empty: none.
+  void set_launch_wrapper(std::vector<std::string> wrapper) { wrapper_ = std::move(wrapper); }
   // Whether the program runs; collects its status once it has ended.
   bool running();
   // The exit status (128 + signal for a signal), waiting up to `limit`; -1 when still running.
@@ -150,6 +153,7 @@ class DesktopSession {
   Display* keyboard_ = nullptr;
   bool x_server_gone_ = false;
   ClockSpec clock_;
+  std::vector<std::string> wrapper_;
   std::chrono::steady_clock::time_point launched_at_;
   std::int64_t clock_moved_ = 0;
   std::int64_t offset_ = 0;

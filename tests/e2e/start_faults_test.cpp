@@ -1,0 +1,319 @@
+// Files and locks as real machines have them, against the real program's start: settings
+// files that cannot be fully read, a huge one, values of the wrong type or size, a database
+// locked by another program or readable by everyone, a planted instance lock, and signals
+// while the start waits or shows its error. Each must leave Lumora running (or end it when
+// asked to) and the user's files whole.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "journey.h"
+#include "persistence/registry_hive.h"
+#include "test_paths.h"
+
+namespace lumora::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr const char* kHeader = "Windows Registry Editor Version 5.00\r\n\r\n";
+constexpr const char* kConfiguration = "[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\r\n";
+
+std::string file_text(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void write_file(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+fs::perms mode_of(const fs::path& file) { return fs::status(file).permissions() & fs::perms::all; }
+
+// The copies a damaged file was kept as, beside it.
+std::vector<fs::path> damaged_copies(const fs::path& hive) {
+  std::vector<fs::path> copies;
+  for (const auto& entry : fs::directory_iterator(hive.parent_path())) {
+    if (entry.path().filename().string().rfind(hive.filename().string() + ".damaged-", 0) == 0)
+      copies.push_back(entry.path());
+  }
+  return copies;
+}
+
+class StartFaults : public Journey {
+ protected:
+  void TearDown() override {
+    if (desk_ && desk_->running()) desk_->kill_now();
+  }
+
+ public:
+
+  // A box of the program other than the main window and the tray icon.
+  std::optional<WindowInfo> message_box() {
+    for (const WindowInfo& w : desk_->windows()) {
+      if (w.name == "Lumora" && w.width > 64 && w.width != 554) return w;
+    }
+    return std::nullopt;
+  }
+  bool started() { return desk_->tray_icon().has_value(); }
+  // Every file of the home folder gone, the program ended first.
+  void fresh_home() {
+    if (desk_->running()) desk_->kill_now();
+    for (const auto& entry : fs::directory_iterator(desk_->home())) fs::remove_all(entry.path());
+    desk_->set_launch_wrapper({});
+  }
+  // Twenty times as fast by default, so the pattern's save at second 59 comes within
+  // seconds (and the start's wait for a locked database passes as fast).
+  pid_t start(const std::vector<std::string>& environment = {}, int rate = 20) {
+    return desk_->launch({std::time(nullptr), rate, "", false}, {}, environment);
+  }
+  // The stored pattern has the minute the program is in: its heartbeat runs and saves.
+  bool heartbeat_saves() {
+    const auto minute_now = [&] {
+      const std::time_t now = static_cast<std::time_t>(desk_->program_epoch());
+      std::tm local{};
+      localtime_r(&now, &local);
+      return local.tm_hour * 60 + local.tm_min;
+    };
+    const int first = minute_now();
+    return wait_until([&] {
+      try {
+        const std::string pattern = desk_->stored_pattern();
+        const int now = minute_now();
+        return pattern.size() == 1440 && now != first && pattern[(now + 1439) % 1440] != 'X';
+      } catch (...) {
+        return false;
+      }
+    }, 20s);
+  }
+  void copy_template_database() {
+    fs::create_directories(desk_->app_folder());
+    fs::copy_file(fs::path(kBinDir) / "lme.lmt", desk_->database(), fs::copy_options::overwrite_existing);
+  }
+};
+
+struct StartCase {
+  std::string name;
+  // Makes the files of the case before the start; answers extra environment for the program.
+  std::function<std::vector<std::string>(StartFaults&, DesktopSession&)> prepare;
+  // Looks at the running program and its files.
+  std::function<void(StartFaults&, DesktopSession&)> check;
+};
+
+TEST_F(StartFaults, BadFilesAndLocksNeverStopTheStartAndLoseNothing) {
+  DesktopSession& d = *desk_;
+  const auto settings_with = [&](const std::string& lines) {
+    write_file(d.user_hive(), std::string(kHeader) + kConfiguration + lines);
+  };
+  // A damaged user.reg: the start goes on, the file is kept aside byte for byte, the values
+  // that could be read stay, and one box tells where the old copy is.
+  const auto kept_aside = [](const std::string& original, bool values_kept) {
+    return [original, values_kept](StartFaults& t, DesktopSession& d) {
+      ASSERT_TRUE(wait_until([&] { return t.message_box().has_value(); })) << d.log_text();
+      const std::vector<fs::path> copies = damaged_copies(d.user_hive());
+      ASSERT_EQ(copies.size(), 1u) << d.log_text();
+      EXPECT_EQ(file_text(copies[0]), original);
+      EXPECT_NE(d.log_text().find(copies[0].string()), std::string::npos) << d.log_text();
+      EXPECT_NE(d.log_text().find(d.user_hive().string()), std::string::npos) << d.log_text();
+      if (values_kept) {
+        EXPECT_EQ(d.stored_value("Configuration", "break1_space_value"), "7");
+      }
+      EXPECT_TRUE(t.heartbeat_saves()) << d.log_text();
+    };
+  };
+  const std::string garbage = std::string(kHeader) + kConfiguration +
+                              "\"break1_space_value\"=\"7\"\r\nthis line is not a value\r\n";
+  const std::string binary = std::string("\x7F" "ELF\x02\x01\x01\0\0\0\xFF\xFE\n\x01\x02", 16);
+  const std::string huge = std::string(kHeader) + kConfiguration + "\"break1_space_value\"=\"7\"\r\n\"filler\"=\"" +
+                           std::string(1u << 20, 'x') + "\"\r\n";
+
+  const std::vector<StartCase> cases = {
+      {"a line that is not a value",
+       [&](StartFaults&, DesktopSession& d) {
+         write_file(d.user_hive(), garbage);
+         return std::vector<std::string>{};
+       },
+       kept_aside(garbage, true)},
+      {"a binary file",
+       [&](StartFaults&, DesktopSession& d) {
+         write_file(d.user_hive(), binary);
+         return std::vector<std::string>{};
+       },
+       kept_aside(binary, false)},
+      {"a hive over 1 MiB",
+       [&](StartFaults&, DesktopSession& d) {
+         write_file(d.user_hive(), huge);
+         return std::vector<std::string>{};
+       },
+       [&](StartFaults& t, DesktopSession& d) {
+         kept_aside(huge, false)(t, d);
+         EXPECT_NE(d.log_text().find("more than the 1048576 bytes"), std::string::npos) << d.log_text();
+         EXPECT_LT(fs::file_size(d.user_hive()), 20000u);
+       }},
+      {"an ANSI export with a Latin-1 letter",
+       [&](StartFaults&, DesktopSession&) {
+         settings_with("\"break1_message\"=\"Pause f\xFCr die H\xE4nde\"\r\n");
+         return std::vector<std::string>{};
+       },
+       [](StartFaults& t, DesktopSession& d) {
+         EXPECT_TRUE(t.heartbeat_saves()) << d.log_text();
+         EXPECT_EQ(d.stored_value("Configuration", "break1_message"), "Pause f\xC3\xBCr die H\xC3\xA4nde");
+         EXPECT_FALSE(t.message_box().has_value());
+         EXPECT_TRUE(damaged_copies(d.user_hive()).empty());
+       }},
+      {"a dword where text belongs and an interval too large",
+       [&](StartFaults&, DesktopSession&) {
+         settings_with("\"break1_message\"=dword:00000001\r\n\"break1_space_value\"=\"2147483647\"\r\n");
+         return std::vector<std::string>{};
+       },
+       [](StartFaults& t, DesktopSession& d) {
+         EXPECT_TRUE(t.heartbeat_saves()) << d.log_text();
+         const std::string log = d.log_text();
+         for (const std::string& said :
+              {"break1_message in " + d.user_hive().string(), std::string("default \"Micro Pause\""),
+               "break1_space_value holds 2147483647 in " + d.user_hive().string(), std::string("default \"20\"")}) {
+           EXPECT_NE(log.find(said), std::string::npos) << said << "\n" << log;
+         }
+         EXPECT_FALSE(t.message_box().has_value());
+       }},
+      {"a database readable by everyone",
+       [](StartFaults& t, DesktopSession& d) {
+         t.copy_template_database();
+         fs::permissions(d.database(), fs::perms(0644));
+         return std::vector<std::string>{};
+       },
+       [](StartFaults& t, DesktopSession& d) {
+         ASSERT_TRUE(t.started()) << d.log_text();
+         EXPECT_EQ(mode_of(d.database()), fs::perms(0600));
+         ASSERT_EQ(d.terminate(), 0) << d.log_text();
+         for (const char* journal : {"-wal", "-shm"}) {
+           const fs::path file = fs::path(d.database()).concat(journal);
+           if (fs::exists(file)) {
+             EXPECT_EQ(mode_of(file), fs::perms(0600)) << file;
+           }
+         }
+         EXPECT_EQ(d.day_rows().size(), 1u);
+       }},
+      {"a planted, linked instance lock",
+       [](StartFaults&, DesktopSession& d) {
+         const fs::path runtime = d.home() / "runtime";
+         fs::create_directories(runtime);
+         fs::permissions(runtime, fs::perms(0700));
+         write_file(d.home() / "someone-elses", "x");
+         fs::create_symlink(d.home() / "someone-elses", runtime / "lumora-e2e.lock");
+         return std::vector<std::string>{"XDG_RUNTIME_DIR=" + runtime.string(), "XDG_SESSION_ID=e2e"};
+       },
+       [](StartFaults& t, DesktopSession& d) {
+         ASSERT_TRUE(wait_until([&] { return t.started(); })) << d.log_text();
+         // A second copy in the same session still sees the first and leaves.
+         const pid_t second = spawn({(fs::path(kBinDir) / "lumora").string()},
+                                    {"DISPLAY=" + d.display(), "LUMORA_APP_DIR=" + d.app_folder().string(),
+                                     "LUMORA_USER_HIVE=" + d.user_hive().string(),
+                                     "LUMORA_SYSTEM_HIVE=" + (d.home() / "system.reg").string(),
+                                     "XDG_RUNTIME_DIR=" + (d.home() / "runtime").string(), "XDG_SESSION_ID=e2e"});
+         std::optional<int> status;
+         ASSERT_TRUE(wait_until([&] { return (status = exit_status(second)).has_value(); }, 15s));
+         EXPECT_EQ(*status, 0);
+         EXPECT_EQ(file_text(d.home() / "someone-elses"), "x");
+         EXPECT_TRUE(d.running());
+         EXPECT_FALSE(t.message_box().has_value());
+       }},
+  };
+  for (const StartCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh_home();
+    const std::vector<std::string> environment = c.prepare(*this, d);
+    start(environment);
+    ASSERT_TRUE(wait_until([&] { return started() || !d.running(); })) << d.log_text();
+    ASSERT_TRUE(d.running()) << "the start stopped: " << d.log_text();
+    c.check(*this, d);
+    if (d.running()) {
+      EXPECT_EQ(d.terminate(), 0) << d.log_text();
+    }
+  }
+}
+
+TEST_F(StartFaults, ADatabaseLockedAtStartIsWaitedForReportedAndGivenTheDayOnceFree) {
+  copy_template_database();
+  auto holder = std::make_unique<SQLite::Database>(desk_->database().string(), SQLite::OPEN_READWRITE);
+  holder->exec("PRAGMA journal_mode=DELETE");
+  holder->exec("BEGIN EXCLUSIVE");
+  start();
+  // The start waits a while for the lock, then goes on and says so.
+  ASSERT_TRUE(wait_until([&] { return started() || !desk_->running(); }, 40s)) << desk_->log_text();
+  ASSERT_TRUE(desk_->running()) << desk_->log_text();
+  ASSERT_TRUE(wait_until([&] { return message_box().has_value(); })) << desk_->log_text();
+  EXPECT_NE(desk_->log_text().find("is locked by another program"), std::string::npos) << desk_->log_text();
+  EXPECT_TRUE(heartbeat_saves()) << desk_->log_text();
+  holder->exec("COMMIT");
+  holder.reset();
+  ASSERT_EQ(desk_->terminate(), 0) << desk_->log_text();
+  EXPECT_EQ(desk_->day_rows().size(), 1u) << desk_->log_text();
+}
+
+TEST_F(StartFaults, SignalsEndTheProgramWhileTheStartWaitsAndWhileItsErrorBoxIsOpen) {
+  // Waiting for a locked database.
+  copy_template_database();
+  {
+    SQLite::Database holder(desk_->database().string(), SQLite::OPEN_READWRITE);
+    holder.exec("PRAGMA journal_mode=DELETE");
+    holder.exec("BEGIN EXCLUSIVE");
+    start({}, 1);  // the real clock: the start waits some ten seconds for the lock
+    std::this_thread::sleep_for(2500ms);
+    ASSERT_TRUE(desk_->running()) << desk_->log_text();
+    kill(desk_->program(), SIGTERM);
+    EXPECT_EQ(desk_->wait_for_exit(3s), 128 + SIGTERM) << desk_->log_text();
+  }
+  // The start-up error box of a file that is not a database.
+  fresh_home();
+  fs::create_directories(desk_->app_folder());
+  write_file(desk_->database(), "this is not a database");
+  for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(number);
+    start();
+    ASSERT_TRUE(wait_until([&] { return message_box().has_value() || !desk_->running(); })) << desk_->log_text();
+    ASSERT_TRUE(desk_->running()) << desk_->log_text();
+    kill(desk_->program(), number);
+    EXPECT_EQ(desk_->wait_for_exit(3s), 128 + number) << desk_->log_text();
+  }
+}
+
+// The administrator's system.reg is read-only for the program (a read-only bind mount in a
+// mount namespace of the program's own, since the tests run as root, whom file modes do
+// not stop).
+TEST_F(StartFaults, AReadOnlySystemHiveIsNoErrorUntilSomethingInItMustChange) {
+  const fs::path system_hive = desk_->home() / "system.reg";
+  write_file(system_hive, std::string(kHeader) + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\r\n"
+                                                 "\"config_01\"=\"0\"\r\n");
+  const std::string before = file_text(system_hive);
+  const std::string file = system_hive.string();
+  desk_->set_launch_wrapper({"unshare", "-m", "--propagation", "private", "sh", "-c",
+                             "mount --bind '" + file + "' '" + file + "' && mount -o remount,ro,bind '" + file +
+                                 "' '" + file + "' && exec \"$0\" \"$@\""});
+  start();
+  ASSERT_TRUE(wait_until([&] { return started() || !desk_->running(); })) << desk_->log_text();
+  if (!desk_->running() && desk_->log_text().find("mount") != std::string::npos)
+    GTEST_SKIP() << "no private read-only mount here: " << desk_->log_text();
+  ASSERT_TRUE(desk_->running()) << desk_->log_text();
+  EXPECT_TRUE(heartbeat_saves()) << desk_->log_text();
+  EXPECT_FALSE(message_box().has_value()) << desk_->log_text();
+  ASSERT_EQ(desk_->terminate(), 0) << desk_->log_text();
+  EXPECT_EQ(file_text(system_hive), before);
+}
+
+}  // namespace
+}  // namespace lumora::test
