@@ -285,6 +285,7 @@ std::int32_t clsFunctions::f_settopmostwindow(WindowHandle hwnd, bool Topmost) c
 
 bool clsFunctions::f_inputcheck() const {
   if (!services_.keys) return false;
+  services_.keys->begin_probe();
   // Stop at the first hit: the keys after it keep their pressed state for the next probe.
   // Exactly 1 means pressed since the last query and not held down now.
   for (const int key : probed_keys()) {
