@@ -575,6 +575,7 @@ void frmStatistics::timSecond_Timer() {
   guarded("heartbeat", [&] {
     const Clock& clock = options_.services->clock;
     const bool keyboardUsage = oUser_->oFunctions().f_inputcheck();
+    show_input_line();
     oUser_->settings_tick(as_flag(keyboardUsage));
     if (clock.now().second == 10) GUI_1minuteUpdate();
     if (oUser_->breaks_enabled() != 0) {
@@ -587,6 +588,14 @@ void frmStatistics::timSecond_Timer() {
     }
     if (oUser_->LM_DEBUG != 0) debug_heartbeat_extras();
   });
+}
+
+// The key-state source may lose its desktop service while running, and find it again.
+void frmStatistics::show_input_line() {
+  const std::string interruption = options_.services->keys.interruption();
+  const std::string& line = interruption.empty() ? options_.input_problem : interruption;
+  show_text(lblInputProblem, line);
+  lblInputProblem->setVisible(!line.empty());
 }
 
 void frmStatistics::refresh_next_message_page() {

@@ -84,8 +84,8 @@ class frmStatistics final : public QWidget,
   struct Options {
     // The services handed to the engine; they must outlive the window.
     const EngineServices* services = nullptr;
-    // Why keyboard activity cannot be observed (or is observed only in part); shown on the
-    // Next Message page. Empty when all is well.
+    // Why keyboard activity cannot be observed, or how it is observed when that differs from
+    // the keys the probe asks about; shown on the Next Message page. Empty when all is well.
     std::string input_problem;
     // Whether a notification area exists; unset asks frmMenu::available().
     std::optional<bool> tray_available;
@@ -280,6 +280,7 @@ class frmStatistics final : public QWidget,
   void set_up_views_at_load();
   void set_up_usage_picker();
   void refresh_next_message_page();
+  void show_input_line();
   void one_minute_warning();
   void debug_heartbeat_extras();
   void set_mode_button_selected(QPushButton* button, bool selected);

@@ -159,7 +159,7 @@ int Main(int argc, char** argv) {
 
   frmStatistics::Options options;
   options.services = &services;
-  options.input_problem = !keys.problem.empty() ? keys.problem : keys.notice;
+  options.input_problem = keys.page_line();
   frmStatistics form(options);
   const RunningForm running_form(form);
   QObject::connect(&form, &frmStatistics::unloaded_signal, &app, [] { QCoreApplication::exit(0); });

@@ -1,23 +1,24 @@
 #include "platform/key_source_choice.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 
+#include "platform/idle_ext_notify.h"
+#include "platform/idle_mutter.h"
+#include "platform/idle_screensaver.h"
+#include "platform/input_notices.h"
 #include "platform/input_source_error.h"
 #include "platform/key_state_evdev.h"
+#include "platform/key_state_idle.h"
 #include "platform/key_state_x11.h"
 
 namespace lumora {
 
 namespace {
 
-constexpr const char* kNotObserved =
-    "Lumora cannot observe keyboard activity, so it records every second as idle and cannot tell "
-    "when you need a break. ";
-
-constexpr const char* kOnlyX11Programs =
-    "This is a Wayland session, where the X11 source sees only the keys and clicks that go to X11 "
-    "programs, so activity in other programs is missed.";
+constexpr const char* kNotObserved = kActivityNotObserved;
+constexpr const char* kOnlyX11Programs = kOnlyX11ProgramsSeen;
 
 std::string env_or_empty(const char* name) {
   const char* value = std::getenv(name);
@@ -59,9 +60,43 @@ KeySourceChoice only_x11(const KeySourceSettings& settings, std::ostream& log) {
   }
 }
 
+std::unique_ptr<EvdevKeyStateSource> open_evdev(const KeySourceSettings& settings) {
+  return std::make_unique<EvdevKeyStateSource>(settings.input_folder, settings.evdev_device_check);
+}
+
+// The desktop's idle clocks, most direct first.
+std::vector<IdleBackendKind> idle_backend_kinds(const KeySourceSettings& settings) {
+  return {
+      {"the compositor's idle notifications (ext-idle-notify-v1)",
+       [display = settings.wayland_display] { return std::make_unique<ExtIdleNotifyBackend>(display); }},
+      {"GNOME's idle monitor (org.gnome.Mutter.IdleMonitor)",
+       [bus = settings.session_bus] { return std::make_unique<MutterIdleBackend>(bus); }},
+      {"the screen saver's idle time (org.freedesktop.ScreenSaver)",
+       [bus = settings.session_bus] { return std::make_unique<ScreenSaverIdleBackend>(bus); }},
+  };
+}
+
+KeySourceChoice open_idle(const KeySourceSettings& settings, std::ostream& log) {
+  auto source = std::make_unique<IdleKeyStateSource>(idle_backend_kinds(settings), log);
+  log << "lumora: reading activity from " << source->backend_name() << ".\n";
+  KeySourceChoice choice = chosen(std::move(source), "idle");
+  choice.notice = kActivityFromIdleTime;
+  return choice;
+}
+
+KeySourceChoice only_idle(const KeySourceSettings& settings, std::ostream& log) {
+  try {
+    return open_idle(settings, log);
+  } catch (const InputSourceError& error) {
+    return none(std::string(kNotObserved) +
+                    "LUMORA_INPUT asks for the desktop's idle time, but: " + error.what(),
+                log);
+  }
+}
+
 KeySourceChoice only_evdev(const KeySourceSettings& settings, std::ostream& log) {
   try {
-    return chosen(std::make_unique<EvdevKeyStateSource>(settings.input_folder), "evdev");
+    return chosen(open_evdev(settings), "evdev");
   } catch (const InputSourceError& error) {
     return none(
         std::string(kNotObserved) + "LUMORA_INPUT asks for the evdev source, but: " + error.what(),
@@ -77,7 +112,7 @@ KeySourceChoice automatic_x11_first(const KeySourceSettings& settings, std::ostr
     x11_reason = error.what();
   }
   try {
-    auto source = std::make_unique<EvdevKeyStateSource>(settings.input_folder);
+    auto source = open_evdev(settings);
     log << "lumora: " << x11_reason << " Reading the input devices directly instead.\n";
     return chosen(std::move(source), "evdev");
   } catch (const InputSourceError& error) {
@@ -85,18 +120,29 @@ KeySourceChoice automatic_x11_first(const KeySourceSettings& settings, std::ostr
   }
 }
 
+// A Wayland session: the devices give the exact keys but need the input group; the idle
+// time needs no rights and sees all input; XWayland sees only what goes to X11 programs.
 KeySourceChoice automatic_evdev_first(const KeySourceSettings& settings, std::ostream& log) {
   std::string evdev_reason;
   try {
-    return chosen(std::make_unique<EvdevKeyStateSource>(settings.input_folder), "evdev");
+    return chosen(open_evdev(settings), "evdev");
   } catch (const InputSourceError& error) {
     evdev_reason = error.what();
   }
+  log << "lumora: not reading the input devices: " << evdev_reason << '\n';
+  std::string idle_reason;
+  try {
+    return open_idle(settings, log);
+  } catch (const InputSourceError& error) {
+    idle_reason = error.what();
+  }
+  log << "lumora: not reading the desktop's idle time: " << idle_reason << '\n';
   try {
     KeySourceChoice choice = chosen(open_x11(settings), "x11");
     return with_notice(std::move(choice), std::string(kOnlyX11Programs) + " " + evdev_reason, log);
   } catch (const InputSourceError& error) {
-    return none(std::string(kNotObserved) + evdev_reason + " " + error.what(), log);
+    return none(std::string(kNotObserved) + evdev_reason + " " + idle_reason + " " + error.what(),
+                log);
   }
 }
 
@@ -107,6 +153,13 @@ KeySourceSettings KeySourceSettings::from_environment() {
   settings.requested = env_or_empty("LUMORA_INPUT");
   settings.display = env_or_empty("DISPLAY");
   settings.wayland_display = env_or_empty("WAYLAND_DISPLAY");
+  settings.session_bus = env_or_empty("DBUS_SESSION_BUS_ADDRESS");
+  const std::string runtime_dir = env_or_empty("XDG_RUNTIME_DIR");
+  if (settings.session_bus.empty() && !runtime_dir.empty()) {
+    std::error_code error;
+    const std::filesystem::path socket = std::filesystem::path(runtime_dir) / "bus";
+    if (std::filesystem::exists(socket, error)) settings.session_bus = "unix:path=" + socket.string();
+  }
   return settings;
 }
 
@@ -120,9 +173,10 @@ KeySourceChoice choose_key_source(const KeySourceSettings& settings, std::ostrea
   }
   if (requested == "x11") return only_x11(settings, log);
   if (requested == "evdev") return only_evdev(settings, log);
+  if (requested == "idle") return only_idle(settings, log);
   if (!requested.empty()) {
     log << "Lumora: LUMORA_INPUT=\"" << requested
-        << "\" is not one of x11, evdev or none; choosing the input source automatically.\n";
+        << "\" is not one of x11, evdev, idle or none; choosing the input source automatically.\n";
   }
   return settings.wayland_display.empty() ? automatic_x11_first(settings, log)
                                           : automatic_evdev_first(settings, log);

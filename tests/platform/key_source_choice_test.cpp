@@ -100,7 +100,8 @@ TEST(KeySourceChoice, WaylandSessionTriesTheDevicesFirst) {
             "Lumora cannot observe keyboard activity, so it records every second as idle and "
             "cannot tell when you "
             "need a break. There is no /nonexistent folder, so no keyboard or mouse can be read "
-            "directly. The X "
+            "directly. The Wayland compositor at WAYLAND_DISPLAY \"wayland-0\" could not be "
+            "reached. DBUS_SESSION_BUS_ADDRESS is not set, so there is no session bus to ask. The X "
             "server at DISPLAY \":4093\" could not be reached.");
   EXPECT_EQ(choice.notice, "");
 }
@@ -111,8 +112,8 @@ TEST(KeySourceChoice, UnknownRequestIsReportedAndTheChoiceIsAutomatic) {
       choose_key_source(settings_of("wayland", kBadDisplay, "/nonexistent"), log);
   EXPECT_EQ(choice.name, "none");
   EXPECT_THAT(log.str(),
-              HasSubstr("LUMORA_INPUT=\"wayland\" is not one of x11, evdev or none; choosing the "
-                        "input source automatically."));
+              HasSubstr("LUMORA_INPUT=\"wayland\" is not one of x11, evdev, idle or none; choosing "
+                        "the input source automatically."));
   EXPECT_THAT(choice.problem, HasSubstr("could not be reached."));
   EXPECT_THAT(choice.problem, HasSubstr("There is no /nonexistent folder"));
 }

@@ -144,7 +144,7 @@ TEST_F(X11KeyStateTest, X11InAWaylandSessionWorksButSaysWhatItMisses) {
                 ::testing::StartsWith("This is a Wayland session, where the X11 source sees only "
                                       "the keys and clicks that go to X11 programs, so activity "
                                       "in other programs is missed."));
-    EXPECT_EQ(log.str(), "lumora: " + choice.notice + "\n");
+    EXPECT_THAT(log.str(), ::testing::HasSubstr("lumora: " + choice.notice + "\n"));
   }
 }
 

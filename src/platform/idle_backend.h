@@ -1,0 +1,25 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace lumora {
+
+// One way of reading the desktop's own idle clock (a Wayland protocol or a session-bus
+// service). It sees every input the desktop sees: pointer motion and every key.
+class IdleBackend {
+ public:
+  virtual ~IdleBackend() = default;
+  // Whether the desktop saw any input since the previous look (the first look: since the
+  // backend was opened). Never waits for long. Throws IdleServiceLost when the service went
+  // away; the backend is of no further use then.
+  virtual bool input_since_last_look() = 0;
+};
+
+// The compositor or bus behind an idle backend went away. what() says so in plain words.
+class IdleServiceLost : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace lumora

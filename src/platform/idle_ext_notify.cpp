@@ -1,0 +1,115 @@
+#include "platform/idle_ext_notify.h"
+
+#include <poll.h>
+#include <wayland-client.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "ext-idle-notify-v1-client-protocol.h"
+#include "platform/input_source_error.h"
+
+namespace lumora {
+
+namespace {
+// Zero asks to be told as soon as possible: the compositor applies its own minimum.
+constexpr std::uint32_t kShortestTimeoutMs = 0;
+}  // namespace
+
+struct ExtIdleNotifyBackend::Connection {
+  wl_display* display = nullptr;
+  wl_registry* registry = nullptr;
+  wl_seat* seat = nullptr;
+  ext_idle_notifier_v1* notifier = nullptr;
+  ext_idle_notification_v1* notification = nullptr;
+  bool resumed = false;  // since the previous look
+
+  ~Connection() {
+    if (notification != nullptr) ext_idle_notification_v1_destroy(notification);
+    if (notifier != nullptr) ext_idle_notifier_v1_destroy(notifier);
+    if (seat != nullptr) wl_seat_destroy(seat);
+    if (registry != nullptr) wl_registry_destroy(registry);
+    if (display != nullptr) wl_display_disconnect(display);
+  }
+
+  static void on_global(void* data, wl_registry* registry, std::uint32_t name,
+                        const char* interface, std::uint32_t) {
+    auto& self = *static_cast<Connection*>(data);
+    if (std::strcmp(interface, ext_idle_notifier_v1_interface.name) == 0 && self.notifier == nullptr) {
+      self.notifier = static_cast<ext_idle_notifier_v1*>(
+          wl_registry_bind(registry, name, &ext_idle_notifier_v1_interface, 1));
+    } else if (std::strcmp(interface, wl_seat_interface.name) == 0 && self.seat == nullptr) {
+      self.seat = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+    }
+  }
+  static void on_global_remove(void*, wl_registry*, std::uint32_t) {}
+
+  static void on_idled(void*, ext_idle_notification_v1*) {}
+  static void on_resumed(void* data, ext_idle_notification_v1*) {
+    static_cast<Connection*>(data)->resumed = true;
+  }
+
+  static constexpr wl_registry_listener kRegistryListener{&on_global, &on_global_remove};
+  static constexpr ext_idle_notification_v1_listener kNotificationListener{&on_idled, &on_resumed};
+
+  // Reads and handles whatever the compositor sent, without blocking; false when the
+  // connection broke.
+  bool read_waiting_events() {
+    while (wl_display_prepare_read(display) != 0) {
+      if (wl_display_dispatch_pending(display) < 0) return false;
+    }
+    wl_display_flush(display);
+    pollfd readable{wl_display_get_fd(display), POLLIN, 0};
+    if (::poll(&readable, 1, 0) > 0) {
+      if (wl_display_read_events(display) < 0) return false;
+    } else {
+      wl_display_cancel_read(display);
+    }
+    return wl_display_dispatch_pending(display) >= 0;
+  }
+};
+
+ExtIdleNotifyBackend::ExtIdleNotifyBackend(const std::string& wayland_display)
+    : connection_(std::make_unique<Connection>()) {
+  if (wayland_display.empty()) {
+    throw InputSourceError("WAYLAND_DISPLAY is not set, so there is no Wayland compositor to ask.");
+  }
+  Connection& c = *connection_;
+  c.display = wl_display_connect(wayland_display.c_str());
+  if (c.display == nullptr) {
+    throw InputSourceError("The Wayland compositor at WAYLAND_DISPLAY \"" + wayland_display +
+                           "\" could not be reached.");
+  }
+  c.registry = wl_display_get_registry(c.display);
+  wl_registry_add_listener(c.registry, &Connection::kRegistryListener, &c);
+  if (wl_display_roundtrip(c.display) < 0) {
+    throw InputSourceError("The Wayland compositor at WAYLAND_DISPLAY \"" + wayland_display +
+                           "\" closed the connection.");
+  }
+  if (c.notifier == nullptr || c.seat == nullptr) {
+    throw InputSourceError("The Wayland compositor does not offer idle notifications "
+                           "(ext-idle-notify-v1).");
+  }
+  c.notification = ext_idle_notifier_v1_get_idle_notification(c.notifier, kShortestTimeoutMs, c.seat);
+  ext_idle_notification_v1_add_listener(c.notification, &Connection::kNotificationListener, &c);
+  if (wl_display_roundtrip(c.display) < 0) {
+    throw InputSourceError("The Wayland compositor refused idle notifications.");
+  }
+  c.resumed = false;
+}
+
+ExtIdleNotifyBackend::~ExtIdleNotifyBackend() = default;
+
+bool ExtIdleNotifyBackend::input_since_last_look() {
+  Connection& c = *connection_;
+  if (!c.read_waiting_events()) {
+    throw IdleServiceLost("The connection to the Wayland compositor was lost.");
+  }
+  const bool input = c.resumed;
+  c.resumed = false;
+  return input;
+}
+
+void ExtIdleNotifyBackend::round_trip() { wl_display_roundtrip(connection_->display); }
+
+}  // namespace lumora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/idle_backend.h"
+
+namespace lumora {
+
+// The compositor's idle notifications (the ext-idle-notify-v1 Wayland protocol: KDE Plasma,
+// wlroots compositors), on a Wayland connection of Lumora's own. It asks for the shortest
+// timeout, so the compositor sends "idled" soon after each input and "resumed" at the next;
+// a "resumed" since the previous look is input. Events are read without blocking at each
+// look, with one poll.
+class ExtIdleNotifyBackend final : public IdleBackend {
+ public:
+  // Connects to `wayland_display` (a socket name in XDG_RUNTIME_DIR or a path); throws
+  // InputSourceError when there is no compositor or it lacks the protocol.
+  explicit ExtIdleNotifyBackend(const std::string& wayland_display);
+  ~ExtIdleNotifyBackend() override;
+  ExtIdleNotifyBackend(const ExtIdleNotifyBackend&) = delete;
+  ExtIdleNotifyBackend& operator=(const ExtIdleNotifyBackend&) = delete;
+
+  bool input_since_last_look() override;
+
+  // For tests: waits until the compositor has seen every request so far and sent every event.
+  void round_trip();
+
+  struct Connection;
+
+ private:
+  std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace lumora

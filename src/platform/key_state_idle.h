@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/idle_backend.h"
+#include "platform/key_state.h"
+
+namespace lumora {
+
+// One way to open an idle backend; `open` throws InputSourceError with a reason.
+struct IdleBackendKind {
+  std::string name;  // as the user may know it, for messages: "GNOME's idle monitor (...)"
+  std::function<std::unique_ptr<IdleBackend>()> open;
+};
+
+// Key states from the desktop's idle clock: it looks once per probe, and a probe that
+// follows any input (a key, a click, pointer motion) finds its first key pressed, so the
+// probe counts the second as active. It cannot tell keys apart.
+//
+// When the service goes away the source answers "no activity", says so once on `log` and
+// through interruption(), and tries the backends again every few probes.
+class IdleKeyStateSource final : public KeyStateSource {
+ public:
+  static constexpr int kProbesBetweenReconnects = 5;
+
+  // Opens the first kind that answers; throws InputSourceError with every kind's reason
+  // when none does. `log` must outlive the source.
+  IdleKeyStateSource(std::vector<IdleBackendKind> kinds, std::ostream& log);
+  ~IdleKeyStateSource() override;
+
+  void begin_probe() override;
+  std::uint16_t key_state(int virtual_key) override;
+  std::string interruption() const override { return interruption_; }
+
+  // The name of the backend in use, or empty while it is lost.
+  const std::string& backend_name() const { return backend_name_; }
+
+ private:
+  bool open_first_that_answers(std::string* reasons);
+  void lose(const std::string& reason);
+
+  std::vector<IdleBackendKind> kinds_;
+  std::ostream& log_;
+  std::unique_ptr<IdleBackend> backend_;
+  std::string backend_name_;
+  std::string interruption_;
+  int probes_since_loss_ = 0;
+  bool input_ = false;  // the current probe's answer, given to its first query
+};
+
+}  // namespace lumora

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct sd_bus;
+struct sd_bus_slot;
+struct sd_bus_message;
+
+namespace lumora {
+
+// A method without arguments on the session bus that answers one unsigned number (an idle
+// time), asked once per look. The answer is awaited only briefly: a desktop that answers
+// late has its answer taken at a later look, so the heartbeat never waits for it.
+class SessionBusQuery {
+ public:
+  struct Method {
+    const char* service;
+    const char* path;
+    const char* interface;
+    const char* member;
+    char answer_type;  // 't' (64 bits) or 'u' (32 bits)
+  };
+  struct Answer {
+    std::uint64_t value = 0;
+    std::chrono::steady_clock::time_point asked_at;
+  };
+
+  // Connects to the bus at `address` (a D-Bus address) and asks once, waiting up to a second;
+  // throws InputSourceError with the reason when the bus or the service does not answer.
+  SessionBusQuery(const std::string& address, Method method);
+  ~SessionBusQuery();
+  SessionBusQuery(const SessionBusQuery&) = delete;
+  SessionBusQuery& operator=(const SessionBusQuery&) = delete;
+
+  // Asks again (unless the previous question is still open) and returns the answer that
+  // came, if any, within a few milliseconds. Throws IdleServiceLost when the bus closed or
+  // the service left it or stopped answering.
+  std::optional<Answer> look();
+
+  // The first answer, from the constructor.
+  const Answer& first_answer() const { return first_; }
+
+ private:
+  struct Callbacks;
+  friend struct Callbacks;
+  void take_reply(sd_bus_message* reply);
+  void ask();
+  void wait_for_answer(std::chrono::microseconds limit);
+  std::string describe_service() const;
+
+  Method method_;
+  sd_bus* bus_ = nullptr;
+  sd_bus_slot* open_call_ = nullptr;
+  std::chrono::steady_clock::time_point asked_at_;
+  std::optional<Answer> answer_;
+  std::string failure_;  // an error reply: the service's own name of it
+  Answer first_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,425 @@
+#include "idle_desktop.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/eventfd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <systemd/sd-bus.h>
+#include <unistd.h>
+#include <wayland-server.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdlib>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+#include "desktop_process.h"
+#include "ext-idle-notify-v1-server-protocol.h"
+
+namespace lumora::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path private_folder(const char* prefix) {
+  const char* root = std::getenv("LUMORA_TEST_ROOT");
+  std::string pattern = std::string(root != nullptr ? root : "/tmp") + "/" + prefix + "XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  ::chmod(pattern.c_str(), 0700);
+  return pattern;
+}
+
+sd_bus* connect_bus(const std::string& address) {
+  sd_bus* bus = nullptr;
+  int result = sd_bus_new(&bus);
+  if (result >= 0) result = sd_bus_set_address(bus, address.c_str());
+  if (result >= 0) result = sd_bus_set_bus_client(bus, 1);
+  if (result >= 0) result = sd_bus_start(bus);
+  if (result < 0) {
+    sd_bus_unref(bus);
+    return nullptr;
+  }
+  return bus;
+}
+
+bool name_has_owner(const std::string& address, const char* name) {
+  sd_bus* bus = connect_bus(address);
+  if (bus == nullptr) return false;
+  sd_bus_error error = SD_BUS_ERROR_NULL;
+  sd_bus_message* reply = nullptr;
+  int owned = 0;
+  if (sd_bus_call_method(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                         "org.freedesktop.DBus", "NameHasOwner", &error, &reply, "s", name) >= 0) {
+    sd_bus_message_read(reply, "b", &owned);
+  }
+  sd_bus_message_unref(reply);
+  sd_bus_error_free(&error);
+  sd_bus_flush_close_unref(bus);
+  return owned != 0;
+}
+
+}  // namespace
+
+// --- PrivateBus ---
+
+PrivateBus::PrivateBus() {
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  pid_ = ::fork();
+  if (pid_ == 0) {
+    const int null_fd = ::open("/dev/null", O_RDWR);
+    ::dup2(null_fd, STDERR_FILENO);
+    ::dup2(fds[1], STDOUT_FILENO);
+    ::execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nopidfile",
+             "--print-address", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  char c = 0;
+  while (::read(fds[0], &c, 1) == 1 && c != '\n') address_ += c;
+  ::close(fds[0]);
+  if (address_.empty()) {
+    kill();
+    throw std::runtime_error("dbus-daemon did not start (is the dbus package installed?)");
+  }
+}
+
+PrivateBus::~PrivateBus() { kill(); }
+
+void PrivateBus::kill() {
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGTERM);
+  while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  pid_ = -1;
+}
+
+// --- IdleServiceStandIn ---
+
+const IdleServiceStandIn::Shape IdleServiceStandIn::kMutter{
+    "org.gnome.Mutter.IdleMonitor", "/org/gnome/Mutter/IdleMonitor/Core",
+    "org.gnome.Mutter.IdleMonitor", "GetIdletime", 't'};
+const IdleServiceStandIn::Shape IdleServiceStandIn::kScreenSaver{
+    "org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver",
+    "GetSessionIdleTime", 'u'};
+
+struct IdleServiceStandIn::Callbacks {
+  static int answer(sd_bus_message* call, void* data, sd_bus_error*) {
+    auto& self = *static_cast<IdleServiceStandIn*>(data);
+    ++self.questions;
+    if (!self.answering) return 1;  // no reply, ever
+    if (self.shape_.answer_type == 't') {
+      return sd_bus_reply_method_return(call, "t", static_cast<std::uint64_t>(self.idle));
+    }
+    return sd_bus_reply_method_return(call, "u", static_cast<std::uint32_t>(self.idle));
+  }
+};
+
+IdleServiceStandIn::IdleServiceStandIn(const std::string& bus_address, Shape shape)
+    : shape_(shape), address_(bus_address) {
+  thread_ = std::thread([this] { run(); });
+  while (!ready_ && failure_.empty()) std::this_thread::sleep_for(1ms);
+  if (!failure_.empty()) {
+    thread_.join();
+    throw std::runtime_error(failure_);
+  }
+}
+
+IdleServiceStandIn::~IdleServiceStandIn() { leave(); }
+
+void IdleServiceStandIn::leave() {
+  stop_ = true;
+  if (thread_.joinable()) thread_.join();
+}
+
+void IdleServiceStandIn::run() {
+  sd_bus* bus = connect_bus(address_);
+  if (bus == nullptr) {
+    failure_ = "the stand-in could not reach the bus";
+    return;
+  }
+  const char signature[2] = {shape_.answer_type, '\0'};
+  const sd_bus_vtable vtable[] = {
+      SD_BUS_VTABLE_START(0),
+      SD_BUS_METHOD(shape_.member, "", signature, &Callbacks::answer, SD_BUS_VTABLE_UNPRIVILEGED),
+      SD_BUS_VTABLE_END};
+  if (sd_bus_add_object_vtable(bus, nullptr, shape_.path, shape_.interface, vtable, this) < 0 ||
+      sd_bus_request_name(bus, shape_.service, 0) < 0) {
+    failure_ = "the stand-in could not offer its service";
+    sd_bus_flush_close_unref(bus);
+    return;
+  }
+  ready_ = true;
+  while (!stop_) {
+    while (sd_bus_process(bus, nullptr) > 0) {
+    }
+    sd_bus_wait(bus, 10'000);
+  }
+  sd_bus_flush_close_unref(bus);
+}
+
+// --- TestProcess ---
+
+TestProcess& TestProcess::operator=(TestProcess&& other) noexcept {
+  if (this != &other) {
+    stop();
+    pid_ = other.pid_;
+    other.pid_ = -1;
+  }
+  return *this;
+}
+
+bool TestProcess::running() { return pid_ > 0 && !exit_status(pid_).has_value(); }
+
+void TestProcess::stop() {
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGTERM);
+  if (!wait_until([this] { return exit_status(pid_).has_value(); }, 5s)) {
+    ::kill(pid_, SIGKILL);
+    while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+  pid_ = -1;
+}
+
+// --- MutterSession ---
+
+MutterSession::MutterSession() : runtime_dir_(private_folder("mutter-")) { start(); }
+
+void MutterSession::restart() {
+  kill();
+  sd_bus_flush_close_unref(input_bus_);
+  input_bus_ = nullptr;
+  start();
+}
+
+void MutterSession::start() {
+  mutter_ = TestProcess(spawn({"mutter", "--headless", "--wayland", "--no-x11", "--virtual-monitor",
+                               "1280x800", "--wayland-display=lumora-test-wayland"},
+                              {"DBUS_SESSION_BUS_ADDRESS=" + bus_.address(),
+                               "XDG_RUNTIME_DIR=" + runtime_dir_.string()},
+                              runtime_dir_ / "mutter.log"));
+  const bool up = wait_until(
+      [this] {
+        return name_has_owner(bus_.address(), "org.gnome.Mutter.IdleMonitor") &&
+               name_has_owner(bus_.address(), "org.gnome.Mutter.RemoteDesktop") &&
+               fs::exists(wayland_display());
+      },
+      60s);
+  if (!up) throw std::runtime_error("headless mutter did not come up (is the mutter package installed?)");
+  input_bus_ = connect_bus(bus_.address());
+  sd_bus_error error = SD_BUS_ERROR_NULL;
+  sd_bus_message* reply = nullptr;
+  const char* path = nullptr;
+  if (input_bus_ == nullptr ||
+      sd_bus_call_method(input_bus_, "org.gnome.Mutter.RemoteDesktop", "/org/gnome/Mutter/RemoteDesktop",
+                         "org.gnome.Mutter.RemoteDesktop", "CreateSession", &error, &reply, "") < 0 ||
+      sd_bus_message_read(reply, "o", &path) < 0) {
+    sd_bus_error_free(&error);
+    sd_bus_message_unref(reply);
+    throw std::runtime_error("mutter gave no remote-desktop session");
+  }
+  session_path_ = path;
+  sd_bus_message_unref(reply);
+  call_session("Start", "");
+}
+
+MutterSession::~MutterSession() {
+  sd_bus_flush_close_unref(input_bus_);
+  mutter_.stop();
+  std::error_code ignored;
+  fs::remove_all(runtime_dir_, ignored);
+}
+
+void MutterSession::call_session(const char* member, const char* types, ...) {
+  sd_bus_message* call = nullptr;
+  sd_bus_message* reply = nullptr;
+  sd_bus_error error = SD_BUS_ERROR_NULL;
+  int result = sd_bus_message_new_method_call(input_bus_, &call, "org.gnome.Mutter.RemoteDesktop",
+                                              session_path_.c_str(),
+                                              "org.gnome.Mutter.RemoteDesktop.Session", member);
+  if (result >= 0 && *types != '\0') {
+    va_list arguments;
+    va_start(arguments, types);
+    result = sd_bus_message_appendv(call, types, arguments);
+    va_end(arguments);
+  }
+  if (result >= 0) result = sd_bus_call(input_bus_, call, 5'000'000, &error, &reply);
+  const std::string failure = error.message != nullptr ? error.message : "";
+  sd_bus_message_unref(call);
+  sd_bus_message_unref(reply);
+  sd_bus_error_free(&error);
+  if (result < 0) throw std::runtime_error(std::string("RemoteDesktop ") + member + ": " + failure);
+}
+
+void MutterSession::tap_key(unsigned code) {
+  call_session("NotifyKeyboardKeycode", "ub", code, 1);
+  call_session("NotifyKeyboardKeycode", "ub", code, 0);
+}
+
+void MutterSession::move_pointer() { call_session("NotifyPointerMotionRelative", "dd", 5.0, 5.0); }
+
+// --- KwinSession ---
+
+KwinSession::KwinSession() : runtime_dir_(private_folder("kwin-")) {
+  // WORKAROUND: Debian's kwin_wayland carries the file capability cap_sys_resource, and exec
+  // fails with EPERM where the bounding set lacks it (containers). A copy carries no
+  // capability; it keeps the name kwin_wayland, which KWin's own Qt platform plugin checks.
+  const fs::path bin = runtime_dir_ / "bin";
+  fs::create_directories(bin);
+  fs::copy_file("/usr/bin/kwin_wayland", bin / "kwin_wayland");
+  kwin_ = TestProcess(spawn({(bin / "kwin_wayland").string(), "--virtual", "--no-lockscreen",
+                             "--socket", "lumora-test-kwin"},
+                            {"DBUS_SESSION_BUS_ADDRESS=" + bus_.address(),
+                             "XDG_RUNTIME_DIR=" + runtime_dir_.string(), "QT_QPA_PLATFORM="},
+                            runtime_dir_ / "kwin.log"));
+  if (!wait_until([this] { return fs::exists(wayland_display()) || !kwin_.running(); }, 60s) ||
+      !kwin_.running()) {
+    throw std::runtime_error("kwin_wayland did not come up (is the kwin-wayland package installed?)");
+  }
+}
+
+KwinSession::~KwinSession() {
+  kwin_.stop();
+  std::error_code ignored;
+  fs::remove_all(runtime_dir_, ignored);
+}
+
+// --- IdleNotifyStandIn ---
+
+struct IdleNotifyStandIn::Server {
+  struct Notification {
+    wl_resource* resource;
+    bool idle;
+  };
+  enum class Command { kInput, kQuit };
+
+  IdleNotifyStandIn* owner = nullptr;
+  wl_display* display = nullptr;
+  std::string socket;
+  int wake_fd = -1;
+  std::mutex mutex;
+  std::deque<Command> commands;
+  std::condition_variable handled_signal;
+  std::uint64_t sent = 0, handled = 0;
+  std::vector<Notification> notifications;
+  std::thread thread;
+
+  static void destroy_resource(wl_client*, wl_resource* resource) { wl_resource_destroy(resource); }
+  static void no_device(wl_client*, wl_resource*, std::uint32_t) {}
+
+  static constexpr struct wl_seat_interface kSeat{&no_device, &no_device, &no_device, &destroy_resource};
+  static constexpr struct ext_idle_notification_v1_interface kNotification{&destroy_resource};
+
+  static void forget_notification(wl_resource* resource) {
+    auto& self = *static_cast<Server*>(wl_resource_get_user_data(resource));
+    std::erase_if(self.notifications, [resource](const Notification& n) { return n.resource == resource; });
+  }
+
+  static void get_idle_notification(wl_client* client, wl_resource* notifier, std::uint32_t id,
+                                    std::uint32_t timeout, wl_resource*) {
+    auto& self = *static_cast<Server*>(wl_resource_get_user_data(notifier));
+    self.owner->last_timeout_ = timeout;
+    ++self.owner->notifications_;
+    wl_resource* resource = wl_resource_create(client, &ext_idle_notification_v1_interface, 1, id);
+    wl_resource_set_implementation(resource, &kNotification, &self, &forget_notification);
+    // Nobody is typing at a stand-in: the shortest timeout passes at once.
+    ext_idle_notification_v1_send_idled(resource);
+    self.notifications.push_back({resource, true});
+  }
+
+  static constexpr struct ext_idle_notifier_v1_interface kNotifier{&destroy_resource,
+                                                                   &get_idle_notification};
+
+  static void bind_seat(wl_client* client, void* data, std::uint32_t version, std::uint32_t id) {
+    wl_resource* resource = wl_resource_create(client, &wl_seat_interface, static_cast<int>(version), id);
+    wl_resource_set_implementation(resource, &kSeat, data, nullptr);
+  }
+  static void bind_notifier(wl_client* client, void* data, std::uint32_t, std::uint32_t id) {
+    wl_resource* resource = wl_resource_create(client, &ext_idle_notifier_v1_interface, 1, id);
+    wl_resource_set_implementation(resource, &kNotifier, data, nullptr);
+  }
+
+  static int on_wake(int fd, std::uint32_t, void* data) {
+    auto& self = *static_cast<Server*>(data);
+    std::uint64_t count = 0;
+    if (::read(fd, &count, sizeof count) < 0) return 0;
+    std::deque<Command> todo;
+    {
+      std::lock_guard lock(self.mutex);
+      todo.swap(self.commands);
+    }
+    for (const Command command : todo) {
+      if (command == Command::kQuit) {
+        wl_display_terminate(self.display);
+      } else {
+        for (Notification& n : self.notifications) {
+          if (n.idle) ext_idle_notification_v1_send_resumed(n.resource);
+          ext_idle_notification_v1_send_idled(n.resource);
+          n.idle = true;
+        }
+      }
+    }
+    // The events leave before the test goes on.
+    wl_display_flush_clients(self.display);
+    {
+      std::lock_guard lock(self.mutex);
+      self.handled += todo.size();
+    }
+    self.handled_signal.notify_all();
+    return 0;
+  }
+
+  // Hands `command` to the compositor's thread and waits until it is carried out.
+  void send(Command command) {
+    std::unique_lock lock(mutex);
+    commands.push_back(command);
+    const std::uint64_t ticket = ++sent;
+    const std::uint64_t one = 1;
+    if (::write(wake_fd, &one, sizeof one) < 0) throw std::runtime_error("eventfd write failed");
+    handled_signal.wait(lock, [&] { return handled >= ticket; });
+  }
+};
+
+IdleNotifyStandIn::IdleNotifyStandIn() : server_(std::make_unique<Server>()) {
+  Server& s = *server_;
+  s.owner = this;
+  s.display = wl_display_create();
+  const char* socket = wl_display_add_socket_auto(s.display);
+  if (socket == nullptr) throw std::runtime_error("the stand-in compositor could not open a socket");
+  s.socket = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/" + socket;
+  wl_global_create(s.display, &wl_seat_interface, 1, &s, &Server::bind_seat);
+  wl_global_create(s.display, &ext_idle_notifier_v1_interface, 1, &s, &Server::bind_notifier);
+  s.wake_fd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  wl_event_loop_add_fd(wl_display_get_event_loop(s.display), s.wake_fd, WL_EVENT_READABLE,
+                       &Server::on_wake, &s);
+  s.thread = std::thread([&s] {
+    wl_display_run(s.display);
+    wl_display_destroy_clients(s.display);
+    wl_display_destroy(s.display);
+    s.display = nullptr;
+  });
+}
+
+IdleNotifyStandIn::~IdleNotifyStandIn() {
+  quit();
+  ::close(server_->wake_fd);
+}
+
+std::string IdleNotifyStandIn::wayland_display() const { return server_->socket; }
+
+void IdleNotifyStandIn::input() { server_->send(Server::Command::kInput); }
+
+void IdleNotifyStandIn::quit() {
+  if (!server_->thread.joinable()) return;
+  server_->send(Server::Command::kQuit);
+  server_->thread.join();
+}
+
+}  // namespace lumora::test

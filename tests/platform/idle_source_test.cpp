@@ -1,0 +1,209 @@
+// The idle-time source and its backends against stand-in desktop services that speak the
+// real protocols: an idle-time service on a private session bus (the shape of GNOME's idle
+// monitor and of the screen saver) and a small Wayland compositor offering
+// ext-idle-notify-v1 on a private socket.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <thread>
+
+#include "idle_desktop.h"
+#include "platform/idle_ext_notify.h"
+#include "platform/idle_mutter.h"
+#include "platform/idle_screensaver.h"
+#include "platform/input_notices.h"
+#include "platform/input_source_error.h"
+#include "platform/key_state_idle.h"
+#include "util/clsFunctions.h"
+
+namespace lumora {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::HasSubstr;
+using test::IdleNotifyStandIn;
+using test::IdleServiceStandIn;
+using test::PrivateBus;
+
+bool probe(KeyStateSource& keys) {
+  FunctionServices services;
+  services.keys = &keys;
+  return clsFunctions(services).f_inputcheck();
+}
+
+int lines_of(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+IdleBackendKind mutter_kind(const std::string& bus) {
+  return {"GNOME's idle monitor", [bus] { return std::make_unique<MutterIdleBackend>(bus); }};
+}
+IdleBackendKind screensaver_kind(const std::string& bus) {
+  return {"the screen saver", [bus] { return std::make_unique<ScreenSaverIdleBackend>(bus); }};
+}
+
+// Idle times as the desktop gives them: a long one while nobody touches it, nearly none
+// just after input.
+constexpr std::uint64_t kLongIdleMs = 600'000;
+
+TEST(IdleSource, GnomeIdleMonitorInputSinceThePreviousProbeMakesThatProbeTrue) {
+  PrivateBus bus;
+  IdleServiceStandIn monitor(bus.address(), IdleServiceStandIn::kMutter);
+  std::ostringstream log;
+  IdleKeyStateSource source({mutter_kind(bus.address())}, log);
+  EXPECT_EQ(source.backend_name(), "GNOME's idle monitor");
+  monitor.idle = kLongIdleMs;
+  EXPECT_FALSE(probe(source));
+  std::this_thread::sleep_for(20ms);
+  monitor.idle = 0;  // a key, just now
+  EXPECT_TRUE(probe(source));
+  monitor.idle = kLongIdleMs;
+  EXPECT_FALSE(probe(source));
+  // One question per probe, not one per key.
+  const int before = monitor.questions;
+  EXPECT_FALSE(probe(source));
+  EXPECT_EQ(monitor.questions - before, 1);
+  EXPECT_EQ(source.interruption(), "");
+  EXPECT_EQ(log.str(), "");
+}
+
+TEST(IdleSource, ScreenSaverInSecondsCountsTheSecondAfterInputOnly) {
+  PrivateBus bus;
+  IdleServiceStandIn saver(bus.address(), IdleServiceStandIn::kScreenSaver);
+  saver.idle = 30;
+  std::ostringstream log;
+  IdleKeyStateSource source({mutter_kind(bus.address()), screensaver_kind(bus.address())}, log);
+  EXPECT_EQ(source.backend_name(), "the screen saver");  // GNOME's monitor is not on this bus
+  for (int second = 0; second < 3; ++second) {
+    std::this_thread::sleep_for(600ms);  // whole seconds are learnt from their growth
+    saver.idle = saver.idle + 1;
+    EXPECT_FALSE(probe(source)) << second;
+  }
+  std::this_thread::sleep_for(600ms);
+  saver.idle = 0;
+  EXPECT_TRUE(probe(source));
+  std::this_thread::sleep_for(600ms);
+  saver.idle = 1;
+  EXPECT_FALSE(probe(source));
+}
+
+TEST(IdleSource, NoBackendAnsweringGivesEveryReason) {
+  PrivateBus bus;
+  std::ostringstream log;
+  try {
+    IdleKeyStateSource source(
+        {{"notifications", [] { return std::make_unique<ExtIdleNotifyBackend>("/nonexistent/wayland-9"); }},
+         mutter_kind(bus.address()), screensaver_kind(bus.address())},
+        log);
+    FAIL() << "opened " << source.backend_name();
+  } catch (const InputSourceError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "The Wayland compositor at WAYLAND_DISPLAY \"/nonexistent/wayland-9\" could not be "
+              "reached. org.gnome.Mutter.IdleMonitor (GetIdletime) is not on the session bus. "
+              "org.freedesktop.ScreenSaver (GetSessionIdleTime) is not on the session bus.");
+  }
+}
+
+// The service quits mid-run, then comes back: one report each way, "no activity" meanwhile.
+TEST(IdleSource, AServiceThatLeavesIsReportedOnceAndAProbeLaterReconnects) {
+  PrivateBus bus;
+  auto monitor = std::make_unique<IdleServiceStandIn>(bus.address(), IdleServiceStandIn::kMutter);
+  std::ostringstream log;
+  IdleKeyStateSource source({mutter_kind(bus.address())}, log);
+  monitor->leave();
+  monitor.reset();
+  for (int i = 0; i < 3 * IdleKeyStateSource::kProbesBetweenReconnects; ++i) EXPECT_FALSE(probe(source));
+  EXPECT_EQ(lines_of(log.str()), 1) << log.str();
+  EXPECT_THAT(log.str(), HasSubstr("lumora: org.gnome.Mutter.IdleMonitor (GetIdletime) no longer "
+                                   "answers on the session bus"));
+  EXPECT_THAT(source.interruption(),
+              HasSubstr("Lumora records every second as idle until the desktop's idle time can "
+                        "be read again."));
+  EXPECT_EQ(source.backend_name(), "");
+
+  IdleServiceStandIn back(bus.address(), IdleServiceStandIn::kMutter);
+  back.idle = 0;  // typing
+  bool seen = false;
+  for (int i = 0; i <= IdleKeyStateSource::kProbesBetweenReconnects && !seen; ++i) {
+    std::this_thread::sleep_for(5ms);
+    seen = probe(source);
+  }
+  EXPECT_EQ(source.interruption(), "");
+  EXPECT_EQ(source.backend_name(), "GNOME's idle monitor");
+  EXPECT_THAT(log.str(), HasSubstr("lumora: The desktop's idle time can be read again, from GNOME's "
+                                   "idle monitor.\n"));
+  std::this_thread::sleep_for(5ms);
+  EXPECT_TRUE(probe(source));
+}
+
+TEST(IdleSource, ABusThatClosesIsReportedOnce) {
+  PrivateBus bus;
+  IdleServiceStandIn monitor(bus.address(), IdleServiceStandIn::kMutter);
+  std::ostringstream log;
+  IdleKeyStateSource source({mutter_kind(bus.address())}, log);
+  bus.kill();
+  for (int i = 0; i < 12; ++i) EXPECT_FALSE(probe(source));
+  EXPECT_EQ(lines_of(log.str()), 1) << log.str();
+  EXPECT_THAT(source.interruption(), HasSubstr("The session bus closed"));
+}
+
+// A service that stops answering must not hold the heartbeat: the probe waits only briefly
+// and asks no second question while the first is open.
+TEST(IdleSource, AHungServiceLeavesTheProbeQuickAndUnanswered) {
+  PrivateBus bus;
+  IdleServiceStandIn monitor(bus.address(), IdleServiceStandIn::kMutter);
+  std::ostringstream log;
+  IdleKeyStateSource source({mutter_kind(bus.address())}, log);
+  monitor.answering = false;
+  const int before = monitor.questions;
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(probe(source));
+  EXPECT_EQ(monitor.questions - before, 1);
+  EXPECT_EQ(source.interruption(), "");
+  // It answers again: the open question's late answer is taken, then probes go on asking.
+  monitor.answering = true;
+  monitor.idle = 0;
+  EXPECT_FALSE(probe(source));  // the question it never answered is still open
+}
+
+TEST(IdleSource, ExtIdleNotifyResumedSinceThePreviousProbeIsInput) {
+  IdleNotifyStandIn compositor;
+  std::ostringstream log;
+  ExtIdleNotifyBackend* backend = nullptr;
+  IdleKeyStateSource source({{"notifications", [&] {
+                                auto opened = std::make_unique<ExtIdleNotifyBackend>(compositor.wayland_display());
+                                backend = opened.get();
+                                return opened;
+                              }}},
+                            log);
+  EXPECT_EQ(compositor.notifications(), 1);
+  EXPECT_EQ(compositor.last_timeout(), 0u);  // the shortest the compositor grants
+  EXPECT_FALSE(probe(source));
+
+  compositor.input();
+  backend->round_trip();
+  EXPECT_TRUE(probe(source));
+  EXPECT_FALSE(probe(source));
+
+  compositor.input();
+  compositor.input();
+  backend->round_trip();
+  EXPECT_TRUE(probe(source));
+  EXPECT_FALSE(probe(source));
+  EXPECT_EQ(log.str(), "");
+}
+
+TEST(IdleSource, ACompositorThatQuitsIsReportedOnce) {
+  auto compositor = std::make_unique<IdleNotifyStandIn>();
+  std::ostringstream log;
+  const std::string display = compositor->wayland_display();
+  IdleKeyStateSource source({{"notifications", [display] { return std::make_unique<ExtIdleNotifyBackend>(display); }}},
+                            log);
+  compositor->quit();
+  for (int i = 0; i < 12; ++i) EXPECT_FALSE(probe(source));
+  EXPECT_EQ(log.str(), "lumora: " + idle_source_lost_notice("The connection to the Wayland compositor was lost.") + "\n");
+  EXPECT_EQ(source.interruption(),
+            "The connection to the Wayland compositor was lost. Lumora records every second as idle "
+            "until the desktop's idle time can be read again.");
+}
+
+}  // namespace
+}  // namespace lumora

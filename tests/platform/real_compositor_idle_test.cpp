@@ -1,0 +1,118 @@
+// The idle-time backends against real compositors from Debian: headless mutter 43 (GNOME's
+// idle monitor on its private bus, input through its remote-desktop interface) and KWin
+// 5.27 (ext-idle-notify-v1). KWin takes input only from privileged clients, so its input
+// side is shown by the stand-in compositor in idle_source_test.cpp.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <thread>
+
+#include "desktop_process.h"
+#include "idle_desktop.h"
+#include "platform/idle_ext_notify.h"
+#include "platform/idle_mutter.h"
+#include "platform/key_source_choice.h"
+#include "platform/key_state_idle.h"
+#include "util/clsFunctions.h"
+
+namespace lumora {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::HasSubstr;
+
+bool probe(KeyStateSource& keys) {
+  FunctionServices services;
+  services.keys = &keys;
+  return clsFunctions(services).f_inputcheck();
+}
+
+int lines_of(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+// Probes a heartbeat would make until one is true: the compositor takes input on a thread of
+// its own, so the key reaches the idle clock a moment after the call that sent it returns.
+bool a_probe_sees_it(KeyStateSource& keys) {
+  return test::wait_until([&] { return probe(keys); }, 10s);
+}
+
+KeySourceSettings wayland_session_without_devices(const test::MutterSession& mutter) {
+  KeySourceSettings settings;
+  settings.input_folder = "/nonexistent/input";
+  settings.wayland_display = mutter.wayland_display();
+  settings.session_bus = mutter.bus_address();
+  return settings;
+}
+
+TEST(HeadlessMutter, ATappedKeyMakesTheNextProbeTrueAndAQuietSecondFalse) {
+  test::MutterSession mutter;
+  std::ostringstream log;
+  // mutter offers no ext-idle-notify-v1, so the choice falls to its idle monitor.
+  KeySourceChoice choice = choose_key_source(wayland_session_without_devices(mutter), log);
+  ASSERT_EQ(choice.name, "idle") << log.str();
+  EXPECT_THAT(log.str(), HasSubstr("lumora: reading activity from GNOME's idle monitor "
+                                   "(org.gnome.Mutter.IdleMonitor).\n"));
+  EXPECT_EQ(choice.page_line(), "Activity is read from the desktop's idle time: any key or mouse "
+                                "movement counts.");
+  KeyStateSource& keys = *choice.source;
+  // Setting up the remote-desktop session's devices is activity too; then all is quiet.
+  ASSERT_TRUE(test::wait_until([&] { return !probe(keys); }, 10s));
+  std::this_thread::sleep_for(300ms);
+  EXPECT_FALSE(probe(keys));
+
+  mutter.tap_key();
+  EXPECT_TRUE(a_probe_sees_it(keys));
+  std::this_thread::sleep_for(300ms);
+  EXPECT_FALSE(probe(keys));  // the second after it, untouched
+
+  mutter.move_pointer();  // all input counts, not only keys
+  EXPECT_TRUE(a_probe_sees_it(keys));
+  std::this_thread::sleep_for(300ms);
+  EXPECT_FALSE(probe(keys));
+  EXPECT_EQ(keys.interruption(), "");
+}
+
+TEST(HeadlessMutter, MutterEndingMidRunIsReportedOnceAndAStartedAgainIsFound) {
+  test::MutterSession mutter;
+  std::ostringstream log;
+  IdleKeyStateSource source({{"GNOME's idle monitor", [bus = mutter.bus_address()] {
+                                return std::make_unique<MutterIdleBackend>(bus);
+                              }}},
+                            log);
+  EXPECT_FALSE(probe(source));
+  mutter.kill();
+  for (int i = 0; i < 3 * IdleKeyStateSource::kProbesBetweenReconnects; ++i) EXPECT_FALSE(probe(source));
+  EXPECT_EQ(lines_of(log.str()), 1) << log.str();
+  EXPECT_THAT(source.interruption(), HasSubstr("org.gnome.Mutter.IdleMonitor (GetIdletime) no "
+                                               "longer answers on the session bus"));
+
+  mutter.restart();
+  EXPECT_TRUE(test::wait_until([&] { return (probe(source), source.interruption().empty()); }, 10s));
+  EXPECT_THAT(log.str(), HasSubstr("can be read again, from GNOME's idle monitor.\n"));
+  mutter.tap_key();
+  EXPECT_TRUE(a_probe_sees_it(source));
+}
+
+TEST(KWin, OffersIdleNotificationsAndItsEndIsReportedOnce) {
+  test::KwinSession kwin;
+  std::ostringstream log;
+  ExtIdleNotifyBackend* backend = nullptr;
+  IdleKeyStateSource source({{"the compositor's idle notifications", [&] {
+                                auto opened = std::make_unique<ExtIdleNotifyBackend>(kwin.wayland_display());
+                                backend = opened.get();
+                                return opened;
+                              }}},
+                            log);
+  std::this_thread::sleep_for(100ms);
+  backend->round_trip();
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(probe(source));  // nobody at the virtual seat
+  EXPECT_EQ(log.str(), "");
+
+  kwin.kill();
+  for (int i = 0; i < 12; ++i) EXPECT_FALSE(probe(source));
+  EXPECT_EQ(log.str(), "lumora: The connection to the Wayland compositor was lost. Lumora records "
+                       "every second as idle until the desktop's idle time can be read again.\n");
+}
+
+}  // namespace
+}  // namespace lumora
