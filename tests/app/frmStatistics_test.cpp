@@ -307,6 +307,33 @@ TEST_F(frmStatisticsTest, WithoutAKeySourceTheNextMessagePageSaysWhy) {
             "Keyboard activity is not observed because LUMORA_INPUT is set to \"none\".");
 }
 
+TEST_F(frmStatisticsTest, ASourceThatLosesItsDesktopServiceSaysSoOnTheNextMessagePageUntilItIsBack) {
+  const std::string start_line = "Activity is read from the desktop's idle time: any key or mouse movement counts.";
+  make_form(false, "", start_line);
+  form->Show();
+  beat();
+  EXPECT_EQ(form->lblInputProblem->text().toStdString(), start_line);
+  keys.interruption_text = "The connection to the Wayland compositor was lost.";
+  beat();
+  EXPECT_EQ(form->lblInputProblem->text().toStdString(), keys.interruption_text);
+  EXPECT_FALSE(form->lblInputProblem->isHidden());
+  keys.interruption_text.clear();
+  beat();
+  EXPECT_EQ(form->lblInputProblem->text().toStdString(), start_line);
+}
+
+TEST_F(frmStatisticsTest, WithNothingToSayTheInputLineStaysHiddenAndShowsALossOnlyWhileItLasts) {
+  frmStatistics& f = start();
+  beat();
+  EXPECT_TRUE(f.lblInputProblem->isHidden());
+  keys.interruption_text = "The session bus closed.";
+  beat();
+  EXPECT_FALSE(f.lblInputProblem->isHidden());
+  keys.interruption_text.clear();
+  beat();
+  EXPECT_TRUE(f.lblInputProblem->isHidden());
+}
+
 // --- the mode -----------------------------------------------------------------------------
 
 TEST_F(frmStatisticsTest, EitherModeButtonAndTheTrayItemSwitchTheMode) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/key_state.h"
@@ -35,7 +36,11 @@ class ScriptedKeySource final : public KeyStateSource {
     queries.clear();
   }
 
+  std::string interruption() const override { return interruption_text; }
+
   std::vector<int> queries;
+  // What the source says while its desktop service is gone (empty: observing).
+  std::string interruption_text;
 
  private:
   std::map<int, bool> down_;
