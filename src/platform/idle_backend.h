@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +16,15 @@ class IdleBackend {
   // away; the backend is of no further use then.
   virtual bool input_since_last_look() = 0;
 };
+
+// How long opening a backend may wait for the service's first answer: at start a busy
+// desktop may be slow; a retry while running must not hold the heartbeat.
+enum class IdlePatience { kAtStart, kWhileRunning };
+
+inline std::chrono::milliseconds first_answer_wait(IdlePatience patience) {
+  using namespace std::chrono_literals;
+  return patience == IdlePatience::kAtStart ? 1000ms : 20ms;
+}
 
 // The compositor or bus behind an idle backend went away. what() says so in plain words.
 class IdleServiceLost : public std::runtime_error {

@@ -13,7 +13,7 @@ namespace lumora {
 class MutterIdleBackend final : public IdleBackend {
  public:
   // Throws InputSourceError when the bus or the monitor does not answer.
-  explicit MutterIdleBackend(const std::string& bus_address);
+  MutterIdleBackend(const std::string& bus_address, IdlePatience patience);
   bool input_since_last_look() override;
 
  private:

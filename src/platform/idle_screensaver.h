@@ -13,7 +13,7 @@ namespace lumora {
 class ScreenSaverIdleBackend final : public IdleBackend {
  public:
   // Throws InputSourceError when the bus or the screen saver does not answer.
-  explicit ScreenSaverIdleBackend(const std::string& bus_address);
+  ScreenSaverIdleBackend(const std::string& bus_address, IdlePatience patience);
   bool input_since_last_look() override;
 
  private:

@@ -9,8 +9,8 @@ constexpr double kMillisecondGrowth = 100.0;
 constexpr double kSecondGrowth = 10.0;
 }  // namespace
 
-IdleTimeReader::IdleTimeReader(Unit unit, std::uint64_t first_reading, TimePoint read_at)
-    : unit_(unit), previous_(first_reading), previous_at_(read_at) {}
+IdleTimeReader::IdleTimeReader(Unit unit, std::uint64_t first_reading, Moment read)
+    : unit_(unit), previous_(first_reading), previous_at_(read) {}
 
 void IdleTimeReader::learn_unit(std::uint64_t reading, double seconds_between) {
   if (reading <= previous_ || seconds_between < 0.5) return;
@@ -19,15 +19,21 @@ void IdleTimeReader::learn_unit(std::uint64_t reading, double seconds_between) {
   if (growth <= kSecondGrowth) unit_ = Unit::kSeconds;
 }
 
-bool IdleTimeReader::input_since_previous(std::uint64_t reading, TimePoint read_at) {
-  const auto between = read_at - previous_at_;
-  const double seconds_between = std::chrono::duration<double>(between).count();
-  if (unit_ == Unit::kLearnt) learn_unit(reading, seconds_between);
+bool IdleTimeReader::input_since_previous(std::uint64_t reading, Moment read) {
+  if (unit_ == Unit::kLearnt) {
+    learn_unit(reading, std::chrono::duration<double>(read.asked - previous_at_.asked).count());
+  }
+  const double seconds_between =
+      std::chrono::duration<double>(read.asked - previous_at_.asked).count();
   bool input = false;
   switch (unit_) {
-    case Unit::kMilliseconds:
-      input = static_cast<double>(reading) < seconds_between * 1000.0;
+    case Unit::kMilliseconds: {
+      using std::chrono::milliseconds;
+      const TimePoint earliest_input = read.asked - milliseconds(reading) - milliseconds(1);
+      const TimePoint latest_previous_input = previous_at_.answered - milliseconds(previous_);
+      input = earliest_input > latest_previous_input;
       break;
+    }
     case Unit::kSeconds:
       // Whole seconds: 0 means input within the last second.
       input = static_cast<double>(reading) < seconds_between;
@@ -38,7 +44,7 @@ bool IdleTimeReader::input_since_previous(std::uint64_t reading, TimePoint read_
       break;
   }
   previous_ = reading;
-  previous_at_ = read_at;
+  previous_at_ = read;
   return input;
 }
 

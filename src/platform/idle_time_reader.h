@@ -6,8 +6,10 @@
 namespace lumora {
 
 // Turns successive readings of a desktop's idle time (time since its last input) into
-// whether input came between two readings: it did when the idle time is shorter than the
-// time since the previous reading.
+// whether input came between two readings. A reading in milliseconds places the last input
+// within a span (the desktop measures somewhere between our question and its answer, and
+// rounds down): there was new input when the span now lies wholly after the span the
+// previous reading gave, so one key counts once however close to a reading it came.
 class IdleTimeReader {
  public:
   using TimePoint = std::chrono::steady_clock::time_point;
@@ -16,9 +18,15 @@ class IdleTimeReader {
   // is learnt from how fast an untouched idle time grows.
   enum class Unit { kMilliseconds, kSeconds, kLearnt };
 
-  IdleTimeReader(Unit unit, std::uint64_t first_reading, TimePoint read_at);
+  // When a reading was asked for and when its answer came.
+  struct Moment {
+    TimePoint asked;
+    TimePoint answered;
+  };
 
-  bool input_since_previous(std::uint64_t reading, TimePoint read_at);
+  IdleTimeReader(Unit unit, std::uint64_t first_reading, Moment read);
+
+  bool input_since_previous(std::uint64_t reading, Moment read);
   Unit unit() const { return unit_; }
 
  private:
@@ -26,7 +34,7 @@ class IdleTimeReader {
 
   Unit unit_;
   std::uint64_t previous_;
-  TimePoint previous_at_;
+  Moment previous_at_;
 };
 
 }  // namespace lumora

@@ -68,20 +68,24 @@ std::unique_ptr<EvdevKeyStateSource> open_evdev(const KeySourceSettings& setting
 std::vector<IdleBackendKind> idle_backend_kinds(const KeySourceSettings& settings) {
   return {
       {"the compositor's idle notifications (ext-idle-notify-v1)",
-       [display = settings.wayland_display] { return std::make_unique<ExtIdleNotifyBackend>(display); }},
+       [display = settings.wayland_display](IdlePatience) {
+         return std::make_unique<ExtIdleNotifyBackend>(display);
+       }},
       {"GNOME's idle monitor (org.gnome.Mutter.IdleMonitor)",
-       [bus = settings.session_bus] { return std::make_unique<MutterIdleBackend>(bus); }},
+       [bus = settings.session_bus](IdlePatience patience) {
+         return std::make_unique<MutterIdleBackend>(bus, patience);
+       }},
       {"the screen saver's idle time (org.freedesktop.ScreenSaver)",
-       [bus = settings.session_bus] { return std::make_unique<ScreenSaverIdleBackend>(bus); }},
+       [bus = settings.session_bus](IdlePatience patience) {
+         return std::make_unique<ScreenSaverIdleBackend>(bus, patience);
+       }},
   };
 }
 
 KeySourceChoice open_idle(const KeySourceSettings& settings, std::ostream& log) {
   auto source = std::make_unique<IdleKeyStateSource>(idle_backend_kinds(settings), log);
   log << "lumora: reading activity from " << source->backend_name() << ".\n";
-  KeySourceChoice choice = chosen(std::move(source), "idle");
-  choice.notice = kActivityFromIdleTime;
-  return choice;
+  return with_notice(chosen(std::move(source), "idle"), kActivityFromIdleTime, log);
 }
 
 KeySourceChoice only_idle(const KeySourceSettings& settings, std::ostream& log) {

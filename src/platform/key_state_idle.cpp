@@ -10,15 +10,15 @@ namespace lumora {
 IdleKeyStateSource::IdleKeyStateSource(std::vector<IdleBackendKind> kinds, std::ostream& log)
     : kinds_(std::move(kinds)), log_(log) {
   std::string reasons;
-  if (!open_first_that_answers(&reasons)) throw InputSourceError(reasons);
+  if (!open_first_that_answers(IdlePatience::kAtStart, &reasons)) throw InputSourceError(reasons);
 }
 
 IdleKeyStateSource::~IdleKeyStateSource() = default;
 
-bool IdleKeyStateSource::open_first_that_answers(std::string* reasons) {
+bool IdleKeyStateSource::open_first_that_answers(IdlePatience patience, std::string* reasons) {
   for (const IdleBackendKind& kind : kinds_) {
     try {
-      backend_ = kind.open();
+      backend_ = kind.open(patience);
       backend_name_ = kind.name;
       return true;
     } catch (const InputSourceError& error) {
@@ -44,7 +44,7 @@ void IdleKeyStateSource::begin_probe() {
   if (!backend_) {
     if (++probes_since_loss_ < kProbesBetweenReconnects) return;
     probes_since_loss_ = 0;
-    if (!open_first_that_answers(nullptr)) return;
+    if (!open_first_that_answers(IdlePatience::kWhileRunning, nullptr)) return;
     log_ << "lumora: " << idle_source_back_notice(backend_name_) << '\n';
     interruption_.clear();
   }

@@ -14,7 +14,7 @@ namespace lumora {
 // One way to open an idle backend; `open` throws InputSourceError with a reason.
 struct IdleBackendKind {
   std::string name;  // as the user may know it, for messages: "GNOME's idle monitor (...)"
-  std::function<std::unique_ptr<IdleBackend>()> open;
+  std::function<std::unique_ptr<IdleBackend>(IdlePatience)> open;
 };
 
 // Key states from the desktop's idle clock: it looks once per probe, and a probe that
@@ -40,7 +40,7 @@ class IdleKeyStateSource final : public KeyStateSource {
   const std::string& backend_name() const { return backend_name_; }
 
  private:
-  bool open_first_that_answers(std::string* reasons);
+  bool open_first_that_answers(IdlePatience patience, std::string* reasons);
   void lose(const std::string& reason);
 
   std::vector<IdleBackendKind> kinds_;

@@ -13,7 +13,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::chrono::microseconds kFirstAnswerWait = std::chrono::seconds(1);
 // A desktop on the same machine answers in well under a millisecond.
 constexpr std::chrono::microseconds kAnswerWait = std::chrono::milliseconds(20);
 // A question unanswered this long means the service hangs.
@@ -37,7 +36,9 @@ struct SessionBusQuery::Callbacks {
   }
 };
 
-SessionBusQuery::SessionBusQuery(const std::string& address, Method method) : method_(method) {
+SessionBusQuery::SessionBusQuery(const std::string& address, Method method,
+                                 std::chrono::milliseconds first_wait)
+    : method_(method) {
   if (address.empty()) {
     throw InputSourceError("DBUS_SESSION_BUS_ADDRESS is not set, so there is no session bus to ask.");
   }
@@ -49,14 +50,17 @@ SessionBusQuery::SessionBusQuery(const std::string& address, Method method) : me
     throw InputSourceError("The session bus at \"" + address + "\" could not be reached.");
   }
   ask();
-  wait_for_answer(kFirstAnswerWait);
+  wait_for_answer(first_wait);
   if (!failure_.empty()) {
     if (means_not_there(failure_.c_str())) {
       throw InputSourceError(describe_service() + " is not on the session bus.");
     }
     throw InputSourceError(describe_service() + " answered with the error " + failure_ + ".");
   }
-  if (!answer_) throw InputSourceError(describe_service() + " did not answer within a second.");
+  if (!answer_) {
+    throw InputSourceError(describe_service() + " did not answer within " +
+                           std::to_string(first_wait.count()) + " ms.");
+  }
   first_ = *answer_;
   answer_.reset();
 }
@@ -110,7 +114,7 @@ void SessionBusQuery::take_reply(sd_bus_message* reply) {
     query.failure_ = "an answer of the wrong type";
     return;
   }
-  query.answer_ = Answer{value, query.asked_at_};
+  query.answer_ = Answer{value, query.asked_at_, Clock::now()};
 }
 
 void SessionBusQuery::wait_for_answer(std::chrono::microseconds limit) {

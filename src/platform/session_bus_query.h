@@ -26,11 +26,13 @@ class SessionBusQuery {
   struct Answer {
     std::uint64_t value = 0;
     std::chrono::steady_clock::time_point asked_at;
+    std::chrono::steady_clock::time_point answered_at;  // when it was taken from the bus
   };
 
-  // Connects to the bus at `address` (a D-Bus address) and asks once, waiting up to a second;
-  // throws InputSourceError with the reason when the bus or the service does not answer.
-  SessionBusQuery(const std::string& address, Method method);
+  // Connects to the bus at `address` (a D-Bus address) and asks once, waiting up to
+  // `first_wait`; throws InputSourceError with the reason when the bus or the service does not
+  // answer.
+  SessionBusQuery(const std::string& address, Method method, std::chrono::milliseconds first_wait);
   ~SessionBusQuery();
   SessionBusQuery(const SessionBusQuery&) = delete;
   SessionBusQuery& operator=(const SessionBusQuery&) = delete;

@@ -35,10 +35,10 @@ bool probe(KeyStateSource& keys) {
 int lines_of(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
 IdleBackendKind mutter_kind(const std::string& bus) {
-  return {"GNOME's idle monitor", [bus] { return std::make_unique<MutterIdleBackend>(bus); }};
+  return {"GNOME's idle monitor", [bus](IdlePatience patience) { return std::make_unique<MutterIdleBackend>(bus, patience); }};
 }
 IdleBackendKind screensaver_kind(const std::string& bus) {
-  return {"the screen saver", [bus] { return std::make_unique<ScreenSaverIdleBackend>(bus); }};
+  return {"the screen saver", [bus](IdlePatience patience) { return std::make_unique<ScreenSaverIdleBackend>(bus, patience); }};
 }
 
 // Idle times as the desktop gives them: a long one while nobody touches it, nearly none
@@ -91,7 +91,7 @@ TEST(IdleSource, NoBackendAnsweringGivesEveryReason) {
   std::ostringstream log;
   try {
     IdleKeyStateSource source(
-        {{"notifications", [] { return std::make_unique<ExtIdleNotifyBackend>("/nonexistent/wayland-9"); }},
+        {{"notifications", [](IdlePatience) { return std::make_unique<ExtIdleNotifyBackend>("/nonexistent/wayland-9"); }},
          mutter_kind(bus.address()), screensaver_kind(bus.address())},
         log);
     FAIL() << "opened " << source.backend_name();
@@ -168,7 +168,7 @@ TEST(IdleSource, ExtIdleNotifyResumedSinceThePreviousProbeIsInput) {
   IdleNotifyStandIn compositor;
   std::ostringstream log;
   ExtIdleNotifyBackend* backend = nullptr;
-  IdleKeyStateSource source({{"notifications", [&] {
+  IdleKeyStateSource source({{"notifications", [&](IdlePatience) {
                                 auto opened = std::make_unique<ExtIdleNotifyBackend>(compositor.wayland_display());
                                 backend = opened.get();
                                 return opened;
@@ -195,7 +195,7 @@ TEST(IdleSource, ACompositorThatQuitsIsReportedOnce) {
   auto compositor = std::make_unique<IdleNotifyStandIn>();
   std::ostringstream log;
   const std::string display = compositor->wayland_display();
-  IdleKeyStateSource source({{"notifications", [display] { return std::make_unique<ExtIdleNotifyBackend>(display); }}},
+  IdleKeyStateSource source({{"notifications", [display](IdlePatience) { return std::make_unique<ExtIdleNotifyBackend>(display); }}},
                             log);
   compositor->quit();
   for (int i = 0; i < 12; ++i) EXPECT_FALSE(probe(source));

@@ -30,9 +30,11 @@ TEST(IdleTimeReader, InputIsAnIdleTimeShorterThanTheTimeSinceThePreviousReading)
        {{1000ms, 6000, false}, {2000ms, 300, true}, {3000ms, 1300, false}, {4000ms, 20, true},
         {5000ms, 40, true}},
        Unit::kMilliseconds},
-      // A key just before a reading counts once, at that reading, not again at the next.
+      // A key just before a reading counts once, at that reading, not again at the next,
+      // though the desktop rounds its idle time down to whole milliseconds.
       {"milliseconds: a key just before a reading", Unit::kMilliseconds, 0,
-       {{1000ms, 1, true}, {2000ms, 1001, false}},
+       {{1000ms, 1, true}, {2000ms, 1001, false}, {2300ms, 0, true}, {2600ms, 299, false},
+        {2900ms, 296, true}},
        Unit::kMilliseconds},
       {"whole seconds", Unit::kSeconds, 7,
        {{1000ms, 8, false}, {2000ms, 0, true}, {3000ms, 1, false}, {4000ms, 0, true}},
@@ -50,9 +52,9 @@ TEST(IdleTimeReader, InputIsAnIdleTimeShorterThanTheTimeSinceThePreviousReading)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto start = std::chrono::steady_clock::time_point(100s);
-    IdleTimeReader reader(c.unit, c.first, start);
+    IdleTimeReader reader(c.unit, c.first, {start, start});
     for (const Reading& r : c.readings) {
-      EXPECT_EQ(reader.input_since_previous(r.idle, start + r.at), r.input)
+      EXPECT_EQ(reader.input_since_previous(r.idle, {start + r.at, start + r.at}), r.input)
           << "at " << r.at.count() << " ms, idle " << r.idle;
     }
     EXPECT_EQ(reader.unit(), c.learnt);

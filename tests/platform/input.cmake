@@ -36,7 +36,6 @@ add_custom_command(
   VERBATIM)
 add_library(lumora_idle_desktop STATIC
   ${CMAKE_CURRENT_LIST_DIR}/idle_desktop.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/xvfb_server.cpp
   ${LUMORA_TEST_WAYLAND_GENERATED}/ext-idle-notify-v1-server-protocol.h)
 target_include_directories(lumora_idle_desktop PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${LUMORA_TEST_WAYLAND_GENERATED})
 # The protocol's interface tables come from lumora_platform.
@@ -46,6 +45,7 @@ lumora_add_test(lumora_idle_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/idle_source_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/key_source_table_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/xvfb_server.cpp
   LIBS lumora_idle_desktop lumora_util
   LABELS idle)
 

@@ -75,8 +75,8 @@ TEST(HeadlessMutter, ATappedKeyMakesTheNextProbeTrueAndAQuietSecondFalse) {
 TEST(HeadlessMutter, MutterEndingMidRunIsReportedOnceAndAStartedAgainIsFound) {
   test::MutterSession mutter;
   std::ostringstream log;
-  IdleKeyStateSource source({{"GNOME's idle monitor", [bus = mutter.bus_address()] {
-                                return std::make_unique<MutterIdleBackend>(bus);
+  IdleKeyStateSource source({{"GNOME's idle monitor", [bus = mutter.bus_address()](IdlePatience patience) {
+                                return std::make_unique<MutterIdleBackend>(bus, patience);
                               }}},
                             log);
   EXPECT_FALSE(probe(source));
@@ -97,7 +97,7 @@ TEST(KWin, OffersIdleNotificationsAndItsEndIsReportedOnce) {
   test::KwinSession kwin;
   std::ostringstream log;
   ExtIdleNotifyBackend* backend = nullptr;
-  IdleKeyStateSource source({{"the compositor's idle notifications", [&] {
+  IdleKeyStateSource source({{"the compositor's idle notifications", [&](IdlePatience) {
                                 auto opened = std::make_unique<ExtIdleNotifyBackend>(kwin.wayland_display());
                                 backend = opened.get();
                                 return opened;
