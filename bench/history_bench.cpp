@@ -70,20 +70,23 @@ struct QuietErrors {
   std::streambuf* saved;
 };
 
+// Makes, fills, lays out and paints the window of the last 365 days, then hides it.
+void open_year_window(BenchYear& year) {
+  HistoryView view(year.source());
+  view.resize(720, 600);
+  view.set_day_count(365);
+  view.show();
+  const QPixmap picture = view.grab();
+  benchmark::DoNotOptimize(picture.cacheKey());
+  view.hide();
+}
+
 // The first window of the process: also pays for the fonts and styles the program's first
 // window would load (the main window has usually paid for them already).
 void BM_OpenHistoryViewYearFirstInProcess(benchmark::State& state) {
   BenchYear& year = bench_year();
   QuietErrors quiet;
-  for (auto _ : state) {
-    HistoryView view(year.source());
-    view.resize(720, 600);
-    view.set_day_count(365);
-    view.show();
-    const QPixmap picture = view.grab();
-    benchmark::DoNotOptimize(picture.cacheKey());
-    view.hide();
-  }
+  for (auto _ : state) open_year_window(year);
 }
 BENCHMARK(BM_OpenHistoryViewYearFirstInProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -91,15 +94,7 @@ BENCHMARK(BM_OpenHistoryViewYearFirstInProcess)->Iterations(1)->Unit(benchmark::
 void BM_OpenHistoryViewYear(benchmark::State& state) {
   BenchYear& year = bench_year();
   QuietErrors quiet;
-  for (auto _ : state) {
-    HistoryView view(year.source());
-    view.resize(720, 600);
-    view.set_day_count(365);
-    view.show();
-    const QPixmap picture = view.grab();
-    benchmark::DoNotOptimize(picture.cacheKey());
-    view.hide();
-  }
+  for (auto _ : state) open_year_window(year);
 }
 BENCHMARK(BM_OpenHistoryViewYear)->Unit(benchmark::kMillisecond);
 

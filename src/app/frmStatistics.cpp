@@ -801,6 +801,7 @@ void frmStatistics::hHistory_Click() {
     };
     // A window of its own: a year of days needs more room than the pages have.
     history_ = std::make_unique<HistoryView>(std::move(source), this);
+    history_->setWindowIcon(windowIcon());
   }
   history_->show();
   history_->raise();

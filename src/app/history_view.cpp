@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -442,6 +443,9 @@ HistoryView::HistoryView(Source source, QWidget* parent)
   setAccessibleName(QStringLiteral("Lumora History"));
   build_controls();
   resize(720, 600);
+  // Escape closes it, as it closes a dialog.
+  auto* close_key = new QShortcut(QKeySequence::Cancel, this);
+  connect(close_key, &QShortcut::activated, this, &QWidget::close);
 }
 
 HistoryView::~HistoryView() = default;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -233,6 +234,9 @@ TEST_F(HistoryViewTest, TheDayUnderThePointerOrTheKeyboardIsReadOutInWords) {
   EXPECT_NE(accessible_description(view->picHistoryHeatMap).indexOf(QStringLiteral("(today)")), -1);
   press_key(view->picHistoryHeatMap, Qt::Key_Home);
   EXPECT_EQ(view->picHistoryBars->current_day(), 0);
+  // Escape closes the window, as it closes a dialog.
+  QTest::keyClick(view->picHistoryHeatMap, Qt::Key_Escape);
+  EXPECT_FALSE(view->isVisible());
 }
 
 TEST_F(HistoryViewTest, AnEmptyOrMissingDatabaseShowsNoHistoryYet) {
