@@ -199,6 +199,16 @@ TEST(DesktopHosts, AScreenReaderHearsTheFiguresOfTheHistoryDayUnderThePointerAnd
   ASSERT_TRUE(wait_until([&] {
     return heard_object(desk, program, "Keyboard usage per day")->description.rfind("Mon 2011-02-07 (today)", 0) == 0;
   }));
+  // A screen reader listening is told of each new day as the keys reach it.
+  std::thread typist([&] {
+    std::this_thread::sleep_for(1500ms);
+    desk.keys({"Left"});
+  });
+  heard = lines_of(desk.run_script("screen_reader.py", {std::to_string(program), "--listen", "3"}));
+  typist.join();
+  EXPECT_TRUE(std::any_of(heard.begin(), heard.end(),
+                          [](const std::string& line) { return line.rfind("changed|Sun 2011-02-06: ", 0) == 0; }))
+      << joined(heard);
   EXPECT_EQ(desk.terminate(), 0) << desk.log_text();
 }
 
