@@ -2,8 +2,17 @@
 // program finds the helper, and how an exchange under way is asked, waited for and abandoned.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <atomic>
 
 #include <cerrno>
 #include <chrono>
@@ -167,6 +176,91 @@ TEST(TransferHelper, AWholeReplyIsKeptForEveryLaterQuestion) {
   const auto again = exchange->poll();
   ASSERT_TRUE(again && again->reply);
   EXPECT_EQ(again->reply->body, "<not-found/>");
+}
+
+// An HTTPS server on 127.0.0.1 whose certificate nobody vouches for: made on the spot and
+// signed by itself, for the name 127.0.0.1. It counts the handshakes it completed.
+class SelfSignedServer {
+ public:
+  SelfSignedServer() {
+    key_ = EVP_RSA_gen(2048);
+    cert_ = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(cert_), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert_), -60);
+    X509_gmtime_adj(X509_getm_notAfter(cert_), 3600);
+    X509_set_pubkey(cert_, key_);
+    X509_NAME* name = X509_get_subject_name(cert_);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                               -1, 0);
+    X509_set_issuer_name(cert_, name);
+    X509_sign(cert_, key_, EVP_sha256());
+    context_ = SSL_CTX_new(TLS_server_method());
+    SSL_CTX_use_certificate(context_, cert_);
+    SSL_CTX_use_PrivateKey(context_, key_);
+
+    socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0 || ::listen(socket_, 4) != 0) {
+      throw std::runtime_error("cannot listen on 127.0.0.1");
+    }
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~SelfSignedServer() {
+    stop_ = true;
+    thread_.join();
+    ::close(socket_);
+    SSL_CTX_free(context_);
+    X509_free(cert_);
+    EVP_PKEY_free(key_);
+  }
+  std::string url() const { return "https://127.0.0.1:" + std::to_string(port_) + "/soap"; }
+  int connections() const { return connections_; }
+  int handshakes() const { return handshakes_; }
+
+ private:
+  void serve() {
+    while (!stop_) {
+      pollfd listening{socket_, POLLIN, 0};
+      if (::poll(&listening, 1, 20) <= 0) continue;
+      const int connection = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (connection < 0) continue;
+      ++connections_;
+      timeval limit{5, 0};
+      ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+      SSL* ssl = SSL_new(context_);
+      SSL_set_fd(ssl, connection);
+      if (SSL_accept(ssl) == 1) ++handshakes_;
+      ERR_clear_error();
+      SSL_free(ssl);
+      ::close(connection);
+    }
+  }
+
+  EVP_PKEY* key_ = nullptr;
+  X509* cert_ = nullptr;
+  SSL_CTX* context_ = nullptr;
+  int socket_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> connections_{0};
+  std::atomic<int> handshakes_{0};
+  std::thread thread_;
+};
+
+TEST(TransferHelper, AServerCertificateNobodyVouchesForEndsTheExchangeBeforeTheRequest) {
+  SelfSignedServer server;
+  TransferProcessTransport transport(test::kTransferProgram);
+  const auto outcome = transport.start({server.url(), {}, "<secret/>"})->wait_for(60s);
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_FALSE(outcome->reply.has_value());
+  EXPECT_NE(outcome->failure.find("certificate"), std::string::npos) << outcome->failure;
+  EXPECT_EQ(server.connections(), 1);
+  EXPECT_EQ(server.handshakes(), 0) << "the helper went on with a certificate it could not check";
 }
 
 }  // namespace
