@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "postgres_server.h"
 #include "server_fixture.h"
 
 namespace lumora::report::test {
@@ -110,6 +111,40 @@ TEST(ReportServerTls, ServesHttpsWithTheGivenCertificate) {
   EXPECT_EQ(health->status, 200);
   httplib::Client plain("127.0.0.1", server.port());
   EXPECT_FALSE(plain.Get("/health")) << "plain HTTP on the TLS port";
+}
+
+}  // namespace
+}  // namespace lumora::report::test
+
+namespace lumora::report::test {
+namespace {
+
+// A database that goes away: health says so, uploads are refused and the server lives on.
+TEST(ReportServerHealth, SaysWhenThePostgreSQLServerIsGone) {
+  lumora::test::PostgresServer postgres;  // its own, since this one is stopped
+  if (!postgres.running()) GTEST_SKIP() << "PostgreSQL cannot be started here: " << postgres.reason();
+  auto store = open_store(postgres.url(postgres.create_database()));
+  store->migrate();
+  ServerOptions options;
+  options.port = 0;
+  ReportServer server(options, *store);
+  server.start_in_background();
+  httplib::Client client("127.0.0.1", server.port());
+  ASSERT_EQ(client.Get("/health")->status, 200);
+
+  postgres.stop();
+  const auto health = client.Get("/health");
+  ASSERT_TRUE(health);
+  EXPECT_EQ(health->status, 503);
+  EXPECT_EQ(health->body, "database unreachable\n");
+  const std::string usage = insert_version_elements(
+      usage_record_message({"123456789012345", "desk7", "anna", "5-Feb-2011", "8:0", "8:2", 3, 240, 5, "480X3A957X"}),
+      1, 0);
+  const auto upload = client.Post("/soap", {{"SOAPAction", std::string(kSoapAction)}}, usage, "text/xml");
+  ASSERT_TRUE(upload);
+  EXPECT_EQ(upload->status, 500);
+  EXPECT_EQ(dodata_result(upload->body), "") << "not accepted";
+  EXPECT_NE(upload->body.find("the database is not available"), std::string::npos);
 }
 
 }  // namespace

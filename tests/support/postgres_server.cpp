@@ -125,11 +125,15 @@ PostgresServer::PostgresServer() {
   running_ = true;
 }
 
+void PostgresServer::stop() {
+  if (!running_) return;
+  run_as_owner({(bin_ / "pg_ctl").string(), "-D", (folder_ / "data").string(), "-m", "immediate", "-w", "stop"},
+               folder_ / "pg_ctl.log");
+  running_ = false;
+}
+
 PostgresServer::~PostgresServer() {
-  if (running_) {
-    run_as_owner({(bin_ / "pg_ctl").string(), "-D", (folder_ / "data").string(), "-m", "immediate", "-w", "stop"},
-                 folder_ / "pg_ctl.log");
-  }
+  stop();
   if (!folder_.empty()) {
     std::error_code ignored;
     fs::remove_all(folder_, ignored);

@@ -21,6 +21,9 @@ class PostgresServer {
   // Why it is not running, in words for a skipped test.
   const std::string& reason() const { return reason_; }
 
+  // Stops the server at once, as a crash of the database machine would.
+  void stop();
+
   // A new empty database on the server.
   std::string create_database();
   // "postgresql://lumora@/NAME?host=<socket folder>".
