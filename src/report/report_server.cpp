@@ -1,6 +1,7 @@
 #include "report/report_server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cctype>
@@ -16,6 +17,17 @@ namespace lumora::report {
 namespace {
 
 constexpr int kReportDays = 62;
+// httplib listens with a backlog of 5: a burst of uploads at the top of an hour would see
+// connections dropped and retried a second later. The kernel caps it at somaxconn.
+constexpr int kListenBacklog = 1024;
+
+// httplib keeps its listening socket to itself; this reaches it to widen the backlog.
+template <typename Base>
+class WideBacklog : public Base {
+ public:
+  using Base::Base;
+  void widen_backlog() { ::listen(this->svr_sock_.load(), kListenBacklog); }
+};
 constexpr int kAccountNumberTries = 8;
 
 // Pages carry no scripts and load nothing; the address holds the account number, so it
@@ -62,12 +74,15 @@ std::string date_word(const UsageDay& day) {
 ReportServer::ReportServer(ServerOptions options, ReportStore& store)
     : options_(std::move(options)), store_(store), limiter_(options_.signups_per_hour) {
   if (!options_.tls_certificate.empty() || !options_.tls_private_key.empty()) {
-    auto tls = std::make_unique<httplib::SSLServer>(options_.tls_certificate.c_str(),
-                                                   options_.tls_private_key.c_str());
+    auto tls = std::make_unique<WideBacklog<httplib::SSLServer>>(options_.tls_certificate.c_str(),
+                                                                options_.tls_private_key.c_str());
     if (!tls->is_valid()) throw std::runtime_error("the TLS certificate or key cannot be read");
+    widen_backlog_ = [server = tls.get()] { server->widen_backlog(); };
     http_ = std::move(tls);
   } else {
-    http_ = std::make_unique<httplib::Server>();
+    auto plain = std::make_unique<WideBacklog<httplib::Server>>();
+    widen_backlog_ = [server = plain.get()] { server->widen_backlog(); };
+    http_ = std::move(plain);
   }
   const int threads = std::max(1, options_.threads);
   http_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
@@ -118,6 +133,7 @@ int ReportServer::bind() {
     }
     port_ = options_.port;
   }
+  widen_backlog_();
   return port_;
 }
 

@@ -70,6 +70,7 @@ class ReportServer {
   ReportStore& store_;
   SignupLimiter limiter_;
   std::unique_ptr<httplib::Server> http_;
+  std::function<void()> widen_backlog_;
   std::thread thread_;
   int port_ = 0;
 };
