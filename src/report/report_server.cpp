@@ -28,6 +28,7 @@ class WideBacklog : public Base {
   using Base::Base;
   void widen_backlog() { ::listen(this->svr_sock_.load(), kListenBacklog); }
 };
+
 constexpr int kAccountNumberTries = 8;
 
 // Pages carry no scripts and load nothing; the address holds the account number, so it
