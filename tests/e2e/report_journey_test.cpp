@@ -135,7 +135,7 @@ TEST_P(ReportJourney, SignUpUploadAndTheReportPageInABrowser) {
   desk_->keys({"o"});
   std::optional<WindowInfo> box;
   ASSERT_TRUE(wait_until([&] { return (box = dialogue_box()).has_value(); })) << desk_->log_text();
-  desk_->click(box->x + box->width / 2, box->y + box->height / 2);
+  desk_->click(box->x + 6, box->y + 6);  // the box's margin: focus, and no button hit
   desk_->type_text("anna@example.org");
   desk_->screenshot("e2e-report-sign-up");
   desk_->keys({"Return"});
@@ -148,6 +148,9 @@ TEST_P(ReportJourney, SignUpUploadAndTheReportPageInABrowser) {
     return account != "0";
   })) << desk_->log_text() << service.log();
   EXPECT_EQ(account.size(), 15u) << account;
+  // The box that waited for the answer closes as the number is stored; the outcome box
+  // follows it.
+  std::this_thread::sleep_for(500ms);
   const unsigned long terms_box = box->id;
   ASSERT_TRUE(wait_until([&] { return (box = dialogue_box()) && box->id != terms_box; })) << "no outcome box";
   desk_->screenshot("e2e-report-signed-up");
