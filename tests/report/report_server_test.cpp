@@ -77,6 +77,30 @@ TEST_P(ReportServerTest, SignUpsAreLimitedPerAddress) {
   EXPECT_EQ(store->count_accounts(), 2);
 }
 
+// Behind a proxy on this machine every peer is 127.0.0.1; the proxy names the sender.
+TEST_P(ReportServerTest, SignUpsBehindAProxyAreCountedPerForwardedAddressOnlyWhenTrusted) {
+  const std::string body = insert_version_elements(signup_message("anna", "anna@example.org"), 1, 0);
+  auto sign_up_from = [&](const std::string& forwarded_for) {
+    httplib::Client client("127.0.0.1", server->port());
+    const auto reply = client.Post(
+        "/soap", {{"SOAPAction", std::string(kSoapAction)}, {"X-Forwarded-For", forwarded_for}}, body, "text/xml");
+    return reply ? dodata_result(reply->body) : std::string("no reply");
+  };
+  server.reset();
+  options.signups_per_hour = 1;
+  options.trust_forwarded_for = true;
+  start();
+  EXPECT_TRUE(is_account_number(sign_up_from("198.51.100.7")));
+  EXPECT_TRUE(is_account_number(sign_up_from("203.0.113.9, 198.51.100.8"))) << "the proxy's own entry is the last";
+  EXPECT_EQ(sign_up_from("198.51.100.7"), "") << "the first sender again";
+
+  server.reset();
+  options.trust_forwarded_for = false;
+  start();
+  EXPECT_TRUE(is_account_number(sign_up_from("198.51.100.10")));
+  EXPECT_EQ(sign_up_from("198.51.100.11"), "") << "an untrusted header does not make a new sender";
+}
+
 LUMORA_BOTH_STORES(ReportServerTest);
 
 }  // namespace
