@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <systemd/sd-bus.h>
 #include <unistd.h>
+#include <wayland-client.h>
 #include <wayland-server.h>
 
 #include <cerrno>
@@ -20,6 +21,7 @@
 
 #include "desktop_process.h"
 #include "ext-idle-notify-v1-server-protocol.h"
+#include "fake-input-client-protocol.h"
 
 namespace lumora::test {
 
@@ -277,7 +279,8 @@ KwinSession::KwinSession() : runtime_dir_(private_folder("kwin-")) {
   kwin_ = TestProcess(spawn({(bin / "kwin_wayland").string(), "--virtual", "--no-lockscreen",
                              "--socket", "lumora-test-kwin"},
                             {"DBUS_SESSION_BUS_ADDRESS=" + bus_.address(),
-                             "XDG_RUNTIME_DIR=" + runtime_dir_.string(), "QT_QPA_PLATFORM="},
+                             "XDG_RUNTIME_DIR=" + runtime_dir_.string(), "QT_QPA_PLATFORM=",
+                             "KWIN_WAYLAND_NO_PERMISSION_CHECKS=1"},
                             runtime_dir_ / "kwin.log"));
   if (!wait_until([this] { return fs::exists(wayland_display()) || !kwin_.running(); }, 60s) ||
       !kwin_.running()) {
@@ -285,7 +288,53 @@ KwinSession::KwinSession() : runtime_dir_(private_folder("kwin-")) {
   }
 }
 
+struct KwinSession::FakeInput {
+  wl_display* display = nullptr;
+  org_kde_kwin_fake_input* input = nullptr;
+
+  static void on_global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
+                        std::uint32_t version) {
+    auto& self = *static_cast<FakeInput*>(data);
+    if (std::string(interface) == org_kde_kwin_fake_input_interface.name && version >= 4) {
+      self.input = static_cast<org_kde_kwin_fake_input*>(
+          wl_registry_bind(registry, name, &org_kde_kwin_fake_input_interface, 4));
+    }
+  }
+  static void on_global_remove(void*, wl_registry*, std::uint32_t) {}
+  static constexpr wl_registry_listener kListener{&on_global, &on_global_remove};
+
+  explicit FakeInput(const std::string& socket) {
+    display = wl_display_connect(socket.c_str());
+    if (display == nullptr) throw std::runtime_error("cannot connect to KWin for input");
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &kListener, this);
+    wl_display_roundtrip(display);
+    wl_registry_destroy(registry);
+    if (input == nullptr) throw std::runtime_error("KWin offers no fake input to the test");
+    org_kde_kwin_fake_input_authenticate(input, "lumora tests", "input for the idle tests");
+    wl_display_roundtrip(display);
+  }
+  ~FakeInput() {
+    if (input != nullptr) org_kde_kwin_fake_input_destroy(input);
+    if (display != nullptr) wl_display_disconnect(display);
+  }
+};
+
+void KwinSession::move_pointer() {
+  if (!input_) input_ = std::make_unique<FakeInput>(wayland_display());
+  org_kde_kwin_fake_input_pointer_motion(input_->input, wl_fixed_from_int(5), wl_fixed_from_int(5));
+  wl_display_roundtrip(input_->display);
+}
+
+void KwinSession::tap_key(unsigned code) {
+  if (!input_) input_ = std::make_unique<FakeInput>(wayland_display());
+  org_kde_kwin_fake_input_keyboard_key(input_->input, code, WL_KEYBOARD_KEY_STATE_PRESSED);
+  org_kde_kwin_fake_input_keyboard_key(input_->input, code, WL_KEYBOARD_KEY_STATE_RELEASED);
+  wl_display_roundtrip(input_->display);
+}
+
 KwinSession::~KwinSession() {
+  input_.reset();
   kwin_.stop();
   std::error_code ignored;
   fs::remove_all(runtime_dir_, ignored);

@@ -117,7 +117,9 @@ class MutterSession {
   std::string session_path_;
 };
 
-// Real KWin (kwin_wayland --virtual, Plasma 5.27), which offers ext-idle-notify-v1.
+// Real KWin (kwin_wayland --virtual, Plasma 5.27), which offers ext-idle-notify-v1, with
+// input sent through its fake-input protocol (which KWin keeps to trusted clients; the test
+// instance is started without that check).
 class KwinSession {
  public:
   KwinSession();  // throws std::runtime_error when kwin_wayland does not come up
@@ -125,9 +127,15 @@ class KwinSession {
   KwinSession(const KwinSession&) = delete;
   KwinSession& operator=(const KwinSession&) = delete;
   std::string wayland_display() const { return (runtime_dir_ / "lumora-test-kwin").string(); }
+  // Moves the pointer and taps the key of evdev code `code`, and waits until KWin has them.
+  void move_pointer();
+  void tap_key(unsigned code = 30);
   void kill() { kwin_.stop(); }
 
+  struct FakeInput;
+
  private:
+  std::unique_ptr<FakeInput> input_;
   std::filesystem::path runtime_dir_;
   PrivateBus bus_;
   TestProcess kwin_;

@@ -22,6 +22,7 @@ lumora_add_test(lumora_x11_tests
 # The desktop's idle time: the sources against stand-in services on a private bus and a
 # stand-in compositor on a private socket, and the choice of source as one table (with a
 # private Xvfb for its X11 rows).
+enable_language(C)  # the generated Wayland protocol glue
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LUMORA_IDLE_TEST_DEPS REQUIRED IMPORTED_TARGET libsystemd wayland-server wayland-client)
 pkg_get_variable(LUMORA_TEST_WAYLAND_PROTOCOLS_DIR wayland-protocols pkgdatadir)
@@ -34,9 +35,22 @@ add_custom_command(
           ${LUMORA_TEST_WAYLAND_PROTOCOLS_DIR}/staging/ext-idle-notify/ext-idle-notify-v1.xml
           ${LUMORA_TEST_WAYLAND_GENERATED}/ext-idle-notify-v1-server-protocol.h
   VERBATIM)
+# KWin's fake-input protocol (Debian's plasma-wayland-protocols), to move KWin's pointer.
+set(LUMORA_FAKE_INPUT_XML /usr/share/plasma-wayland-protocols/fake-input.xml)
+add_custom_command(
+  OUTPUT ${LUMORA_TEST_WAYLAND_GENERATED}/fake-input-client-protocol.h
+         ${LUMORA_TEST_WAYLAND_GENERATED}/fake-input-protocol.c
+  COMMAND ${LUMORA_TEST_WAYLAND_SCANNER} client-header ${LUMORA_FAKE_INPUT_XML}
+          ${LUMORA_TEST_WAYLAND_GENERATED}/fake-input-client-protocol.h
+  COMMAND ${LUMORA_TEST_WAYLAND_SCANNER} private-code ${LUMORA_FAKE_INPUT_XML}
+          ${LUMORA_TEST_WAYLAND_GENERATED}/fake-input-protocol.c
+  DEPENDS ${LUMORA_FAKE_INPUT_XML}
+  VERBATIM)
 add_library(lumora_idle_desktop STATIC
   ${CMAKE_CURRENT_LIST_DIR}/idle_desktop.cpp
-  ${LUMORA_TEST_WAYLAND_GENERATED}/ext-idle-notify-v1-server-protocol.h)
+  ${LUMORA_TEST_WAYLAND_GENERATED}/ext-idle-notify-v1-server-protocol.h
+  ${LUMORA_TEST_WAYLAND_GENERATED}/fake-input-client-protocol.h
+  ${LUMORA_TEST_WAYLAND_GENERATED}/fake-input-protocol.c)
 target_include_directories(lumora_idle_desktop PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${LUMORA_TEST_WAYLAND_GENERATED})
 # The protocol's interface tables come from lumora_platform.
 target_link_libraries(lumora_idle_desktop PUBLIC lumora_testsupport lumora_platform PkgConfig::LUMORA_IDLE_TEST_DEPS)

@@ -1,7 +1,6 @@
 // The idle-time backends against real compositors from Debian: headless mutter 43 (GNOME's
 // idle monitor on its private bus, input through its remote-desktop interface) and KWin
-// 5.27 (ext-idle-notify-v1). KWin takes input only from privileged clients, so its input
-// side is shown by the stand-in compositor in idle_source_test.cpp.
+// 5.27 (ext-idle-notify-v1, input through its fake-input protocol).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -93,7 +92,7 @@ TEST(HeadlessMutter, MutterEndingMidRunIsReportedOnceAndAStartedAgainIsFound) {
   EXPECT_TRUE(a_probe_sees_it(source));
 }
 
-TEST(KWin, OffersIdleNotificationsAndItsEndIsReportedOnce) {
+TEST(KWin, OffersIdleNotificationsAndInputMakesTheNextProbeTrueAndItsEndIsReportedOnce) {
   test::KwinSession kwin;
   std::ostringstream log;
   ExtIdleNotifyBackend* backend = nullptr;
@@ -107,6 +106,18 @@ TEST(KWin, OffersIdleNotificationsAndItsEndIsReportedOnce) {
   backend->round_trip();
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(probe(source));  // nobody at the virtual seat
   EXPECT_EQ(log.str(), "");
+
+  // The shortest timeout KWin grants makes it idle again soon after each input.
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    kwin.move_pointer();
+    EXPECT_TRUE(a_probe_sees_it(source));
+    std::this_thread::sleep_for(300ms);
+    backend->round_trip();
+    EXPECT_FALSE(probe(source));
+  }
+  kwin.tap_key();
+  EXPECT_TRUE(a_probe_sees_it(source));
 
   kwin.kill();
   for (int i = 0; i < 12; ++i) EXPECT_FALSE(probe(source));
