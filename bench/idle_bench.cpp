@@ -5,6 +5,7 @@
 //   build/bench/idle_bench
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 
@@ -80,6 +81,15 @@ void BM_IdleProbeExtIdleNotifyKWin(benchmark::State& state) {
 BENCHMARK(BM_IdleProbeExtIdleNotifyKWin)->Unit(benchmark::kMicrosecond);
 
 void BM_IdleProbeExtIdleNotifyStandIn(benchmark::State& state) {
+  // The stand-in's socket goes into XDG_RUNTIME_DIR, as a compositor's does.
+  if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
+    char folder[] = "/tmp/lumora-bench-runtime-XXXXXX";
+    if (::mkdtemp(folder) == nullptr) {
+      state.SkipWithError("no XDG_RUNTIME_DIR");
+      return;
+    }
+    ::setenv("XDG_RUNTIME_DIR", folder, 1);
+  }
   test::IdleNotifyStandIn compositor;
   run_probes(state, notify_kind(compositor.wayland_display()));
 }
