@@ -13,6 +13,7 @@ namespace lumora::test {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 constexpr int kMinute1001 = 10 * 60 + 1;
 
@@ -50,6 +51,12 @@ TEST(WaylandIdleJourney, WithoutInputDevicesTheIdleTimeRecordsAMinuteOfTypingAsA
                      "movement counts."),
             std::string::npos)
       << log;
+  // The Next Message page with its line, to look at: the page bar's second button.
+  if (const auto window = desk.main_window()) {
+    desk.click(window->x + 71, window->y + 77);
+    std::this_thread::sleep_for(1500ms);
+    desk.screenshot("e2e-wayland-idle-next-message");
+  }
   EXPECT_EQ(desk.terminate(), 0);
 }
 
