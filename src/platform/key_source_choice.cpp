@@ -17,9 +17,6 @@ namespace lumora {
 
 namespace {
 
-constexpr const char* kNotObserved = kActivityNotObserved;
-constexpr const char* kOnlyX11Programs = kOnlyX11ProgramsSeen;
-
 std::string env_or_empty(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
@@ -52,10 +49,10 @@ KeySourceChoice only_x11(const KeySourceSettings& settings, std::ostream& log) {
   try {
     KeySourceChoice choice = chosen(open_x11(settings), "x11");
     if (settings.wayland_display.empty()) return choice;
-    return with_notice(std::move(choice), kOnlyX11Programs, log);
+    return with_notice(std::move(choice), kOnlyX11ProgramsSeen, log);
   } catch (const InputSourceError& error) {
     return none(
-        std::string(kNotObserved) + "LUMORA_INPUT asks for the X11 source, but: " + error.what(),
+        std::string(kActivityNotObserved) + "LUMORA_INPUT asks for the X11 source, but: " + error.what(),
         log);
   }
 }
@@ -92,7 +89,7 @@ KeySourceChoice only_idle(const KeySourceSettings& settings, std::ostream& log) 
   try {
     return open_idle(settings, log);
   } catch (const InputSourceError& error) {
-    return none(std::string(kNotObserved) +
+    return none(std::string(kActivityNotObserved) +
                     "LUMORA_INPUT asks for the desktop's idle time, but: " + error.what(),
                 log);
   }
@@ -103,7 +100,7 @@ KeySourceChoice only_evdev(const KeySourceSettings& settings, std::ostream& log)
     return chosen(open_evdev(settings), "evdev");
   } catch (const InputSourceError& error) {
     return none(
-        std::string(kNotObserved) + "LUMORA_INPUT asks for the evdev source, but: " + error.what(),
+        std::string(kActivityNotObserved) + "LUMORA_INPUT asks for the evdev source, but: " + error.what(),
         log);
   }
 }
@@ -120,7 +117,7 @@ KeySourceChoice automatic_x11_first(const KeySourceSettings& settings, std::ostr
     log << "lumora: " << x11_reason << " Reading the input devices directly instead.\n";
     return chosen(std::move(source), "evdev");
   } catch (const InputSourceError& error) {
-    return none(std::string(kNotObserved) + x11_reason + " " + error.what(), log);
+    return none(std::string(kActivityNotObserved) + x11_reason + " " + error.what(), log);
   }
 }
 
@@ -143,9 +140,9 @@ KeySourceChoice automatic_evdev_first(const KeySourceSettings& settings, std::os
   log << "lumora: not reading the desktop's idle time: " << idle_reason << '\n';
   try {
     KeySourceChoice choice = chosen(open_x11(settings), "x11");
-    return with_notice(std::move(choice), std::string(kOnlyX11Programs) + " " + evdev_reason, log);
+    return with_notice(std::move(choice), std::string(kOnlyX11ProgramsSeen) + " " + evdev_reason, log);
   } catch (const InputSourceError& error) {
-    return none(std::string(kNotObserved) + evdev_reason + " " + idle_reason + " " + error.what(),
+    return none(std::string(kActivityNotObserved) + evdev_reason + " " + idle_reason + " " + error.what(),
                 log);
   }
 }
