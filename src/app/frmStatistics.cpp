@@ -267,6 +267,8 @@ void frmStatistics::build_configure_page() {
   lblNoTray = make_label(QStringLiteral("No notification area was found, so this window stays open."),
                          "lblNoTray", fpConfigure);
   lblNoTray->setVisible(!tray_available_);
+  lblActivityNotice = make_label(qs(options_.activity_notice), "lblActivityNotice", fpConfigure);
+  lblActivityNotice->setVisible(!options_.activity_notice.empty());
   grid->addWidget(btnPreventMode, 0, 0, Qt::AlignTop);
   grid->addWidget(lblPreventLbl, 0, 1);
   grid->addWidget(btnAnalysisMode, 1, 0, Qt::AlignTop);
@@ -274,8 +276,9 @@ void frmStatistics::build_configure_page() {
   grid->addWidget(lblModeSelected, 2, 0, 1, 2);
   grid->addWidget(hConfigure, 3, 0, 1, 2);
   grid->addWidget(lblNoTray, 4, 0, 1, 2);
+  grid->addWidget(lblActivityNotice, 5, 0, 1, 2);
   grid->setColumnStretch(1, 1);
-  grid->setRowStretch(5, 1);
+  grid->setRowStretch(6, 1);
   // A click, the space bar and a screen reader's toggle action all change the checked
   // state: each such change is the user's switch of the mode. The program's own marking of
   // the selected button sends no signal.
@@ -577,6 +580,7 @@ void frmStatistics::timSecond_Timer() {
     const bool keyboardUsage = oUser_->oFunctions().f_inputcheck();
     show_input_line();
     oUser_->settings_tick(as_flag(keyboardUsage));
+    if (!tray_available_) look_for_late_tray();
     if (clock.now().second == 10) GUI_1minuteUpdate();
     if (oUser_->breaks_enabled() != 0) {
       if (!break_active()) {
@@ -892,6 +896,18 @@ void frmStatistics::break_ended() {
   if (frmConfiguration* dialog = frmConfiguration::instance()) dialog->set_save_enabled(true);
   set_tray_break_items_enabled(true);
   frmMenu_->ShellTrayModifyIcon();
+}
+
+void frmStatistics::look_for_late_tray() {
+  // Asking costs a round trip to the display server, so not every second.
+  constexpr int kHeartbeatsBetweenLooks = 5;
+  if (++heartbeats_without_tray_ % kHeartbeatsBetweenLooks != 0) return;
+  const bool found = options_.tray_probe ? options_.tray_probe() : frmMenu::available();
+  if (!found) return;
+  tray_available_ = true;
+  lblNoTray->setVisible(false);
+  if (frmMenu_) frmMenu_->ShellTrayAttach();
+  if (isVisible()) set_skip_taskbar_hint(this);
 }
 
 void frmStatistics::set_tray_break_items_enabled(bool enabled) {

@@ -89,6 +89,12 @@ class frmStatistics final : public QWidget,
     std::string input_problem;
     // Whether a notification area exists; unset asks frmMenu::available().
     std::optional<bool> tray_available;
+    // Asked now and then while there is no notification area, so one that appears later
+    // (a panel that starts after the program) is picked up; null asks frmMenu::available().
+    std::function<bool()> tray_probe;
+    // One line for the Configure page when keyboard activity is only partly seen (a Wayland
+    // session); empty for none.
+    std::string activity_notice;
   };
 
   explicit frmStatistics(Options options, QWidget* parent = nullptr);
@@ -170,6 +176,7 @@ class frmStatistics final : public QWidget,
   QLabel* lblModeSelected = nullptr;
   LinkLabel* hConfigure = nullptr;
   QLabel* lblNoTray = nullptr;
+  QLabel* lblActivityNotice = nullptr;
 
   QLabel* lblNextTypeLbl = nullptr;
   QLabel* lblNextType = nullptr;
@@ -286,6 +293,9 @@ class frmStatistics final : public QWidget,
   void set_mode_button_selected(QPushButton* button, bool selected);
   void show_mode_on_buttons();
   void set_tray_break_items_enabled(bool enabled);
+  // While there is no notification area: looks for one every few heartbeats and, once
+  // found, puts the icon there and lets the window hide into it again.
+  void look_for_late_tray();
   // Runs a handler at the top of an event: a failure is reported and the program goes on.
   void guarded(const std::string& where, const std::function<void()>& handler);
   void open_link(LinkLabel* link, const std::function<void()>& click_handler);
@@ -301,6 +311,7 @@ class frmStatistics final : public QWidget,
   std::unique_ptr<HistoryView> history_;
   QColor normal_text_colour_;
   bool tray_available_ = false;
+  int heartbeats_without_tray_ = 0;
   bool starts_hidden_ = false;
   bool unloaded_ = false;
   bool closing_for_shutdown_ = false;

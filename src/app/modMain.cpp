@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "app/display_session.h"
 #include "app/frmStatistics.h"
 #include "app/handler_errors.h"
 #include "app/shutdown_signals.h"
@@ -114,6 +115,13 @@ std::string describe_load_failure(const std::exception& error) {
 }
 
 int Main(int argc, char** argv) {
+  // Qt's own message for a missing display suggests reinstalling; say what is wrong.
+  const DisplaySession session = DisplaySession::from_environment();
+  if (const auto problem = missing_display_problem(session)) {
+    std::cerr << *problem << std::endl;
+    return 1;
+  }
+  apply_preferred_platform(session);
   // A second start in the same session leaves at once: no window, no message, no icon.
   SingleInstance instance;
   if (!instance.owns() && !instance.failed()) return 0;
@@ -160,6 +168,10 @@ int Main(int argc, char** argv) {
   frmStatistics::Options options;
   options.services = &services;
   options.input_problem = keys.page_line();
+  // Only the X11 source under Wayland sees part of the activity; the other sources see it all.
+  if (keys.name == "x11" && !session.wayland_display.empty()) {
+    options.activity_notice = "On Wayland, Lumora sees only part of your keyboard activity (see Next Message).";
+  }
   frmStatistics form(options);
   const RunningForm running_form(form);
   QObject::connect(&form, &frmStatistics::unloaded_signal, &app, [] { QCoreApplication::exit(0); });

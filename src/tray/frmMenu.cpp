@@ -146,6 +146,15 @@ void frmMenu::ShellTrayRemove() {
   if (tray_icon_) tray_icon_->hide();
 }
 
+void frmMenu::ShellTrayAttach() {
+  // Qt looks for the notification area only when its icon is made and shown.
+  delete tray_icon_;
+  tray_icon_ = nullptr;
+  ShellTrayAdd();
+  ShellTrayModifyIcon();
+  if (!tool_tip_.empty()) ShellTrayModifyTip();
+}
+
 void frmMenu::ShellTrayModifyIcon() {
   const QIcon icon = owner_.main_window_icon();
   if (!icon.isNull()) tray_icon_->setIcon(icon);

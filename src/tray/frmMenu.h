@@ -68,6 +68,9 @@ class frmMenu : public QObject {
   void LM_MouseMove(QSystemTrayIcon::ActivationReason reason);
   // Removes the icon from the notification area.
   void ShellTrayRemove();
+  // Adds the icon again, with its current image and tooltip, to a notification area that
+  // appeared after the program started.
+  void ShellTrayAttach();
   // The icon takes the main window's current icon.
   void ShellTrayModifyIcon();
   // Withdraws the balloon tip that is showing, if it can be withdrawn.

@@ -36,13 +36,15 @@ class AppFixture : public ::testing::Test {
 
   // Makes the window (not yet loaded). A later run is one whose database already exists.
   frmStatistics& make_form(bool tray_available = false, const std::string& command_line = "",
-                           const std::string& input_problem = "") {
+                           const std::string& input_problem = "", const std::string& activity_notice = "") {
     services_ = std::make_unique<EngineServices>(
         machine_.services(clock, keys, app_folder(), command_line, &topmost_, connectivity_override));
     frmStatistics::Options options;
     options.services = services_.get();
     options.tray_available = tray_available;
     options.input_problem = input_problem;
+    options.activity_notice = activity_notice;
+    options.tray_probe = [this] { return tray_appeared; };
     form = std::make_unique<frmStatistics>(options);
     return *form;
   }
@@ -78,6 +80,8 @@ class AppFixture : public ::testing::Test {
   // Set before make_form to answer the connected test instead of the machine.
   const Connectivity* connectivity_override = nullptr;
   std::unique_ptr<frmStatistics> form;
+  // What the window learns when it looks again for a notification area.
+  bool tray_appeared = false;
 
  private:
   MachineServices machine_;

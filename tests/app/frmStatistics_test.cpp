@@ -110,6 +110,36 @@ TEST_F(frmStatisticsTest, WithoutATrayALaterRunShowsTheWindowAndSaysWhy) {
   EXPECT_FALSE(f.unloaded());
 }
 
+TEST_F(frmStatisticsTest, ANotificationAreaThatAppearsLaterIsPickedUp) {
+  frmStatistics& f = start(/*tray_available=*/false);
+  ASSERT_FALSE(f.lblNoTray->isHidden());
+  for (int i = 0; i < 10; ++i) beat();
+  EXPECT_FALSE(f.lblNoTray->isHidden()) << "no notification area yet";
+  EXPECT_FALSE(f.tray_available());
+
+  tray_appeared = true;  // the panel has started
+  for (int i = 0; i < 5; ++i) beat();
+  EXPECT_TRUE(f.tray_available());
+  EXPECT_TRUE(f.lblNoTray->isHidden());
+  EXPECT_EQ(f.tray()->tray_icon()->toolTip().toStdString(), f.tray()->ToolTip());
+  // The close box now hides the window into the notification area.
+  f.windowHandle()->close();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_FALSE(f.unloaded());
+}
+
+TEST_F(frmStatisticsTest, TheConfigurePageSaysInOneLineWhenActivityIsOnlyPartlySeen) {
+  make_form(false, "", "", "On Wayland, Lumora sees only part of your keyboard activity (see Next Message).");
+  form->Show();
+  EXPECT_FALSE(form->lblActivityNotice->isHidden());
+  EXPECT_EQ(form->lblActivityNotice->parentWidget(), form->fpConfigure);
+  EXPECT_EQ(form->lblActivityNotice->text().toStdString(),
+            "On Wayland, Lumora sees only part of your keyboard activity (see Next Message).");
+  form.reset();
+  frmStatistics& plain = start();
+  EXPECT_TRUE(plain.lblActivityNotice->isHidden());
+}
+
 TEST_F(frmStatisticsTest, WindowSizesComeFromTheDesignInTwips) {
   frmStatistics& f = start();
   EXPECT_EQ(f.size(), QSize(560 - 6, 287 - 28));

@@ -242,6 +242,18 @@ TEST_F(ProgramTest, TheRunningProgramMapsNoHttpOrTlsLibrary) {
   EXPECT_EQ(wait_for_exit(pid), 0) << log_text();
 }
 
+TEST_F(ProgramTest, WithoutAnyDisplayOneLineSaysWhyAndTheProgramFails) {
+  const pid_t program = spawn({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM",
+                               (fs::path(kBinDir) / "lumora").string()},
+                              {"LUMORA_APP_DIR=" + (folder_ / "app").string(),
+                               "LUMORA_USER_HIVE=" + (folder_ / "user.reg").string(),
+                               "LUMORA_SYSTEM_HIVE=" + (folder_ / "system.reg").string()},
+                              folder_ / "lumora.log");
+  programs_.push_back(program);
+  EXPECT_EQ(wait_for_exit(program), 1);
+  EXPECT_EQ(log_text(), "Lumora needs a graphical desktop session: DISPLAY and WAYLAND_DISPLAY are not set.\n");
+}
+
 TEST_F(ProgramTest, ADatabaseThatCannotBeOpenedIsNamedAndTheProgramFails) {
   std::ofstream(folder_ / "app" / "lme.lml") << "this is not a database";
   const pid_t program = launch();

@@ -12,7 +12,10 @@
 #include <iterator>
 
 #include <unistd.h>
+#include <optional>
+#include <string>
 
+#include "app/display_session.h"
 #include "app/modMain.h"
 #include "app/shutdown_signals.h"
 #include "app/single_instance.h"
@@ -30,6 +33,31 @@ fs::path scratch(const std::string& name) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   return folder;
+}
+
+TEST(DisplaySessionTest, ADesktopIsNeededAndWaylandWindowsGoThroughXWayland) {
+  const std::string missing = "Lumora needs a graphical desktop session: DISPLAY and WAYLAND_DISPLAY are not set.";
+  const struct {
+    const char* name;
+    DisplaySession session;
+    std::optional<std::string> problem;
+    std::optional<std::string> platform;
+  } cases[] = {
+      {"no display at all", {"", "", ""}, missing, std::nullopt},
+      {"no display, the X11 platform asked for", {"", "", "xcb"}, missing, std::nullopt},
+      {"no display, the Wayland platform asked for", {"", "", "wayland-egl"}, missing, std::nullopt},
+      {"no display, a platform that needs none", {"", "", "offscreen"}, std::nullopt, std::nullopt},
+      {"an X11 session", {":0", "", ""}, std::nullopt, std::nullopt},
+      {"Wayland with XWayland", {":0", "wayland-0", ""}, std::nullopt, "xcb"},
+      {"Wayland with XWayland, the user's own platform", {":0", "wayland-0", "wayland"}, std::nullopt,
+       std::nullopt},
+      {"Wayland without XWayland", {"", "wayland-0", ""}, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(missing_display_problem(c.session), c.problem);
+    EXPECT_EQ(preferred_platform(c.session), c.platform);
+  }
 }
 
 TEST(SingleInstanceTest, OnlyOneHolderOfTheSessionLockAtATime) {

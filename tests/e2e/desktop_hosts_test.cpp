@@ -212,5 +212,29 @@ TEST(DesktopHosts, AScreenReaderHearsTheFiguresOfTheHistoryDayUnderThePointerAnd
   EXPECT_EQ(desk.terminate(), 0) << desk.log_text();
 }
 
+TEST(DesktopHosts, ANotificationAreaThatStartsAfterTheProgramGetsTheIconAndTheWarningGoes) {
+  DesktopSession desk(test_folder("late-tray"), {TrayHost::kNone, true});
+  desk.turn_on_screen_reader_support();  // to read the Configure page as the user sees it
+  const pid_t program = desk.launch(ten_twelve(1));
+  const std::string warning = "No notification area was found, so this window stays open.";
+  std::vector<std::string> page;
+  ASSERT_TRUE(wait_until([&] {
+    page = lines_of(desk.run_script("screen_reader.py", {std::to_string(program)}));
+    return has_line(page, warning);
+  })) << joined(page) << desk.log_text();
+  EXPECT_FALSE(desk.tray_icon().has_value());
+  desk.screenshot("late-tray-before");
+
+  desk.start_xembed_tray();
+  ASSERT_TRUE(wait_until([&] { return desk.tray_icon().has_value(); })) << desk.log_text();
+  ASSERT_TRUE(wait_until([&] {
+    page = lines_of(desk.run_script("screen_reader.py", {std::to_string(program)}));
+    return !page.empty() && !has_line(page, warning);
+  })) << joined(page);
+  EXPECT_TRUE(has_line(page, "Preventative mode is active.")) << joined(page);
+  desk.screenshot("late-tray-after");
+  EXPECT_EQ(desk.terminate(), 0) << desk.log_text();
+}
+
 }  // namespace
 }  // namespace lumora::test

@@ -116,7 +116,7 @@ DesktopSession::DesktopSession(const fs::path& folder, DesktopOptions options) :
   if (options.session_bus || options.tray == TrayHost::kStatusNotifier) start_session_bus();
   if (options.tray == TrayHost::kStatusNotifier) {
     start_status_notifier_host();
-  } else {
+  } else if (options.tray == TrayHost::kXEmbed) {
     start_xembed_tray();
   }
   // The typist's keys go to the root window, not to a control of the program.

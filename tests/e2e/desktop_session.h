@@ -34,7 +34,8 @@ struct DayRow {
 // The notification area the desktop offers: trayer's XEmbed tray, or a StatusNotifierItem
 // host (Debian's status-notifier-watcher and gtk-sni-tray-standalone, which reads menus only
 // over DBusMenu) on the session's private bus.
-enum class TrayHost { kXEmbed, kStatusNotifier };
+// kNone: no notification area until the test starts one (start_xembed_tray).
+enum class TrayHost { kXEmbed, kStatusNotifier, kNone };
 
 struct DesktopOptions {
   TrayHost tray = TrayHost::kXEmbed;
@@ -65,6 +66,8 @@ class DesktopSession {
   // What a screen reader does when it starts: tells the accessibility bus that assistive
   // technology listens, so toolkits export their windows. Needs the session bus.
   void turn_on_screen_reader_support();
+  // Starts trayer as the notification area (a panel that starts after the program).
+  void start_xembed_tray();
   // Runs a helper script of the tests with /usr/bin/python3 on this desktop (its display
   // and bus) and answers what it printed.
   std::string run_script(const std::string& script, const std::vector<std::string>& arguments);
@@ -139,7 +142,6 @@ class DesktopSession {
   std::filesystem::path artifacts_;
   void start_session_bus();
   void start_status_notifier_host();
-  void start_xembed_tray();
   // The environment a desktop service or helper runs with: the display and the bus.
   std::vector<std::string> desktop_environment() const;
 
