@@ -8,6 +8,9 @@
 #   <prefix>/share/applications/lumora.desktop
 #   <prefix>/share/icons/hicolor/{scalable,32x32,48x48}/apps/lumora.{svg,png}
 #   <sysconfdir>/xdg/autostart/lumora.desktop            /etc/xdg/autostart for /usr
+#   <prefix>/share/doc/lumora/{help.html,copyright,changelog.gz}
+#   <prefix>/share/man/man1/lumora.1.gz
+#   <prefix>/share/metainfo/org.quarnel.lumora.metainfo.xml
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/LumoraSysconfdir.cmake)
 
@@ -16,6 +19,35 @@ install(TARGETS lumora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS lumora-transfer RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/lumora)
 # The program finds it at <bindir>/../share/lumora, so it follows the data folder.
 install(FILES ${LUMORA_BIN_DIR}/lme.lmt DESTINATION ${CMAKE_INSTALL_DATADIR}/lumora)
+
+# The help page, the man page, the AppStream metadata, the licence and the changelog. The
+# help page also sits in the build tree where a built program looks for it
+# (<bindir>/../share/doc/lumora), so Online Help works before installing too.
+set(LUMORA_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/lumora)
+configure_file(${CMAKE_SOURCE_DIR}/data/help/help.html.in ${CMAKE_BINARY_DIR}/share/doc/lumora/help.html @ONLY)
+set(lumora_package_files ${CMAKE_BINARY_DIR}/package)
+configure_file(${CMAKE_SOURCE_DIR}/data/debian/copyright.in ${lumora_package_files}/copyright @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/data/debian/changelog.in ${lumora_package_files}/changelog @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/data/lumora.1.in ${lumora_package_files}/lumora.1 @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/data/org.quarnel.lumora.metainfo.xml.in
+               ${lumora_package_files}/org.quarnel.lumora.metainfo.xml @ONLY)
+# Compressed without a name or a time stamp, so each build gives the same bytes.
+set(lumora_compressed)
+foreach(file changelog lumora.1)
+  add_custom_command(
+    OUTPUT ${lumora_package_files}/${file}.gz
+    COMMAND gzip -9nkf ${lumora_package_files}/${file}
+    DEPENDS ${lumora_package_files}/${file}
+    COMMENT "Compressing ${file}"
+    VERBATIM)
+  list(APPEND lumora_compressed ${lumora_package_files}/${file}.gz)
+endforeach()
+add_custom_target(lumora_docs ALL DEPENDS ${lumora_compressed})
+install(FILES ${CMAKE_BINARY_DIR}/share/doc/lumora/help.html ${lumora_package_files}/copyright
+              ${lumora_package_files}/changelog.gz
+        DESTINATION ${LUMORA_DOC_DIR})
+install(FILES ${lumora_package_files}/lumora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${lumora_package_files}/org.quarnel.lumora.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The icon: the drawing itself, and the two small sizes menus and panels ask for first,
 # rendered from it when rsvg-convert is there (scripts/setup installs it).
@@ -56,8 +88,6 @@ install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/InstallDesktopEntries.cmake)
 
 # The Debian package. Its files are staged under DESTDIR with the real /usr prefix, so the
 # autostart entry lands in /etc/xdg/autostart as on an installed system.
-set(LUMORA_PACKAGE_MAINTAINER "Lumora developers <lumora@localhost>"
-    CACHE STRING "The Maintainer field of the Debian package")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lumora)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -73,7 +103,8 @@ set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LUMORA_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LUMORA_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${LUMORA_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the program links, found by dpkg-shlibdeps (package dpkg-dev).

@@ -18,6 +18,7 @@
 #include <QTimeEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -40,7 +41,7 @@ namespace lumora {
 namespace {
 
 constexpr int kPages = 5;
-constexpr const char* kMakerAddress = "https://lumora.example.org/";
+constexpr const char* kMakerAddress = kHomepage;
 constexpr double kSecondsPerDay = 86400.0;
 constexpr double kFirstMinutesAfterStart = 300.0;
 
@@ -382,7 +383,7 @@ void frmStatistics::build_help_page() {
   column->addWidget(hOnlineHelp);
   column->addWidget(Label2);
   column->addStretch(1);
-  connect(hOnlineHelp, &LinkLabel::clicked, this, [this] { open_link(hOnlineHelp, {}); });
+  connect(hOnlineHelp, &LinkLabel::clicked, this, [this] { open_link(hOnlineHelp, [&] { open_help_page(); }); });
 }
 
 void frmStatistics::build_about_page() {
@@ -527,10 +528,7 @@ void frmStatistics::Form_Load() {
       qs(version_text(program.toStdString(), kVersionMajor, kVersionMinor, kVersionRevision)));
   GUI_BreaksEnableDisable(oUser_->breaks_enabled() != 0);
   hConfigure->setEnabled(oUser_->breaks_enabled() != 0);
-  const std::string query = "?id=lumora&v1=" + std::to_string(kVersionMajor) + "&v2=" +
-                            std::to_string(kVersionMinor) + "&v3=" + std::to_string(kVersionRevision);
-  hNewerVersions->url = oUser_->web_URL_newer_versions + query;
-  hOnlineHelp->url = oUser_->web_URL_online_help + query;
+  set_up_help_links();
   QPalette palette = lblUsageToday->palette();
   palette.setColor(QPalette::WindowText, normal_text_colour_);
   lblUsageToday->setPalette(palette);
@@ -541,6 +539,32 @@ void frmStatistics::Form_Load() {
   for (QGroupBox* page : {fpNext, fpUsage, fpAbout, fpHelp}) page->move(fpConfigure->pos());
   tbMenu_ButtonClick(1);
   timSecond->setEnabled(true);
+}
+
+void frmStatistics::set_up_help_links() {
+  const std::string query = "?id=lumora&v1=" + std::to_string(kVersionMajor) + "&v2=" +
+                            std::to_string(kVersionMinor) + "&v3=" + std::to_string(kVersionRevision);
+  // An empty address would send the browser to "http://?id=...".
+  const bool newer_versions = !oUser_->web_URL_newer_versions.empty();
+  hNewerVersions->url = newer_versions ? oUser_->web_URL_newer_versions + query : std::string();
+  hNewerVersions->setVisible(newer_versions);
+  if (!oUser_->web_URL_online_help.empty()) {
+    hOnlineHelp->url = oUser_->web_URL_online_help + query;
+    hOnlineHelp->setEnabled(true);
+  } else {
+    hOnlineHelp->url.clear();
+    hOnlineHelp->setEnabled(!options_.help_page.empty());
+  }
+}
+
+void frmStatistics::open_help_page() {
+  if (!hOnlineHelp->url.empty() || options_.help_page.empty()) return;
+  // A local file is handed to the opener as it is: the browser rule that puts "http://"
+  // in front of an address is for web addresses.
+  const QUrl page = QUrl::fromLocalFile(QString::fromStdString(options_.help_page.string()));
+  if (options_.services->shell.open_address(page.toString(QUrl::FullyEncoded).toStdString()) <= 32) {
+    report_handler_failure("Online Help", "the help page " + options_.help_page.string() + " could not be opened");
+  }
 }
 
 void frmStatistics::set_up_views_at_load() {

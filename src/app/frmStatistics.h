@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -92,6 +93,9 @@ class frmStatistics final : public QWidget,
     // Asked now and then while there is no notification area, so one that appears later
     // (a panel that starts after the program) is picked up; null asks frmMenu::available().
     std::function<bool()> tray_probe;
+    // The help page installed with the program, opened by "Online Help" when no help
+    // address is configured; empty for none.
+    std::filesystem::path help_page;
     // One line for the Configure page when keyboard activity is only partly seen (a Wayland
     // session); empty for none.
     std::string activity_notice;
@@ -303,6 +307,10 @@ class frmStatistics final : public QWidget,
   // Asks the engine for an account while a box says that it waits; nothing when the user
   // cancels or the program shuts down meanwhile. The heartbeat goes on all along.
   std::optional<double> request_account(const std::string& email);
+  // Points the help and newer-versions links where they can go: the configured addresses,
+  // else the installed help page, and hides the newer-versions link with nowhere to go.
+  void set_up_help_links();
+  void open_help_page();
 
   Options options_;
   std::unique_ptr<clsLumora> oUser_;

@@ -168,6 +168,7 @@ int Main(int argc, char** argv) {
   frmStatistics::Options options;
   options.services = &services;
   options.input_problem = keys.page_line();
+  options.help_page = installed_help_page(program_folder()).value_or(fs::path());
   // Only the X11 source under Wayland sees part of the activity; the other sources see it all.
   if (keys.name == "x11" && !session.wayland_display.empty()) {
     options.activity_notice = "On Wayland, Lumora sees only part of your keyboard activity (see Next Message).";

@@ -141,4 +141,10 @@ fs::path ready_application_folder(const fs::path& program_folder) {
   return folder;
 }
 
+std::optional<fs::path> installed_help_page(const fs::path& program_folder) {
+  const fs::path page = program_folder.parent_path() / "share" / "doc" / "lumora" / "help.html";
+  if (!is_usable_file(page)) return std::nullopt;
+  return page;
+}
+
 }  // namespace lumora

@@ -44,6 +44,7 @@ class AppFixture : public ::testing::Test {
     options.tray_available = tray_available;
     options.input_problem = input_problem;
     options.activity_notice = activity_notice;
+    options.help_page = help_page;
     options.tray_probe = [this] { return tray_appeared; };
     form = std::make_unique<frmStatistics>(options);
     return *form;
@@ -82,6 +83,8 @@ class AppFixture : public ::testing::Test {
   std::unique_ptr<frmStatistics> form;
   // What the window learns when it looks again for a notification area.
   bool tray_appeared = false;
+  // The installed help page the window is given; empty for none.
+  std::filesystem::path help_page;
 
  private:
   MachineServices machine_;

@@ -463,12 +463,42 @@ TEST_F(frmStatisticsTest, LinksOpenTheirAddressInTheBrowser) {
   OpenerStandIn opener;
   std::ofstream(folder() / "system.reg")
       << "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\n"
-      << "\"web_05\"=\"http://help.example.org/lumora\"\n";
+      << "\"web_05\"=\"http://help.example.org/lumora\"\n"
+      << "\"web_04\"=\"http://help.example.org/versions\"\n";
   frmStatistics& f = start();
+  EXPECT_FALSE(f.hNewerVersions->isHidden());
+  EXPECT_EQ(f.hNewerVersions->url, "http://help.example.org/versions?id=lumora&v1=" + std::to_string(kVersionMajor) +
+                                       "&v2=" + std::to_string(kVersionMinor) + "&v3=" + std::to_string(kVersionRevision));
   EXPECT_EQ(f.hOnlineHelp->url, "http://help.example.org/lumora?id=lumora&v1=" + std::to_string(kVersionMajor) +
                                     "&v2=" + std::to_string(kVersionMinor) + "&v3=" + std::to_string(kVersionRevision));
   f.hOnlineHelp->click();
   EXPECT_EQ(opener.received_arguments(), std::optional(std::vector<std::string>{f.hOnlineHelp->url}));
+}
+
+TEST_F(frmStatisticsTest, WithoutAddressesHelpOpensTheInstalledPageAndNewerVersionsIsHidden) {
+  OpenerStandIn opener;
+  help_page = folder() / "doc folder" / "help.html";
+  std::filesystem::create_directories(help_page.parent_path());
+  std::ofstream(help_page) << "<html></html>";
+  frmStatistics& f = start();
+  EXPECT_TRUE(f.hNewerVersions->isHidden());
+  EXPECT_EQ(f.hNewerVersions->url, "");
+  ASSERT_TRUE(f.hOnlineHelp->isEnabled());
+  EXPECT_EQ(f.hOnlineHelp->url, "");
+  f.hOnlineHelp->click();
+  // The file as a file address, never "http://?id=..." nor "http://file://...".
+  EXPECT_EQ(opener.received_arguments(),
+            std::optional(std::vector<std::string>{"file://" + (folder() / "doc%20folder" / "help.html").string()}));
+  // The maker's address on the About page is the project's.
+  EXPECT_EQ(f.hQuarnel->url, kHomepage);
+  EXPECT_NE(f.lblAboutNZ->text().toStdString().find(kHomepage), std::string::npos);
+  EXPECT_EQ(std::string(kHomepage).find("example"), std::string::npos);
+}
+
+TEST_F(frmStatisticsTest, WithNeitherAnAddressNorAnInstalledPageHelpIsGreyed) {
+  frmStatistics& f = start();
+  EXPECT_FALSE(f.hOnlineHelp->isEnabled());
+  EXPECT_EQ(f.hOnlineHelp->url, "");
 }
 
 TEST_F(frmStatisticsTest, TheVersionTextNamesTheProgram) {

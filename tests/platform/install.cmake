@@ -20,4 +20,4 @@ target_compile_definitions(lumora_install_tests PRIVATE
   LUMORA_CMAKE_COMMAND="${CMAKE_COMMAND}"
   LUMORA_PNG_ICONS=${lumora_png_icons})
 # What the install rules copy must exist before the test installs it.
-add_dependencies(lumora_install_tests lumora lumora-transfer lumora_template_database lumora_icons)
+add_dependencies(lumora_install_tests lumora lumora-transfer lumora_template_database lumora_icons lumora_docs)

@@ -123,6 +123,22 @@ TEST(InstallLayout, EveryFileLandsInItsPlaceAndTheEntriesNameTheInstalledProgram
       }
     }
 
+    // The documents a distribution expects: the help page Online Help opens, the licence, the
+    // changelog and the man page (compressed), and the AppStream metadata.
+    const fs::path docs = base / "share" / "doc" / "lumora";
+    EXPECT_NE(read_file(docs / "help.html").find("Quit Lumora"), std::string::npos);
+    EXPECT_EQ(read_file(docs / "copyright")
+                  .rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/", 0),
+              0u);
+    for (const fs::path& compressed : {docs / "changelog.gz", base / "share" / "man" / "man1" / "lumora.1.gz"}) {
+      EXPECT_EQ(read_file(compressed).substr(0, 2), "\x1f\x8b") << compressed;
+    }
+    const fs::path metainfo = base / "share" / "metainfo" / "org.quarnel.lumora.metainfo.xml";
+    const Outcome metadata = run({"appstreamcli", "validate", "--no-net", "--pedantic", metainfo.string()},
+                                 std::nullopt, root.parent_path() / "a.log");
+    ASSERT_NE(metadata.status, 127) << "appstreamcli is missing; scripts/setup installs it";
+    EXPECT_EQ(metadata.status, 0) << metadata.output;
+
     const fs::path menu_entry = base / "share" / "applications" / "lumora.desktop";
     const fs::path autostart_entry = autostart_folder / "lumora.desktop";
     EXPECT_FALSE(fs::exists(base / "usr" / "etc"));
