@@ -162,6 +162,10 @@ int Main(int argc, char** argv) {
   // One transport for the whole run: the hourly upload and the sign-up share it. Each
   // exchange is a run of the transfer helper installed with the program.
   TransferProcessTransport http(find_transfer_program(program_folder()));
+  if (std::error_code missing; !fs::is_regular_file(http.program(), missing)) {
+    std::cerr << "lumora: the transfer helper " << http.program().string()
+              << " is missing, so online reporting cannot reach its service\n";
+  }
   EngineServices services{clock, *keys.source, identity, shell, &topmost, connectivity, folder,
                           joined_command_line(argc, argv), &http};
 
