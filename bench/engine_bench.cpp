@@ -16,16 +16,20 @@ namespace {
 namespace fs = std::filesystem;
 using namespace lumora;
 
+// Time that passes moves the wall and the boot clock together; set moves the wall clock alone.
 class BenchClock final : public Clock {
  public:
   LocalTime now() const override { return now_; }
+  std::int64_t boot_milliseconds() const override { return boot_ms_; }
   void set(const LocalTime& t) { now_ = t; }
   void advance(long seconds) {
     now_ = from_serial_date(to_serial_date(now_) + static_cast<double>(seconds) / 86400.0);
+    boot_ms_ += static_cast<std::int64_t>(seconds) * 1000;
   }
 
  private:
   LocalTime now_{2011, 2, 7, 9, 0, 0};
+  std::int64_t boot_ms_ = 0;
 };
 
 // A private application folder with the installed lme.lmt and hive files of its own.
@@ -112,6 +116,21 @@ void BM_TickHourEnd(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TickHourEnd)->Unit(benchmark::kMillisecond);
+
+// The first tick after two hours nobody saw (a suspended laptop, a stopped process): the
+// worst case, a history full of typing that all leaves it at once.
+void BM_TickAfterTwoHourGap(benchmark::State& state) {
+  BenchWorld world;
+  for (auto _ : state) {
+    state.PauseTiming();
+    world.clock.set({2011, 2, 7, 9, 0, 0});  // the wall clock set back: no time passes
+    world.warm_up();
+    world.clock.advance(kHistorySeconds + 1);  // 11:00:00 to 13:00:01, 7200 seconds unseen
+    state.ResumeTiming();
+    world.tick();
+  }
+}
+BENCHMARK(BM_TickAfterTwoHourGap)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 // The recalculation and the rebuild of the day's table, for both kinds of Rest Breaks.
 void BM_SettingsChange(benchmark::State& state) {

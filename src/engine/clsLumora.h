@@ -197,7 +197,15 @@ class clsLumora {
   void schedule_temporary(std::int16_t iStartTime, std::int16_t iType);
   // The heartbeat: the main window calls it once a second with the keyboard probe's result
   // (any non-zero value counts as use). Raises breakDue / newDay through the listener.
+  // Seconds that passed unseen since the previous tick (suspend, a stopped process, a busy
+  // thread) enter the keyboard history as idle first; a wall clock that was set is no gap.
   void settings_tick(std::int16_t keyboardUsage);
+  // How many seconds passed unseen before the latest tick; 0 when it came on time.
+  long long tick_gap_seconds() const { return tick_gap_seconds_; }
+  // Saves today's pattern to the registry and the day's row to the database at once, for a
+  // moment the tick cannot foresee (the machine going to sleep). A registry failure reaches
+  // the caller; the database save absorbs its own.
+  void usage_save_now();
   // Pushes the break types after minute insertPoint later by insertLength minutes.
   // Throws std::out_of_range when a row it would touch lies outside the table.
   void schedule_insert(std::int16_t insertPoint, std::int16_t insertLength);
@@ -236,6 +244,10 @@ class clsLumora {
   // --- keyboard history (ring form; index 1 = newest second) ---
   // Records one second into the history and into today's pattern.
   void usage_record(std::int16_t keyboardUsage);
+  // Records seconds the heartbeat could not see as idle, into the history only (their
+  // minutes keep "no data"); at most the two hours the history holds.
+  void usage_record_unseen(long long seconds);
+  void forget_seconds_before_history();
   // Longest run of idle seconds among history indexes 1..window.
   long longest_idle_run(long window) const;
   // Number of active seconds among history indexes 1..count.
@@ -263,6 +275,8 @@ class clsLumora {
   // The hourly upload moment: saves the day's row, then uploads, when web_upload_due.
   void tick_upload_moment();
   void tick_current_minute(std::int16_t due);
+  // Seconds since the previous tick that had no tick of their own.
+  long long tick_measure_gap();
   // Whole seconds from a serial date to now (second boundaries crossed).
   long long seconds_since(double serial) const;
   double now() const { return services_.clock.now_serial(); }
@@ -305,6 +319,13 @@ class clsLumora {
   EngineServices services_;
   EngineListener* listener_ = nullptr;
   bool in_tick_ = false;
+  // The clocks at the previous tick, to find the seconds no tick saw.
+  struct TickReading {
+    double wall;  // serial date
+    std::int64_t boot_ms;
+  };
+  std::optional<TickReading> previous_tick_;
+  long long tick_gap_seconds_ = 0;
 
   std::unique_ptr<clsFunctions> functions_;
   std::unique_ptr<clsLogWriter> log_writer_;

@@ -1,4 +1,6 @@
 // clsLumora: the heartbeat, called once a second by the main window.
+#include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/clsLumora.h"
@@ -22,17 +24,48 @@ class TickGuard {
   bool& flag_;
 };
 
+// How far the wall clock may stray from the boot clock between two ticks and still count
+// the seconds: its readings are whole seconds, the boot clock's are not.
+constexpr double kClocksAgreeSeconds = 1.5;
+
+// Seconds between two ticks that had no tick of their own. The wall clock counts them
+// exactly while it agrees with the boot clock; when they disagree the wall clock was set
+// (NTP, daylight saving, the user), and only the boot clock knows how much time passed.
+long long unseen_seconds(long long wall_step, std::int64_t boot_step_ms) {
+  const double boot_step = static_cast<double>(boot_step_ms) / 1000.0;
+  const long long passed = std::abs(static_cast<double>(wall_step) - boot_step) <= kClocksAgreeSeconds
+                               ? wall_step
+                               : std::llround(boot_step);
+  return passed > 1 ? passed - 1 : 0;
+}
+
 }  // namespace
 
 void clsLumora::settings_tick(std::int16_t keyboardUsage) {
   TickGuard guard(in_tick_);
+  tick_gap_seconds_ = tick_measure_gap();
   tick_day_change();
   tick_periodic_saves();
   tick_upload_moment();
+  usage_record_unseen(tick_gap_seconds_);
   usage_record(keyboardUsage);
   const std::int16_t due = usage_due();
   if (breaks_enabled_ != 0) tick_current_minute(due);
   if (LM_DEBUG != 0) schedule_debug(0);
+}
+
+long long clsLumora::tick_measure_gap() {
+  const TickReading reading{now(), services_.clock.boot_milliseconds()};
+  const std::optional<TickReading> previous = previous_tick_;
+  previous_tick_ = reading;
+  if (!previous) return 0;
+  const long long wall_step = std::llround((reading.wall - previous->wall) * 86400.0);
+  return unseen_seconds(wall_step, reading.boot_ms - previous->boot_ms);
+}
+
+void clsLumora::usage_save_now() {
+  usage_registry_save();
+  usage_database_save();
 }
 
 void clsLumora::tick_day_change() {

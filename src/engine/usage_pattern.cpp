@@ -39,12 +39,7 @@ void clsLumora::usage_record(std::int16_t keyboardUsage) {
     }
     active_ticks_.push_back(ticks_recorded_);
   }
-  // Seconds older than the history's two hours are gone.
-  const long long oldest_kept = ticks_recorded_ - kHistorySeconds;
-  while (!active_ticks_.empty() && active_ticks_.front() <= oldest_kept) active_ticks_.pop_front();
-  while (!idle_stretches_.empty() && idle_stretches_.front().opened_by < oldest_kept) {
-    idle_stretches_.pop_front();
-  }
+  forget_seconds_before_history();
 
   const std::int16_t m = oFunctions().f_now2mins();
   char& minute = usage_pattern_[m];
@@ -54,6 +49,22 @@ void clsLumora::usage_record(std::int16_t keyboardUsage) {
     if (minute == kPatternEmpty || minute == kPatternNoData || minute == kPatternRunning) {
       minute = kPatternUsed;
     }
+  }
+}
+
+void clsLumora::usage_record_unseen(long long seconds) {
+  if (seconds <= 0) return;
+  // Idle seconds are only the distance between active ones, so a gap of any length is
+  // one step; beyond two hours everything the history held has left it.
+  ticks_recorded_ += std::min<long long>(seconds, kHistorySeconds);
+  forget_seconds_before_history();
+}
+
+void clsLumora::forget_seconds_before_history() {
+  const long long oldest_kept = ticks_recorded_ - kHistorySeconds;
+  while (!active_ticks_.empty() && active_ticks_.front() <= oldest_kept) active_ticks_.pop_front();
+  while (!idle_stretches_.empty() && idle_stretches_.front().opened_by < oldest_kept) {
+    idle_stretches_.pop_front();
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 
 namespace lumora {
 
@@ -31,12 +32,17 @@ class Clock {
   virtual LocalTime now() const = 0;
   // The same reading as a serial date.
   double now_serial() const { return to_serial_date(now()); }
+  // Milliseconds on a clock that runs on while the machine is suspended and is never set:
+  // how much time really passed between two readings, whatever the wall clock did.
+  virtual std::int64_t boot_milliseconds() const = 0;
 };
 
-// The machine's local time zone, read through localtime_r.
+// The machine's local time zone, read through localtime_r; CLOCK_BOOTTIME for the time
+// that passed (CLOCK_MONOTONIC stands still during suspend).
 class SystemClock final : public Clock {
  public:
   LocalTime now() const override;
+  std::int64_t boot_milliseconds() const override;
 };
 
 }  // namespace lumora

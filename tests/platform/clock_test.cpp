@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <time.h>
+
+#include <cstdint>
+
 #include "fake_clock.h"
 #include "platform/clock.h"
 
@@ -28,6 +32,36 @@ TEST(FakeClock, AdvancesAcrossMidnightAndYearEnd) {
   EXPECT_EQ(clock.text(), "2012-01-01 00:00:00");
   clock.advance(-2);
   EXPECT_EQ(clock.now(), (LocalTime{2011, 12, 31, 23, 59, 58}));
+}
+
+std::int64_t milliseconds_of(clockid_t id) {
+  timespec t{};
+  clock_gettime(id, &t);
+  return static_cast<std::int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+TEST(SystemClock, MeasuresPassingTimeOnTheClockThatCountsSuspend) {
+  const SystemClock clock;
+  const std::int64_t before = milliseconds_of(CLOCK_BOOTTIME);
+  const std::int64_t reading = clock.boot_milliseconds();
+  const std::int64_t after = milliseconds_of(CLOCK_BOOTTIME);
+  EXPECT_LE(before, reading);
+  EXPECT_LE(reading, after);
+  // CLOCK_MONOTONIC stops while the machine sleeps, so it can only lag behind.
+  EXPECT_GE(clock.boot_milliseconds(), milliseconds_of(CLOCK_MONOTONIC));
+}
+
+TEST(FakeClock, PassingTimeMovesBothClocksSettingTheWallClockOnlyThatOne) {
+  test::FakeClock clock({2011, 2, 5, 9, 0, 0});
+  const std::int64_t boot = clock.boot_milliseconds();
+  clock.advance(90);
+  EXPECT_EQ(clock.now(), (LocalTime{2011, 2, 5, 9, 1, 30}));
+  EXPECT_EQ(clock.boot_milliseconds(), boot + 90000);
+  clock.step(-3600);
+  clock.set_time(8, 5, 0);
+  clock.set({2011, 2, 6, 8, 5, 0});
+  EXPECT_EQ(clock.now(), (LocalTime{2011, 2, 6, 8, 5, 0}));
+  EXPECT_EQ(clock.boot_milliseconds(), boot + 90000);
 }
 
 }  // namespace

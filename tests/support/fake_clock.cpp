@@ -5,6 +5,11 @@
 namespace lumora::test {
 
 void FakeClock::advance(long seconds) {
+  step(seconds);
+  boot_ms_ += static_cast<std::int64_t>(seconds) * 1000;
+}
+
+void FakeClock::step(long seconds) {
   now_ = from_serial_date(to_serial_date(now_) + static_cast<double>(seconds) / 86400.0);
 }
 
