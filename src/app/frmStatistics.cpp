@@ -605,7 +605,9 @@ void frmStatistics::timSecond_Timer() {
     show_input_line();
     oUser_->settings_tick(as_flag(keyboardUsage));
     if (!tray_available_) look_for_late_tray();
-    if (clock.now().second == 10) GUI_1minuteUpdate();
+    // After seconds no beat saw (sleep, a stopped process) the minute views, and the tray
+    // with them, would show the moment before until the next second 10.
+    if (clock.now().second == 10 || oUser_->tick_gap_seconds() > 0) GUI_1minuteUpdate();
     if (oUser_->breaks_enabled() != 0) {
       if (!break_active()) {
         refresh_next_message_page();
@@ -1028,6 +1030,10 @@ void frmStatistics::Form_Unload() {
     report_handler_failure("shutdown", error.what());
   }
   emit unloaded_signal();
+}
+
+void frmStatistics::save_before_sleep() {
+  if (oUser_) oUser_->usage_save_now();
 }
 
 void frmStatistics::release_engine_at_exit() {

@@ -143,6 +143,9 @@ class frmStatistics final : public QWidget,
   // shutdown, however the window is shown.
   void request_shutdown();
   bool unloaded() const { return unloaded_; }
+  // Saves today's pattern and the day's row now: the machine is about to sleep. Throws what
+  // the registry save throws.
+  void save_before_sleep();
   // Releases the engine, which saves the day's row, and touches no window: for a process
   // that ends without the shutdown (the toolkit exits when the X server goes away).
   void release_engine_at_exit();

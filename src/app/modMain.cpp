@@ -19,6 +19,7 @@
 #include "app/handler_errors.h"
 #include "app/shutdown_signals.h"
 #include "app/single_instance.h"
+#include "app/sleep_watcher.h"
 #include "breakwindow/frmMessage.h"
 #include "engine/engine_services.h"
 #include "online/transfer_process.h"
@@ -191,6 +192,8 @@ int Main(int argc, char** argv) {
     report_load_failure(error);
     return 1;
   }
+  const SleepWatcher sleep_watch(QDBusConnection::systemBus(), [&form] { form.save_before_sleep(); },
+                                 std::cerr);
   return QApplication::exec();
 }
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "private_bus.h"
 #include "window_test_world.h"
 
 namespace lumora::test {
@@ -291,41 +292,6 @@ class FakeNotifications : public QObject {
   }
   void CloseNotification(uint id) { closed.push_back(id); }
   QStringList GetCapabilities() { return {QStringLiteral("body")}; }
-};
-
-// A message bus of the test's own, with no services but those the test registers.
-class PrivateBus {
- public:
-  explicit PrivateBus(const fs::path& folder) {
-    const fs::path config = folder / "bus.conf";
-    std::ofstream(config)
-        << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-           " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-           "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
-           "<auth>EXTERNAL</auth><policy context=\"default\">"
-           "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
-           "<allow own=\"*\"/></policy></busconfig>\n";
-    daemon_.start(QStringLiteral("dbus-daemon"),
-                  {QStringLiteral("--config-file=") + QString::fromStdString(config.string()),
-                   QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-    if (daemon_.waitForStarted() && daemon_.waitForReadyRead(10000))
-      address = QString::fromUtf8(daemon_.readLine()).trimmed();
-  }
-  ~PrivateBus() {
-    for (const QString& name : names_) QDBusConnection::disconnectFromBus(name);
-    daemon_.terminate();
-    daemon_.waitForFinished();
-  }
-  QDBusConnection connect(const QString& name) {
-    names_.push_back(name);
-    return QDBusConnection::connectToBus(address, name);
-  }
-
-  QString address;
-
- private:
-  QProcess daemon_;
-  QStringList names_;
 };
 
 class BalloonTest : public TrayTest {
