@@ -68,7 +68,7 @@ TEST_F(TimeAwayJourney, AStopAcrossABreakCountsAsTheRestAndAShortOneDoesNot) {
   EXPECT_NEAR(breaks_seen_[0].minute, after, 1);  // the title may still show the minute before
   const auto raised = debug_lines("Raising break");
   ASSERT_EQ(raised.size(), 2u);
-  char hhmm[6];
+  char hhmm[32];
   std::snprintf(hhmm, sizeof hhmm, "%02d:%02d", after / 60, after % 60);
   EXPECT_EQ(raised[1].second.substr(0, 5), hhmm);
   ASSERT_EQ(desk_->terminate(), 0) << desk_->log_text();
