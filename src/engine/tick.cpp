@@ -64,8 +64,10 @@ long long clsLumora::tick_measure_gap() {
 }
 
 void clsLumora::usage_save_now() {
-  usage_registry_save();
+  // The row first: it absorbs its own failures, so a registry that cannot be written still
+  // leaves the day in the database.
   usage_database_save();
+  usage_registry_save();
 }
 
 void clsLumora::tick_day_change() {
