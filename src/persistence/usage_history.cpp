@@ -129,6 +129,10 @@ std::optional<StoredDay> UsageHistoryReader::day_of_row(SQLite::Statement& query
   StoredDay stored;
   stored.date = date;
   stored.pattern = query.getColumn(6).getString();
+  // The engine's save inserts a day's row and then stores its pattern, one statement after the
+  // other: a row read in between (or left so by a failed save) holds nothing yet, and is no
+  // fault of the data.
+  if (stored.pattern.empty()) return std::nullopt;
   if (stored.pattern.size() != kPatternLength) {
     skipped_.push_back({auto_id, "a pattern of " + std::to_string(stored.pattern.size()) + " characters"});
     return std::nullopt;

@@ -67,7 +67,9 @@ struct SkippedRow {
 // A read-only reader of the stored days in lme.lml, for the history view and the export.
 // It opens its own read-only connection with a short busy timeout; in the WAL journal the
 // engine sets, reading never holds up the engine's saves, nor they the reading. Rows with an
-// impossible date or a pattern of the wrong length are skipped and listed in skipped().
+// impossible date or a pattern of the wrong length are skipped and listed in skipped(); a row
+// whose pattern is still empty (the engine inserts a day's row before it stores the pattern)
+// is left out without a word.
 class UsageHistoryReader {
  public:
   // Opens the database file. Throws NoUsageDatabase when it is missing or empty, and

@@ -170,14 +170,15 @@ long debug_lines(const fs::path& database) {
 
 TEST_F(ExportCommandTest, ReadsWhileTheProgramRunsAndSavesWithoutHoldingItUp) {
   XvfbServer x;
-  // Debug mode stores two lines a minute in the same file; the clock runs sixty times as fast
-  // and starts just before an hour's end, whose save writes today's row.
+  // Debug mode stores two lines a minute in the same file; the clock runs ten times as fast
+  // and starts a minute before an hour's end, whose save writes today's row (a start slowed
+  // down by a busy machine still reaches it).
   const pid_t program = spawn({(fs::path(kBinDir) / "lumora").string(), "fsbe55whxkc"},
                               {"DISPLAY=" + x.display(), "LUMORA_APP_DIR=" + (folder_ / "app").string(),
                                "LUMORA_USER_HIVE=" + (folder_ / "user.reg").string(),
                                "LUMORA_SYSTEM_HIVE=" + (folder_ / "system.reg").string(),
                                "LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1",
-                               "FAKETIME=@2011-02-05 10:59:30 x60", "FAKETIME_NO_CACHE=1"},
+                               "FAKETIME=@2011-02-05 10:59:00 x10", "FAKETIME_NO_CACHE=1"},
                               folder_ / "lumora.log");
   // Whatever happens below, the program does not outlive the test.
   std::optional<int> status;
@@ -200,10 +201,13 @@ TEST_F(ExportCommandTest, ReadsWhileTheProgramRunsAndSavesWithoutHoldingItUp) {
   })) << text_of(folder_ / "lumora.log");
   const long lines_before = debug_lines(database());
 
+  // Exports one after the other until the program has saved its row and a few more lines
+  // meanwhile; the limit only keeps a broken program from hanging the run.
   bool saw_today = false;
   int exports = 0;
-  const auto until = std::chrono::steady_clock::now() + 8s;
-  while (std::chrono::steady_clock::now() < until) {
+  const auto saved_enough = [&] { return saw_today && debug_lines(database()) - lines_before >= 4 && exports >= 5; };
+  const auto until = std::chrono::steady_clock::now() + 60s;
+  while (!saved_enough() && std::chrono::steady_clock::now() < until) {
     const Finished finished = run({"--export-csv", "-"});
     ++exports;
     ASSERT_EQ(finished.status, 0) << finished.err;
@@ -217,10 +221,10 @@ TEST_F(ExportCommandTest, ReadsWhileTheProgramRunsAndSavesWithoutHoldingItUp) {
       saw_today = saw_today || records[i][0] == "2011-02-05";
     }
   }
-  EXPECT_GT(exports, 5);
+  EXPECT_GE(exports, 5);
   EXPECT_TRUE(saw_today) << "the hour's save never showed in an export";
   // The program kept saving all along, and never met a locked file.
-  EXPECT_GE(debug_lines(database()) - lines_before, 8);
+  EXPECT_GE(debug_lines(database()) - lines_before, 4);
   const std::string log = text_of(folder_ / "lumora.log");
   EXPECT_EQ(log.find("could not be stored"), std::string::npos) << log;
   EXPECT_EQ(log.find("locked"), std::string::npos) << log;

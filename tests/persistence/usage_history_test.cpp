@@ -93,6 +93,14 @@ TEST_F(UsageHistoryTest, TheDaysOfOneUserComeInDateOrderAndMalformedRowsAreSkipp
   EXPECT_NE(line.find("skipped 3 rows"), std::string::npos) << line;
   EXPECT_NE(line.find(database_.string()), std::string::npos) << line;
 
+  // A row the engine has inserted but not yet given its pattern is no fault: left out quietly.
+  UsageDatabase engine;
+  engine.open(UsageDatabase::connection_text(database_.parent_path()));
+  engine.insert_day({year_.machine, year_.user, year_.today.year, year_.today.month, year_.today.day}, 0);
+  const auto with_new_row = reader.days_of(year_.machine, year_.user, year_.day_at(6), year_.today);
+  EXPECT_EQ(with_new_row.back().date, year_.day_at(1));
+  EXPECT_TRUE(reader.skipped().empty());
+
   // A narrower range, and a user with no rows.
   const auto week = reader.days_of(year_.machine, year_.user, year_.day_at(6), year_.today);
   ASSERT_EQ(week.size(), 6u);
