@@ -39,6 +39,16 @@ struct SessionBusQuery::Callbacks {
 SessionBusQuery::SessionBusQuery(const std::string& address, Method method,
                                  std::chrono::milliseconds first_wait)
     : method_(method) {
+  try {
+    connect_and_ask(address, first_wait);
+  } catch (...) {
+    // Retries while the service is away open a connection each time: none may be left open.
+    close();
+    throw;
+  }
+}
+
+void SessionBusQuery::connect_and_ask(const std::string& address, std::chrono::milliseconds first_wait) {
   if (address.empty()) {
     throw InputSourceError("DBUS_SESSION_BUS_ADDRESS is not set, so there is no session bus to ask.");
   }
@@ -65,9 +75,11 @@ SessionBusQuery::SessionBusQuery(const std::string& address, Method method,
   answer_.reset();
 }
 
-SessionBusQuery::~SessionBusQuery() {
-  sd_bus_slot_unref(open_call_);
-  sd_bus_flush_close_unref(bus_);
+SessionBusQuery::~SessionBusQuery() { close(); }
+
+void SessionBusQuery::close() {
+  open_call_ = sd_bus_slot_unref(open_call_);
+  bus_ = sd_bus_flush_close_unref(bus_);
 }
 
 std::string SessionBusQuery::describe_service() const {
@@ -94,16 +106,15 @@ void SessionBusQuery::ask() {
 }
 
 void SessionBusQuery::take_reply(sd_bus_message* reply) {
-  SessionBusQuery& query = *this;
-  query.open_call_ = sd_bus_slot_unref(query.open_call_);
+  open_call_ = sd_bus_slot_unref(open_call_);
   if (sd_bus_message_is_method_error(reply, nullptr)) {
     const sd_bus_error* error = sd_bus_message_get_error(reply);
-    query.failure_ = error != nullptr && error->name != nullptr ? error->name : "unknown";
+    failure_ = error != nullptr && error->name != nullptr ? error->name : "unknown";
     return;
   }
   std::uint64_t value = 0;
   int result = 0;
-  if (query.method_.answer_type == 't') {
+  if (method_.answer_type == 't') {
     result = sd_bus_message_read_basic(reply, 't', &value);
   } else {
     std::uint32_t narrow = 0;
@@ -111,10 +122,10 @@ void SessionBusQuery::take_reply(sd_bus_message* reply) {
     value = narrow;
   }
   if (result <= 0) {
-    query.failure_ = "an answer of the wrong type";
+    failure_ = "an answer of the wrong type";
     return;
   }
-  query.answer_ = Answer{value, query.asked_at_, Clock::now()};
+  answer_ = Answer{value, asked_at_, Clock::now()};
 }
 
 void SessionBusQuery::wait_for_answer(std::chrono::microseconds limit) {

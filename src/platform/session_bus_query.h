@@ -49,6 +49,8 @@ class SessionBusQuery {
   struct Callbacks;
   friend struct Callbacks;
   void take_reply(sd_bus_message* reply);
+  void connect_and_ask(const std::string& address, std::chrono::milliseconds first_wait);
+  void close();
   void ask();
   void wait_for_answer(std::chrono::microseconds limit);
   std::string describe_service() const;

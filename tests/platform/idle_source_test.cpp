@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <thread>
 
@@ -20,6 +21,7 @@
 namespace lumora {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using ::testing::HasSubstr;
 using test::IdleNotifyStandIn;
@@ -111,7 +113,12 @@ TEST(IdleSource, AServiceThatLeavesIsReportedOnceAndAProbeLaterReconnects) {
   IdleKeyStateSource source({mutter_kind(bus.address())}, log);
   monitor->leave();
   monitor.reset();
-  for (int i = 0; i < 3 * IdleKeyStateSource::kProbesBetweenReconnects; ++i) EXPECT_FALSE(probe(source));
+  EXPECT_FALSE(probe(source));
+  // Every retry opens a connection to the bus; none may stay open.
+  const auto open_files = [] { return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()); };
+  const auto files_before = open_files();
+  for (int i = 0; i < 10 * IdleKeyStateSource::kProbesBetweenReconnects; ++i) EXPECT_FALSE(probe(source));
+  EXPECT_EQ(open_files(), files_before);
   EXPECT_EQ(lines_of(log.str()), 1) << log.str();
   EXPECT_THAT(log.str(), HasSubstr("lumora: org.gnome.Mutter.IdleMonitor (GetIdletime) no longer "
                                    "answers on the session bus"));
