@@ -45,6 +45,14 @@ constexpr const char* kMakerAddress = kHomepage;
 constexpr double kSecondsPerDay = 86400.0;
 constexpr double kFirstMinutesAfterStart = 300.0;
 
+// Whether the seconds no beat saw (a sleep, a stopped process, a busy moment) held a second
+// 10: the minute views, and the tray with them, then still show the moment before it. Making
+// up only that update keeps it once a minute when a fast or loaded clock skips beats.
+bool missed_minute_update(int second, long long unseen_seconds) {
+  const int since_second_10 = (second + 60 - 10) % 60;
+  return since_second_10 > 0 && unseen_seconds >= since_second_10;
+}
+
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // A value label's text is its accessible name; QLabel does not announce a new text, so a
@@ -605,9 +613,8 @@ void frmStatistics::timSecond_Timer() {
     show_input_line();
     oUser_->settings_tick(as_flag(keyboardUsage));
     if (!tray_available_) look_for_late_tray();
-    // After seconds no beat saw (sleep, a stopped process) the minute views, and the tray
-    // with them, would show the moment before until the next second 10.
-    if (clock.now().second == 10 || oUser_->tick_gap_seconds() > 0) GUI_1minuteUpdate();
+    const int second = clock.now().second;
+    if (second == 10 || missed_minute_update(second, oUser_->tick_gap_seconds())) GUI_1minuteUpdate();
     if (oUser_->breaks_enabled() != 0) {
       if (!break_active()) {
         refresh_next_message_page();

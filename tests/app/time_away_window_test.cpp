@@ -62,5 +62,23 @@ TEST_F(TimeAwayWindowTest, AfterSleepingThroughABreakTheTrayNamesTheNextOneAtThe
   EXPECT_EQ(f.lblNextRequired->text().toStdString(), "No");
 }
 
+TEST_F(TimeAwayWindowTest, AMissedBeatMakesUpTheMinuteUpdateOnlyWhenItWasTheSecondTen) {
+  frmStatistics& f = start();
+  beat_until(10, 6, 4, /*typing=*/true);
+  const std::string strip_at_0510 = f.picUsagePattern->pattern();
+  ASSERT_EQ(strip_at_0510[606], 'X') << "10:06 is not in the last minute update";
+
+  clock.advance(1);  // the beat of 10:06:04 did not run
+  beat(true);
+  EXPECT_EQ(f.oUser().tick_gap_seconds(), 1);
+  EXPECT_EQ(f.picUsagePattern->pattern(), strip_at_0510) << "nothing to make up at 10:06:05";
+
+  beat_until(10, 6, 10, true);
+  clock.advance(1);  // nor did the beat of 10:06:10, the minute update's
+  beat(true);
+  EXPECT_EQ(f.picUsagePattern->pattern(), f.oUser().usage_get_pattern()) << "made up at 10:06:11";
+  EXPECT_EQ(f.picUsagePattern->pattern()[606], 'A');
+}
+
 }  // namespace
 }  // namespace lumora::test
