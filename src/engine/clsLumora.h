@@ -10,6 +10,7 @@
 
 #include "engine/engine_listener.h"
 #include "engine/engine_services.h"
+#include "persistence/clsRegistry.h"
 #include "util/clsFunctions.h"
 
 namespace lumora {
@@ -305,7 +306,7 @@ class clsLumora {
   SoapExchange soap_start(const std::string& url, const std::string& message);
 
   // --- daily usage store ---
-  void usage_registry_save();
+  void usage_registry_save(SaveDurability durability);
   void usage_registry_load();
   void usage_database_save();
 

@@ -84,9 +84,12 @@ void clsLumora::tick_day_change() {
 }
 
 void clsLumora::tick_periodic_saves() {
-  if (services_.clock.now().second != 59) return;
-  usage_registry_save();
-  if (services_.clock.now().minute == 59) usage_database_save();
+  const LocalTime now = services_.clock.now();
+  if (now.second != 59) return;
+  // The minute's save is repeated a minute later; the hour's also puts the folder on the disk.
+  const bool hour_end = now.minute == 59;
+  usage_registry_save(hour_end ? SaveDurability::full : SaveDurability::frequent);
+  if (hour_end) usage_database_save();
 }
 
 void clsLumora::tick_current_minute(std::int16_t due) {

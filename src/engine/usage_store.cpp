@@ -23,7 +23,7 @@ bool is_pattern_text(const std::string& pattern) {
 
 }  // namespace
 
-void clsLumora::usage_registry_save() {
+void clsLumora::usage_registry_save(SaveDurability durability) {
   log("usage_registry_save()");
   // A database locked at start gets its day's row as soon as it is free.
   if (usage_db_locked_ && reopen_locked_database()) usage_database_save();
@@ -34,7 +34,8 @@ void clsLumora::usage_registry_save() {
   // file yesterday's pattern under today.
   registry.SaveStringSettings(HKEY_CURRENT_USER, application, section,
                               {{std::string(kPatternDateName), clsFunctions::f_formatdate(tick_day_)},
-                               {std::string(kPatternValueName), usage_get_pattern()}});
+                               {std::string(kPatternValueName), usage_get_pattern()}},
+                              durability);
 }
 
 void clsLumora::usage_registry_load() {

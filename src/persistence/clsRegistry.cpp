@@ -132,7 +132,8 @@ void clsRegistry::SaveStringSetting(std::uint32_t sRegistry, std::string sAppNam
 }
 
 void clsRegistry::SaveStringSettings(std::uint32_t sRegistry, std::string sAppName,
-                                     std::string sSection, const std::vector<NamedText>& values) {
+                                     std::string sSection, const std::vector<NamedText>& values,
+                                     SaveDurability durability) {
   for (const auto& [name, text] : values) check_names(sAppName, sSection, name);
   const std::optional<HiveFile> hive = hive_for(sRegistry);
   if (!hive) raise(kWinInvalidHandle, kOpenCreateFailed);
@@ -148,7 +149,7 @@ void clsRegistry::SaveStringSettings(std::uint32_t sRegistry, std::string sAppNa
         changed = contents.set_string(path, name, text) || changed;
       }
       return changed;
-    });
+    }, durability == SaveDurability::full ? FolderSync::always : FolderSync::when_created);
   } catch (const HiveFileError& error) {
     std::string names;
     for (const auto& [name, text] : values) names += (names.empty() ? "" : ", ") + name;

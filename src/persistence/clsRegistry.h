@@ -37,6 +37,11 @@ class RegistryError : public std::runtime_error {
   std::string notice_key_;
 };
 
+// How a save reaches the disk. Both kinds replace the hive atomically, so a kill or a crash
+// leaves all of its values old or all new; a `frequent` save (a value saved again every
+// minute) waits for one flush, the file's, and for the folder's only when the file is new.
+enum class SaveDurability { full, frequent };
+
 // Saves and loads named string values under HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE,
 // in the key "SOFTWARE\<application>\<section>". Each root is a hive file in the .reg text
 // format (see registry_hive.h); a call opens, reads or rewrites it and leaves nothing open.
@@ -50,7 +55,8 @@ class clsRegistry {
   // Stores several string values of one key in a single rewrite of the hive, so a crash
   // leaves either all of them old or all of them new; throws RegistryError as above.
   void SaveStringSettings(std::uint32_t sRegistry, std::string sAppName, std::string sSection,
-                          const std::vector<NamedText>& values);
+                          const std::vector<NamedText>& values,
+                          SaveDurability durability = SaveDurability::full);
   // The stored text, or sDefault when the key or value does not exist; throws
   // RegistryError.
   std::string GetStringSetting(std::uint32_t sRegistry, std::string sAppName,

@@ -597,10 +597,10 @@ void sync_folder(const std::filesystem::path& folder, const std::filesystem::pat
   }
 }
 
-// Puts text in place of target: temporary file in the same folder, sync, rename, sync of
-// the folder, so the file is at every moment either the old or the new one.
+// Puts text in place of target: temporary file in the same folder, sync, rename and, when
+// asked, sync of the folder, so the file is at every moment either the old or the new one.
 void replace_file(const std::filesystem::path& target, std::string_view text, mode_t mode,
-                  const struct stat* old) {
+                  const struct stat* old, bool sync_folder_after) {
   std::string name = (target.parent_path() / temporary_prefix(target)).string() + "XXXXXX";
   UniqueFd fd(::mkostemp(name.data(), O_CLOEXEC));
   if (!fd)
@@ -621,7 +621,7 @@ void replace_file(const std::filesystem::path& target, std::string_view text, mo
     fail(errno, HiveFileError::Stage::writing, "cannot replace", target);
   }
   temporary.keep();
-  sync_folder(target.parent_path(), target);
+  if (sync_folder_after) sync_folder(target.parent_path(), target);
 }
 
 // "<file>.damaged-YYYYMMDD-HHMMSS" beside the file, with the local time of now; a number is
@@ -1077,19 +1077,20 @@ RegistryHive HiveFile::read() const {
 
 HiveContents HiveFile::read_readable() const { return contents_of(target_path(), root_name_); }
 
-HiveUpdate HiveFile::update(const std::function<bool(RegistryHive&)>& change) const {
+HiveUpdate HiveFile::update(const std::function<bool(RegistryHive&)>& change, FolderSync folder_sync) const {
   // A look first without the lock: most saves (every minute's, and a save of settings the
   // user did not touch) change nothing, and those must not need the right to write.
   RegistryHive unchanged = read_readable().hive;
   if (!change(unchanged)) return {};
-  return locked_update(change);
+  return locked_update(change, folder_sync);
 }
 
 HiveUpdate HiveFile::repair() const {
-  return locked_update([](RegistryHive&) { return false; });
+  return locked_update([](RegistryHive&) { return false; }, FolderSync::always);
 }
 
-HiveUpdate HiveFile::locked_update(const std::function<bool(RegistryHive&)>& change) const {
+HiveUpdate HiveFile::locked_update(const std::function<bool(RegistryHive&)>& change,
+                                   FolderSync folder_sync) const {
   using Stage = HiveFileError::Stage;
   const std::filesystem::path target = target_path();
   const std::filesystem::path folder = target.parent_path();
@@ -1116,7 +1117,8 @@ HiveUpdate HiveFile::locked_update(const std::function<bool(RegistryHive&)>& cha
   if (!changed && !contents.damage) return done;
   if (contents.damage) done.damaged_copy = keep_damaged_copy(target);
   const mode_t mode = exists ? (old.st_mode & 07777) : create_mode_;
-  replace_file(target, contents.hive.to_text(), mode, exists ? &old : nullptr);
+  replace_file(target, contents.hive.to_text(), mode, exists ? &old : nullptr,
+               folder_sync == FolderSync::always || !exists || contents.damage.has_value());
   done.written = true;
   return done;
 }

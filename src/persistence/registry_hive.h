@@ -183,6 +183,12 @@ struct HiveContents {
   std::optional<HiveDamage> damage;
 };
 
+// Whether a replacement of a hive file also syncs its folder. Every replacement is atomic and
+// its file synced, so a killed writer or a crash leaves the old or the new hive; the folder's
+// sync puts the rename itself on the disk before update returns, which a value saved again
+// within the minute does not need unless the file is new.
+enum class FolderSync { always, when_created };
+
 // What an update did to the file.
 struct HiveUpdate {
   bool written = false;
@@ -211,7 +217,8 @@ class HiveFile {
   // lock nor the right to write, so a read-only hive is no obstacle to it. A damaged file is
   // first kept as "<file>.damaged-YYYYMMDD-HHMMSS" and the new one written from what could
   // be read. Throws HiveFileError or what change throws, leaving the file as it was.
-  HiveUpdate update(const std::function<bool(RegistryHive&)>& change) const;
+  HiveUpdate update(const std::function<bool(RegistryHive&)>& change,
+                    FolderSync folder_sync = FolderSync::always) const;
   // Under the lock: when the file is damaged, keeps it as above and writes a fresh one from
   // what could be read. Throws HiveFileError.
   HiveUpdate repair() const;
@@ -222,7 +229,7 @@ class HiveFile {
   std::filesystem::path lock_path() const;
 
  private:
-  HiveUpdate locked_update(const std::function<bool(RegistryHive&)>& change) const;
+  HiveUpdate locked_update(const std::function<bool(RegistryHive&)>& change, FolderSync folder_sync) const;
 
   std::filesystem::path path_;
   std::string root_name_;

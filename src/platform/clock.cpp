@@ -61,10 +61,18 @@ LocalTime from_serial_date(double serial) {
 }
 
 LocalTime SystemClock::now() const {
+  // A heartbeat reads the clock a dozen times within its second; the conversion to local
+  // time is made once a second.
+  thread_local std::time_t converted_second = -1;
+  thread_local LocalTime converted;
   const std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  return LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+  if (now != converted_second) {
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    converted = LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+    converted_second = now;
+  }
+  return converted;
 }
 
 std::int64_t SystemClock::boot_milliseconds() const {

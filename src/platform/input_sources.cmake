@@ -2,7 +2,9 @@
 # choice between them.
 enable_language(C)  # the generated Wayland protocol glue
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(LUMORA_INPUT_DEPS REQUIRED IMPORTED_TARGET x11 xi libevdev)
+pkg_check_modules(LUMORA_INPUT_DEPS REQUIRED IMPORTED_TARGET x11 xi)
+# libevdev is loaded at run time by the evdev source only; its headers give the calls' types.
+pkg_check_modules(LUMORA_LIBEVDEV REQUIRED libevdev)
 # sd-bus for the session-bus idle clocks: libsystemd is on every Debian system already.
 pkg_check_modules(LUMORA_IDLE_DEPS REQUIRED IMPORTED_TARGET libsystemd wayland-client)
 pkg_check_modules(LUMORA_WAYLAND_PROTOCOLS REQUIRED wayland-protocols)
@@ -39,5 +41,5 @@ target_sources(lumora_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/key_source_choice.cpp
   ${LUMORA_WAYLAND_GENERATED}/ext-idle-notify-v1-protocol.c
 )
-target_include_directories(lumora_platform PRIVATE ${LUMORA_WAYLAND_GENERATED})
-target_link_libraries(lumora_platform PRIVATE PkgConfig::LUMORA_INPUT_DEPS PkgConfig::LUMORA_IDLE_DEPS)
+target_include_directories(lumora_platform PRIVATE ${LUMORA_WAYLAND_GENERATED} ${LUMORA_LIBEVDEV_INCLUDE_DIRS})
+target_link_libraries(lumora_platform PRIVATE PkgConfig::LUMORA_INPUT_DEPS PkgConfig::LUMORA_IDLE_DEPS ${CMAKE_DL_LIBS})

@@ -729,5 +729,48 @@ TEST(HeartbeatTimerTest, ATimerFiringEarlyNeverGivesASecondTwice) {
   EXPECT_EQ(beats, 2);
 }
 
+TEST(HeartbeatTimerTest, TheTimerRepeatsWithoutARestartAndIsPutBackWhenOffItsPlace) {
+  std::int64_t now_ms = 7'000'400;
+  HeartbeatTimer timer(nullptr, [&] { return now_ms; });
+  int beats = 0;
+  QObject::connect(&timer, &HeartbeatTimer::beat, [&] { ++beats; });
+  timer.setEnabled(true);
+  EXPECT_EQ(timer.interval_ms(), 600 + HeartbeatTimer::kSlackMs);
+  // The first expiry, just past the boundary, turns it into a one-second timer.
+  now_ms = 7'001'000 + HeartbeatTimer::kSlackMs;
+  timer.deliver();
+  EXPECT_EQ(timer.interval_ms(), 1000);
+  const int starts = timer.starts();
+  // A minute of expiries in place (a little late now and then): one beat each, no restart.
+  for (int i = 1; i <= 60; ++i) {
+    now_ms = 7'001'000 + i * 1000 + HeartbeatTimer::kSlackMs + (i % 7) * 10;
+    timer.deliver();
+    ASSERT_EQ(timer.starts(), starts) << "restarted at beat " << i;
+  }
+  EXPECT_EQ(beats, 61);
+  const struct {
+    const char* what;
+    std::int64_t at_ms;  // when the expiry comes, after the last in-place second 7'061
+    int beats_added;
+    int delay;  // the interval the timer is started with
+  } off_place[] = {
+      {"after a stall, late in the second", 7'062'700, 1, 300 + HeartbeatTimer::kSlackMs},
+      {"early, before the boundary of a second already seen", 7'062'990, 0, 10 + HeartbeatTimer::kSlackMs},
+      {"after the wall clock was set back", 6'000'500, 1, 500 + HeartbeatTimer::kSlackMs},
+  };
+  for (const auto& c : off_place) {
+    SCOPED_TRACE(c.what);
+    const int before = beats;
+    const int starts_before = timer.starts();
+    now_ms = c.at_ms;
+    timer.deliver();
+    EXPECT_EQ(beats, before + c.beats_added);
+    EXPECT_EQ(timer.interval_ms(), c.delay);
+    EXPECT_EQ(timer.starts(), starts_before + 1);
+  }
+  timer.setEnabled(false);
+  EXPECT_FALSE(timer.running());
+}
+
 }  // namespace
 }  // namespace lumora::test

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -77,6 +79,45 @@ TEST(KeySourceChoice, RequestedEvdevWithoutDevicesExplainsWhatWasFound) {
                 HasSubstr("LUMORA_INPUT asks for the evdev source, but: " + c.expected));
     EXPECT_THAT(choice.problem, Not(HasSubstr("X server")));
   }
+}
+
+bool libevdev_mapped() {
+  std::ifstream maps("/proc/self/maps");
+  std::stringstream text;
+  text << maps.rdbuf();
+  return text.str().find("libevdev") != std::string::npos;
+}
+
+// Run in a child of its own, since another test of this program may have loaded it already.
+TEST(KeySourceChoice, LibevdevIsLoadedOnlyWhenTheDevicesAreLookedAt) {
+  const fs::path fake = scratch_folder("input-load");
+  std::ofstream(fake / "event0") << "not a device";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::ostringstream log;
+    int step = 1;
+    if (libevdev_mapped()) ::_exit(step);
+    ++step;
+    choose_key_source(settings_of("none", kBadDisplay, fake.string()), log);
+    choose_key_source(settings_of("x11", kBadDisplay, fake.string()), log);
+    if (libevdev_mapped()) ::_exit(step);
+    ++step;
+    // The file is opened and asked as a device would be: that needs the library.
+    KeySourceChoice choice = choose_key_source(settings_of("evdev", kBadDisplay, fake.string()), log);
+    if (choice.name != "none" || choice.problem.find("No keyboard or mouse was found") == std::string::npos) {
+      ::_exit(step);
+    }
+    ++step;
+    if (!libevdev_mapped()) ::_exit(step);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  const char* failed_steps[] = {"", "libevdev is mapped at start", "choosing none or X11 mapped libevdev",
+                                "the evdev source did not say what it found", "the evdev source did not load libevdev"};
+  const int code = WEXITSTATUS(status);
+  EXPECT_EQ(code, 0) << (code > 0 && code < 5 ? failed_steps[code] : "the child failed");
 }
 
 TEST(KeySourceChoice, AutomaticWithNothingUsableGivesBothReasons) {
