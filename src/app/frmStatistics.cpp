@@ -181,7 +181,6 @@ frmStatistics::frmStatistics(Options options, QWidget* parent)
   timSecond = new HeartbeatTimer(this);
   timSecond->setObjectName(QStringLiteral("timSecond"));
   connect(timSecond, &HeartbeatTimer::beat, this, &frmStatistics::timSecond_Timer);
-  build_controls();
   setFixedSize(client_size_for_outer_twips(kWindowWidthTwips, kWindowHeightTwips));
 }
 
@@ -523,7 +522,6 @@ void frmStatistics::Form_Load() {
   ShutdownSignals::set_exit_at_once(false);
   oUser_->set_listener(this);
   oUser_->settings_load();
-  apply_debug_layout(oUser_->LM_DEBUG != 0);
   // The icon is in place before the tray takes it, so the notification area never shows
   // an empty icon for a moment.
   frmMenu_ = std::make_unique<frmMenu>(*oUser_, *this);
@@ -531,22 +529,43 @@ void frmStatistics::Form_Load() {
   frmMenu_->ToolTip("Lumora");
   setWindowIcon(frmMenu_->picIcons[frmMenu::kIdleIcon]);
   frmMenu_->ShellTrayModifyIcon();
+  GUI_BreaksEnableDisable(oUser_->breaks_enabled() != 0);
+  usage_over_limit_ = false;
+  // Without a notification area nothing could bring a hidden window back.
+  starts_hidden_ = oUser_->application_first == 0 && tray_available_;
+  if (built_) show_engine_state();
+  GUI_1minuteUpdate();
+  // The rest texts change every second of rest; only a window on the screen needs them.
+  oUser_->set_rest_texts_wanted(isVisible());
+  timSecond->setEnabled(true);
+}
+
+void frmStatistics::setVisible(bool visible) {
+  if (visible) ensure_built();
+  QWidget::setVisible(visible);
+}
+
+void frmStatistics::ensure_built() {
+  if (built_) return;
+  built_ = true;
+  build_controls();
+  show_engine_state();
+}
+
+void frmStatistics::show_engine_state() {
+  if (!oUser_) return;
+  apply_debug_layout(oUser_->LM_DEBUG != 0);
   const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
   lblAboutVersion->setText(
       qs(version_text(program.toStdString(), kVersionMajor, kVersionMinor, kVersionRevision)));
-  GUI_BreaksEnableDisable(oUser_->breaks_enabled() != 0);
-  hConfigure->setEnabled(oUser_->breaks_enabled() != 0);
+  show_mode_in_controls(oUser_->breaks_enabled() != 0);
   set_up_help_links();
-  QPalette palette = lblUsageToday->palette();
-  palette.setColor(QPalette::WindowText, normal_text_colour_);
-  lblUsageToday->setPalette(palette);
-  // Without a notification area nothing could bring a hidden window back.
-  starts_hidden_ = oUser_->application_first == 0 && tray_available_;
+  show_usage_colour();
   set_up_views_at_load();
-  GUI_1minuteUpdate();
   for (QGroupBox* page : {fpNext, fpUsage, fpAbout, fpHelp}) page->move(fpConfigure->pos());
   tbMenu_ButtonClick(1);
-  timSecond->setEnabled(true);
+  if (break_active()) show_break_lock(true);
+  if (configuration_locked_) show_configuration_lock(true);
 }
 
 void frmStatistics::set_up_help_links() {
@@ -617,13 +636,13 @@ void frmStatistics::timSecond_Timer() {
     if (second == 10 || missed_minute_update(second, oUser_->tick_gap_seconds())) GUI_1minuteUpdate();
     if (oUser_->breaks_enabled() != 0) {
       if (!break_active()) {
-        refresh_next_message_page();
+        if (views_visible()) refresh_next_message_page();
         one_minute_warning();
       } else if (keyboardUsage) {
         frmMessage_->secsRemainingReset();
       }
     }
-    if (oUser_->LM_DEBUG != 0) debug_heartbeat_extras();
+    if (oUser_->LM_DEBUG != 0 && built_) debug_heartbeat_extras();
   });
 }
 
@@ -685,6 +704,12 @@ void frmStatistics::debug_heartbeat_extras() {
 void frmStatistics::GUI_1minuteUpdate() {
   if (!oUser_) return;
   clsLumora& engine = *oUser_;
+  const std::int16_t total = engine.usage_get_daily(1);
+  if (total > engine.usage_threshold) usage_over_limit_ = true;
+  if (frmMenu_) frmMenu_->ToolTip(tray_tool_tip(engine));
+  // The history is a window of its own, which may be open while this one is hidden.
+  if (history_) history_->refresh_live();
+  if (!views_visible()) return;
   if (const auto number = parse_number(engine.name_internet)) {
     if (*number > 0) {
       const long long update_minute = static_cast<long long>(round_half_even(*number)) % 60;
@@ -700,19 +725,12 @@ void frmStatistics::GUI_1minuteUpdate() {
       show_value(lblNextInternetUpdate, QStringLiteral("To acquire online tools click the link to the left"));
     }
   }
-  const std::int16_t total = engine.usage_get_daily(1);
   const std::int32_t total_seconds = static_cast<std::int32_t>(total) * 60;
   const std::int32_t longest_seconds = static_cast<std::int32_t>(engine.usage_get_daily(4)) * 60;
   show_value(lblUsageToday, qs(clsFunctions::f_secs2english(total_seconds, true)));
   show_value(lblLongestUsage, qs(clsFunctions::f_secs2english(longest_seconds, false)));
-  if (total > engine.usage_threshold) {
-    QPalette palette = lblUsageToday->palette();
-    palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    lblUsageToday->setPalette(palette);
-  }
+  show_usage_colour();
   picUsagePattern->set_pattern(engine.usage_get_pattern());
-  if (history_) history_->refresh_live();
-  if (frmMenu_) frmMenu_->ToolTip(tray_tool_tip(engine));
 }
 
 std::string frmStatistics::tray_tool_tip(const clsLumora& engine) {
@@ -725,24 +743,9 @@ std::string frmStatistics::tray_tool_tip(const clsLumora& engine) {
 
 void frmStatistics::GUI_BreaksEnableDisable(bool bEnable) {
   clsLumora& engine = *oUser_;
-  if (bEnable) {
-    hConfigure->setEnabled(true);
-    engine.breaks_enabled(kFlagTrue);
-    set_mode_button_selected(btnPreventMode, true);
-    set_mode_button_selected(btnAnalysisMode, false);
-    lblPreventLbl->setEnabled(true);
-    lblAnalyseLbl->setEnabled(false);
-    show_value(lblModeSelected, QStringLiteral("Preventative mode is active."));
-  } else {
-    frmConfiguration::close_if_open();
-    hConfigure->setEnabled(false);
-    engine.breaks_enabled(kFlagFalse);
-    set_mode_button_selected(btnPreventMode, false);
-    set_mode_button_selected(btnAnalysisMode, true);
-    lblPreventLbl->setEnabled(false);
-    lblAnalyseLbl->setEnabled(true);
-    show_value(lblModeSelected, QStringLiteral("Analysis mode is active."));
-  }
+  if (!bEnable) frmConfiguration::close_if_open();
+  engine.breaks_enabled(bEnable ? kFlagTrue : kFlagFalse);
+  if (built_) show_mode_in_controls(bEnable);
   if (frmMenu_) {
     QString caption = frmMenu_->popUpMenuEnableDisable->text();
     if (bEnable) {
@@ -759,8 +762,24 @@ void frmStatistics::GUI_BreaksEnableDisable(bool bEnable) {
     }
     frmMenu_->ToolTip(tray_tool_tip(engine));
   }
-  fpNext->setEnabled(bEnable);
   engine.settings_save();
+}
+
+void frmStatistics::show_mode_in_controls(bool preventative) {
+  hConfigure->setEnabled(preventative);
+  set_mode_button_selected(btnPreventMode, preventative);
+  set_mode_button_selected(btnAnalysisMode, !preventative);
+  lblPreventLbl->setEnabled(preventative);
+  lblAnalyseLbl->setEnabled(!preventative);
+  show_value(lblModeSelected, preventative ? QStringLiteral("Preventative mode is active.")
+                                           : QStringLiteral("Analysis mode is active."));
+  fpNext->setEnabled(preventative);
+}
+
+void frmStatistics::show_usage_colour() {
+  QPalette palette = lblUsageToday->palette();
+  palette.setColor(QPalette::WindowText, usage_over_limit_ ? QColor(255, 0, 0) : normal_text_colour_);
+  lblUsageToday->setPalette(palette);
 }
 
 void frmStatistics::set_mode_button_selected(QPushButton* button, bool selected) {
@@ -778,7 +797,7 @@ void frmStatistics::set_mode_button_selected(QPushButton* button, bool selected)
 
 void frmStatistics::show_mode_on_buttons() {
   // Also after a switch that failed half-way, the buttons show the mode the program is in.
-  if (!oUser_) return;
+  if (!oUser_ || !built_) return;
   const bool preventative = oUser_->breaks_enabled() != 0;
   set_mode_button_selected(btnPreventMode, preventative);
   set_mode_button_selected(btnAnalysisMode, !preventative);
@@ -855,8 +874,8 @@ void frmStatistics::hConfigure_Click() {
 }
 
 void frmStatistics::lock_for_configuration() {
-  btnAnalysisMode->setEnabled(false);
-  btnPreventMode->setEnabled(false);
+  configuration_locked_ = true;
+  if (built_) show_configuration_lock(true);
   if (!frmMenu_) return;
   for (QAction* item : {frmMenu_->popUpMenuEnableDisable, frmMenu_->popUpMenuLumora,
                         frmMenu_->popUpMenuLumoraConfigure}) {
@@ -865,13 +884,18 @@ void frmStatistics::lock_for_configuration() {
 }
 
 void frmStatistics::unlock_after_configuration() {
-  btnAnalysisMode->setEnabled(true);
-  btnPreventMode->setEnabled(true);
+  configuration_locked_ = false;
+  if (built_) show_configuration_lock(false);
   if (!frmMenu_) return;
   for (QAction* item : {frmMenu_->popUpMenuEnableDisable, frmMenu_->popUpMenuLumora,
                         frmMenu_->popUpMenuLumoraConfigure}) {
     item->setEnabled(true);
   }
+}
+
+void frmStatistics::show_configuration_lock(bool locked) {
+  btnAnalysisMode->setEnabled(!locked);
+  btnPreventMode->setEnabled(!locked);
 }
 
 void frmStatistics::open_link(LinkLabel* link, const std::function<void()>& click_handler) {
@@ -894,9 +918,7 @@ void frmStatistics::oUser_breakDue(std::int16_t breakType, std::int32_t breakDur
                                    const std::string& breakMessage, std::int16_t breakCancel,
                                    std::int16_t breakManual) {
   if (break_active()) return;
-  for (QWidget* control : std::initializer_list<QWidget*>{btnAnalysisMode, btnPreventMode, fpNext, hConfigure}) {
-    control->setEnabled(false);
-  }
+  if (built_) show_break_lock(true);
   setWindowIcon(frmMenu_->picIcons[frmMenu::kBreakIcon]);
   for (QAction* item : {frmMenu_->popUpMenuMicroPauseNow, frmMenu_->popUpMenuRestBreakNow,
                         frmMenu_->popUpMenuEnableDisable, frmMenu_->popUpMenuLumora,
@@ -920,12 +942,15 @@ void frmStatistics::oUser_breakDue(std::int16_t breakType, std::int32_t breakDur
   window.open_break();
 }
 
-void frmStatistics::break_ended() {
-  for (QWidget* control : std::initializer_list<QWidget*>{btnAnalysisMode, btnPreventMode, hConfigure}) {
-    control->setEnabled(true);
+void frmStatistics::show_break_lock(bool locked) {
+  for (QWidget* control : std::initializer_list<QWidget*>{btnAnalysisMode, btnPreventMode, fpNext, hConfigure}) {
+    control->setEnabled(!locked);
   }
+}
+
+void frmStatistics::break_ended() {
+  if (built_) show_break_lock(false);
   setWindowIcon(frmMenu_->picIcons[frmMenu::kIdleIcon]);
-  fpNext->setEnabled(true);
   if (frmConfiguration* dialog = frmConfiguration::instance()) dialog->set_save_enabled(true);
   set_tray_break_items_enabled(true);
   frmMenu_->ShellTrayModifyIcon();
@@ -952,9 +977,8 @@ void frmStatistics::set_tray_break_items_enabled(bool enabled) {
 }
 
 void frmStatistics::oUser_NewDay() {
-  QPalette palette = lblUsageToday->palette();
-  palette.setColor(QPalette::WindowText, lblLongestUsage->palette().color(QPalette::WindowText));
-  lblUsageToday->setPalette(palette);
+  usage_over_limit_ = false;
+  if (built_) show_usage_colour();
 }
 
 void frmStatistics::GUI_MicroPauseNow() {
@@ -969,9 +993,11 @@ void frmStatistics::hide_balloon_tip() {
   if (frmMenu_) frmMenu_->ShellTrayHideBalloonTip();
 }
 
-bool frmStatistics::debug_schedule_visible() const { return !lblDebugSchedule->isHidden(); }
+bool frmStatistics::debug_schedule_visible() const { return built_ && !lblDebugSchedule->isHidden(); }
 
-void frmStatistics::show_debug_schedule(const std::string& text) { lblDebugSchedule->setText(qs(text)); }
+void frmStatistics::show_debug_schedule(const std::string& text) {
+  if (built_) lblDebugSchedule->setText(qs(text));
+}
 
 // ---------------------------------------------------------------------------------------
 // Showing, hiding and shutdown
@@ -988,6 +1014,16 @@ void frmStatistics::showEvent(QShowEvent* event) {
   // way back to a minimised window.
   if (tray_available_) set_skip_taskbar_hint(this);
   QWidget::showEvent(event);
+  // The labels were left alone while hidden: they catch up before the window is seen.
+  if (!oUser_ || event->spontaneous()) return;
+  oUser_->set_rest_texts_wanted(true);
+  if (oUser_->breaks_enabled() != 0 && !break_active()) refresh_next_message_page();
+  GUI_1minuteUpdate();
+}
+
+void frmStatistics::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (oUser_ && !event->spontaneous()) oUser_->set_rest_texts_wanted(false);
 }
 
 void frmStatistics::closeEvent(QCloseEvent* event) {

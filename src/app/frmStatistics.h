@@ -151,6 +151,11 @@ class frmStatistics final : public QWidget,
   void release_engine_at_exit();
   // True when the load sequence chose to start hidden (a later run with a tray).
   bool starts_hidden() const { return starts_hidden_; }
+  // Whether the pages and their controls exist. They are built when the window is first
+  // shown: a program that only has its tray icon holds no page, picture or measured text.
+  // Until then every control pointer below is null.
+  bool built() const { return built_; }
+  void setVisible(bool visible) override;
   bool tray_available() const { return tray_available_; }
 
   // --- the break dispatch (engine events) ---
@@ -279,8 +284,18 @@ class frmStatistics final : public QWidget,
   // A minimised window hides itself (when there is a tray to bring it back).
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
+  void ensure_built();
+  // Puts the engine's state into freshly built controls, as the load did.
+  void show_engine_state();
+  void show_mode_in_controls(bool preventative);
+  void show_break_lock(bool locked);
+  void show_configuration_lock(bool locked);
+  void show_usage_colour();
+  // Whether a once-a-second or once-a-minute text would be seen: hidden labels are left alone.
+  bool views_visible() const { return built_ && isVisible(); }
   void build_controls();
   void build_page_bar();
   void build_configure_page();
@@ -327,6 +342,10 @@ class frmStatistics final : public QWidget,
   bool unloaded_ = false;
   bool closing_for_shutdown_ = false;
   bool sign_up_open_ = false;  // the sign-up dialogue's boxes are showing
+  bool built_ = false;
+  bool configuration_locked_ = false;
+  // Today's usage went above the daily limit: its label is red until the day changes.
+  bool usage_over_limit_ = false;
 };
 
 }  // namespace lumora

@@ -91,11 +91,11 @@ void frmStatistics::hInternet_Click() {
     const auto number = parse_number(oUser_->name_internet);
     if (!number) return;
     if (*number > 0) {
-      hInternet->url = oUser_->web_URL_report();
+      if (built_) hInternet->url = oUser_->web_URL_report();
       return;
     }
     // This click opens nothing in the browser, whatever the dialogue's outcome.
-    hInternet->url.clear();
+    if (built_) hInternet->url.clear();
     // The tray menu stays usable while the dialogue's boxes are open; one dialogue at a time.
     if (sign_up_open_) return;
     sign_up_open_ = true;
@@ -124,13 +124,14 @@ void frmStatistics::run_sign_up_dialogue() {
 
   QMessageBox::Icon icon = QMessageBox::Critical;
   std::string outcome = kSignUpFailed;
+  // A window not built yet takes the caption from the account when it is.
   if (account <= 0) {
-    hInternet->setCaption(QStringLiteral("Free Online Tools"));
+    if (built_) hInternet->setCaption(QStringLiteral("Free Online Tools"));
   } else {
     oUser_->settings_save();
     outcome = sign_up_success(host, email);
     icon = QMessageBox::Information;
-    hInternet->setCaption(QStringLiteral("Online Reporting"));
+    if (built_) hInternet->setCaption(QStringLiteral("Online Reporting"));
     GUI_1minuteUpdate();
   }
   ask(this, icon, outcome, QMessageBox::Ok);

@@ -139,6 +139,12 @@ class clsLumora {
   // Whether the next break is still needed; refreshes every next-break statistic. Called
   // once per tick by settings_tick; the windows read the statistics it leaves.
   std::int16_t usage_due();
+  // Whether anyone reads the rest texts (stats_secs_currentbreakenglish and
+  // stats_secs_longestbreakenglish) every second: their numbers change every second of rest,
+  // so with the main window hidden usage_due leaves them until asked. Switching on, and
+  // every break raised, brings them up to date.
+  void set_rest_texts_wanted(bool wanted);
+  bool rest_texts_wanted() const { return rest_texts_wanted_; }
 
   // --- online reporting ---
   // The user's report address, or the empty text without an account.
@@ -327,6 +333,8 @@ class clsLumora {
   };
   std::optional<TickReading> previous_tick_;
   long long tick_gap_seconds_ = 0;
+  bool rest_texts_wanted_ = true;
+  void build_rest_texts();
 
   std::unique_ptr<clsFunctions> functions_;
   std::unique_ptr<clsLogWriter> log_writer_;

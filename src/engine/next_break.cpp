@@ -102,15 +102,24 @@ std::int16_t clsLumora::usage_due() {
   stats_next_breakrequired = as_flag(required);
   stats_next_breakrequiredenglish = required ? "Yes" : "No";
 
-  thread_local RememberedText due_text, current_text, longest_text, duration_text,
-      threshold_text;
+  thread_local RememberedText due_text, duration_text, threshold_text;
   stats_next_breakdueenglish = due_text.of(stats_next_breakdue, minute_text);
-  stats_secs_currentbreakenglish = current_text.of(stats_secs_currentbreak, seconds_text);
-  stats_secs_longestbreakenglish = longest_text.of(stats_secs_longestbreak, seconds_text);
   stats_next_breakdurationenglish = duration_text.of(stats_next_breakduration, seconds_text);
   stats_secs_nextbreakthresholdenglish =
       threshold_text.of(stats_secs_nextbreakthreshold, seconds_text);
+  if (rest_texts_wanted_) build_rest_texts();
   return stats_next_breakrequired;
+}
+
+void clsLumora::build_rest_texts() {
+  thread_local RememberedText current_text, longest_text;
+  stats_secs_currentbreakenglish = current_text.of(stats_secs_currentbreak, seconds_text);
+  stats_secs_longestbreakenglish = longest_text.of(stats_secs_longestbreak, seconds_text);
+}
+
+void clsLumora::set_rest_texts_wanted(bool wanted) {
+  rest_texts_wanted_ = wanted;
+  if (wanted) build_rest_texts();
 }
 
 }  // namespace lumora

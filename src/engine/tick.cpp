@@ -109,6 +109,8 @@ void clsLumora::tick_current_minute(std::int16_t due) {
   if (shown) {
     log(micro ? "Raising break :: Micro Pause" : "Raising break :: Rest Break");
     const std::int16_t manual = as_flag(kind > 0);
+    // The break window tells the longest rest, whether or not the main window was showing it.
+    build_rest_texts();
     if (listener_) {
       listener_->breakDue(type, micro ? break1_mark_seconds_ : break2_mark_seconds_,
                           micro ? break1_message_ : break2_message_,

@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -93,7 +94,108 @@ TEST_F(frmStatisticsTest, FirstRunShowsTheConfigurePageAndLaterRunStartsHiddenWi
   EXPECT_EQ(later.oUser().application_first, 0);
   EXPECT_TRUE(later.starts_hidden());
   EXPECT_FALSE(later.isVisible());
+  EXPECT_FALSE(later.built());
+  later.show_main_window();
   EXPECT_TRUE(later.lblNoTray->isHidden());
+}
+
+// A later run with a tray holds no page, label, icon or picture until the window is first
+// shown; what happened meanwhile is in the controls when it is.
+TEST_F(frmStatisticsTest, ALaterRunBuildsTheWindowWhenItIsFirstShown) {
+  start(/*tray_available=*/true);
+  form.reset();
+  store_setting("usage_threshold", "1");
+  frmStatistics& f = start(/*tray_available=*/true);
+  ASSERT_TRUE(f.starts_hidden());
+  EXPECT_FALSE(f.built());
+  EXPECT_TRUE(f.findChildren<QWidget*>().isEmpty());
+  EXPECT_EQ(f.lblNextType, nullptr);
+  EXPECT_FALSE(f.oUser().rest_texts_wanted());
+  EXPECT_EQ(f.windowIcon().cacheKey(), f.tray()->picIcons[frmMenu::kIdleIcon].cacheKey());
+
+  // Three minutes of typing (above the limit of one minute), the mode switched from the tray
+  // and the configuration dialog's lock, all while nothing is built.
+  for (int i = 0; i < 3 * 60 + 15; ++i) beat(true);
+  f.toggle_mode();
+  EXPECT_EQ(f.oUser().breaks_enabled(), 0);
+  EXPECT_EQ(stored_setting("breaks_enabled"), "False");
+  EXPECT_EQ(f.tray()->popUpMenuEnableDisable->text().toStdString(), "Preventative Mode");
+  f.lock_for_configuration();
+  for (int i = 0; i < 10; ++i) beat();
+  EXPECT_FALSE(f.built());
+  EXPECT_TRUE(f.findChildren<QWidget*>().isEmpty());
+
+  f.show_main_window();
+  ASSERT_TRUE(f.built());
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.visible_page(), f.fpConfigure);
+  EXPECT_EQ(f.lblModeSelected->text().toStdString(), "Analysis mode is active.");
+  EXPECT_TRUE(f.btnAnalysisMode->isChecked());
+  EXPECT_FALSE(f.btnPreventMode->isChecked());
+  EXPECT_FALSE(f.fpNext->isEnabled());
+  EXPECT_FALSE(f.hConfigure->isEnabled());
+  EXPECT_FALSE(f.btnPreventMode->isEnabled());  // the dialog's lock
+  EXPECT_EQ(f.usage_today_colour(), QColor(255, 0, 0));
+  EXPECT_EQ(f.lblUsageToday->text().toStdString(),
+            clsFunctions::f_secs2english(f.oUser().usage_get_daily(1) * 60, true));
+  EXPECT_EQ(f.picUsagePattern->pattern(), f.oUser().usage_get_pattern());
+  EXPECT_EQ(f.dtUsageDaily->time(), QTime(0, 1));
+  const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+  EXPECT_EQ(f.lblAboutVersion->text().toStdString(),
+            frmStatistics::version_text(program.toStdString(), kVersionMajor, kVersionMinor, kVersionRevision));
+  EXPECT_TRUE(f.oUser().rest_texts_wanted());
+  f.unlock_after_configuration();
+  EXPECT_TRUE(f.btnPreventMode->isEnabled());
+}
+
+TEST_F(frmStatisticsTest, ABreakBeforeTheWindowWasEverShownLocksItWhenShownAndTheNextPageIsCurrent) {
+  start(/*tray_available=*/true);
+  form.reset();
+  clock.set({2011, 2, 5, 10, 0, 5});
+  frmStatistics& f = start(/*tray_available=*/true);
+  ASSERT_FALSE(f.built());
+  for (int i = 0; i < 20; ++i) beat(true);
+  for (int i = 0; i < 150; ++i) beat();
+  f.GUI_MicroPauseNow();
+  beat();
+  ASSERT_TRUE(f.break_active());
+  EXPECT_FALSE(f.built());
+  f.show_main_window();
+  expect_locked(f, true);
+  for (int i = 0; i < 61 && f.break_active(); ++i) f.break_window()->timMessage_Timer();
+  ASSERT_FALSE(f.break_active());
+  expect_locked(f, false);
+  beat();
+  const clsLumora& e = f.oUser();
+  EXPECT_EQ(f.lblCurrentBreak->text().toStdString(),
+            "Currently " + clsFunctions::f_secs2english(e.stats_secs_currentbreak, false) + "\nLongest " +
+                clsFunctions::f_secs2english(e.stats_secs_longestbreak, false));
+  EXPECT_EQ(f.lblAvoid->text().toStdString(), "Minimum of " + e.stats_secs_nextbreakthresholdenglish);
+}
+
+// A hidden window's labels are not written every second or minute; they catch up when it is
+// shown again.
+TEST_F(frmStatisticsTest, HiddenLabelsAreLeftAloneAndCatchUpWhenTheWindowIsShown) {
+  frmStatistics& f = start(/*tray_available=*/true);
+  for (int i = 0; i < 5; ++i) beat(true);
+  f.windowHandle()->close();
+  ASSERT_FALSE(f.isVisible());
+  EXPECT_FALSE(f.oUser().rest_texts_wanted());
+  for (QLabel* label : {f.lblNextType, f.lblCurrentBreak, f.lblAvoid, f.lblUsageToday, f.lblLongestUsage}) {
+    label->setText(QStringLiteral("kept"));
+  }
+  for (int i = 0; i < 75; ++i) beat(i < 40);  // past a minute update at second 10
+  for (QLabel* label : {f.lblNextType, f.lblCurrentBreak, f.lblAvoid, f.lblUsageToday, f.lblLongestUsage}) {
+    EXPECT_EQ(label->text().toStdString(), "kept") << label->objectName().toStdString();
+  }
+  f.show_main_window();
+  const clsLumora& e = f.oUser();
+  EXPECT_EQ(f.lblCurrentBreak->text().toStdString(),
+            "Currently " + clsFunctions::f_secs2english(e.stats_secs_currentbreak, false) + "\nLongest " +
+                clsFunctions::f_secs2english(e.stats_secs_longestbreak, false));
+  EXPECT_EQ(f.lblNextType->text().toStdString().rfind("Micro Pause of ", 0), 0u);
+  EXPECT_EQ(f.lblUsageToday->text().toStdString(), clsFunctions::f_secs2english(e.usage_get_daily(1) * 60, true));
+  EXPECT_NE(f.lblLongestUsage->text().toStdString(), "kept");
 }
 
 TEST_F(frmStatisticsTest, WithoutATrayALaterRunShowsTheWindowAndSaysWhy) {

@@ -60,6 +60,43 @@ TEST_F(NextBreakTest, NothingLeftTodayReadsAsARestBreakAtMidnightWithTheLeastThr
   EXPECT_EQ(engine_->stats_next_breakdueenglish, "00:00");
 }
 
+// With the main window hidden nobody reads the two rest texts, whose numbers change every
+// second of rest; they are built again when asked for and before a break is raised.
+TEST_F(NextBreakTest, TheRestTextsWaitWhileUnwantedAndAreCurrentWhenAskedOrAtABreak) {
+  world_.clock.set_time(9, 0, 0);
+  run_until(world_, *engine_, {2011, 2, 7, 9, 0, 30}, always_typing);
+  engine_->set_rest_texts_wanted(false);
+  const std::string current_before = engine_->stats_secs_currentbreakenglish;
+  const std::string duration_before = engine_->stats_next_breakdurationenglish;
+  run_until(world_, *engine_, {2011, 2, 7, 9, 3, 0}, never_typing);
+  ASSERT_TRUE(world_.listener.breaks.empty()) << "a break came before the one the test asks for";
+  EXPECT_GE(engine_->stats_secs_currentbreak, 120);
+  EXPECT_EQ(engine_->stats_secs_currentbreakenglish, current_before);
+  // The texts the tray's warning and the page's other lines use stay current.
+  EXPECT_EQ(engine_->stats_next_breakdurationenglish, duration_before);
+  EXPECT_EQ(engine_->stats_next_breakdueenglish, clsFunctions::f_mins2hhmm(engine_->stats_next_breakdue));
+  engine_->set_rest_texts_wanted(true);
+  EXPECT_EQ(engine_->stats_secs_currentbreakenglish,
+            clsFunctions::f_secs2english(engine_->stats_secs_currentbreak, false));
+  EXPECT_EQ(engine_->stats_secs_longestbreakenglish,
+            clsFunctions::f_secs2english(engine_->stats_secs_longestbreak, false));
+
+  // A break raised while they are unwanted finds them current.
+  engine_->set_rest_texts_wanted(false);
+  std::string longest_at_break;
+  double longest_seconds = -1;
+  world_.listener.on_break = [&](const RaisedBreak&) {
+    longest_at_break = engine_->stats_secs_longestbreakenglish;
+    longest_seconds = engine_->stats_secs_longestbreak;
+  };
+  engine_->schedule_temporary(engine_->oFunctions().f_now2mins(), kMicroPause);
+  heartbeat(*engine_, world_.keys, false);
+  world_.clock.advance(1);
+  ASSERT_EQ(world_.listener.breaks.size(), 1u);
+  EXPECT_GE(longest_seconds, 120);
+  EXPECT_EQ(longest_at_break, clsFunctions::f_secs2english(longest_seconds, false));
+}
+
 struct RestCase {
   const char* name;
   std::int16_t next_type;
