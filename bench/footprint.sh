@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Measures lumora and the bare Qt tray program side by side in one run on a private Xvfb
+# with trayer as the notification area (see README.md, "Light as a bare tray icon").
+#   bench/footprint.sh [BUILD_DIR]      IDLE_SECONDS (600), TYPING_SECONDS (120), STARTS (5),
+#                                       HOUR_RUN (1: the fast-clock hour under strace)
+# Needs xvfb, trayer, xdotool, strace and faketime; run as root for /proc/<pid>/io of both.
+set -euo pipefail
+build=$(realpath "${1:-build}")
+idle_seconds=${IDLE_SECONDS:-600}
+hour_run=${HOUR_RUN:-1}
+typing_seconds=${TYPING_SECONDS:-120}
+starts=${STARTS:-5}
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 2>/dev/null &
+until [ -s "$work/display" ]; do sleep 0.05; done
+export DISPLAY=":$(head -1 "$work/display")"
+trayer --edge top --align right --widthtype request --height 32 --SetDockType false &
+sleep 1
+export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
+mkdir -p "$XDG_RUNTIME_DIR" "$HOME" && chmod 700 "$XDG_RUNTIME_DIR"
+export LUMORA_APP_DIR="$work/app" LUMORA_USER_HIVE="$work/user.reg" LUMORA_SYSTEM_HIVE="$work/system.reg"
+mkdir -p "$LUMORA_APP_DIR"
+lumora="$build/bin/lumora"
+bare="$build/bench/bare_tray"
+
+# The first run creates the database and shows the window; every measured run is a later one.
+"$lumora" & p=$!; sleep 3; kill -TERM $p; wait $p || true
+
+ms_now() { echo $(( $(date +%s%N) / 1000000 )); }
+# Milliseconds from start to the tray icon mapped in trayer, then the process ends.
+time_to_icon() {  # program classname
+  local t0 p t
+  t0=$(ms_now)
+  "$1" & p=$!
+  until xdotool search --onlyvisible --classname "$2" >/dev/null 2>&1; do sleep 0.002; done
+  t=$(( $(ms_now) - t0 ))
+  kill -TERM $p; wait $p 2>/dev/null || true
+  echo $t
+}
+# Resident and proportional memory in kB.
+memory() { awk '/^Rss:/{r=$2} /^Pss:/{p=$2} END{print r, p}' "/proc/$1/smaps_rollup"; }
+# CPU time of every thread in nanoseconds.
+cpu_ns() { cat /proc/$1/task/*/schedstat | awk '{s+=$1} END{printf "%d\n", s}'; }
+# Context switches of every thread: each is a wake-up of the process or a preemption.
+switches() { cat /proc/$1/task/*/status | awk '/ctxt_switches/{s+=$2} END{print s}'; }
+threads() { ls /proc/$1/task | wc -l; }
+
+echo "== time to the tray icon (ms), $starts starts each, alternating"
+for i in $(seq "$starts"); do
+  echo "lumora $(time_to_icon "$lumora" lumora)  bare $(time_to_icon "$bare" bare_tray)"
+done
+
+"$lumora" 2>"$work/lumora.log" & L=$!
+"$bare" & B=$!
+until xdotool search --onlyvisible --classname lumora >/dev/null 2>&1 && \
+      xdotool search --onlyvisible --classname bare_tray >/dev/null 2>&1; do sleep 0.01; done
+sleep 5
+echo "== after start: rss pss (kB), threads"
+echo "lumora $(memory $L) $(threads $L)"; echo "bare   $(memory $B) $(threads $B)"
+grep -E "libcurl|libssl|libevdev|libgnutls" /proc/$L/maps | awk '{print "lumora maps", $6}' | sort -u || true
+
+lc=$(cpu_ns $L); bc=$(cpu_ns $B); ls_=$(switches $L); bs=$(switches $B)
+sleep "$idle_seconds"
+lc2=$(cpu_ns $L); bc2=$(cpu_ns $B); ls2=$(switches $L); bs2=$(switches $B)
+secs=$idle_seconds
+echo "== after $idle_seconds idle seconds: rss pss (kB); CPU s/hour; switches/s"
+echo "lumora $(memory $L) $(awk -v a=$lc -v b=$lc2 -v s=$secs 'BEGIN{printf "%.3f", (b-a)/1e9*3600/s}') $(awk -v a=$ls_ -v b=$ls2 -v s=$secs 'BEGIN{printf "%.2f", (b-a)/s}')"
+echo "bare   $(memory $B) $(awk -v a=$bc -v b=$bc2 -v s=$secs 'BEGIN{printf "%.3f", (b-a)/1e9*3600/s}') $(awk -v a=$bs -v b=$bs2 -v s=$secs 'BEGIN{printf "%.2f", (b-a)/s}')"
+
+# Typing: five keys a second through XTest, as a steady typist.
+lc=$(cpu_ns $L); bc=$(cpu_ns $B)
+end=$(( $(date +%s) + typing_seconds ))
+while [ "$(date +%s)" -lt $end ]; do xdotool key --delay 200 a s d f g >/dev/null 2>&1; done
+lc2=$(cpu_ns $L); bc2=$(cpu_ns $B)
+echo "== typing for $typing_seconds s: CPU s/hour"
+echo "lumora $(awk -v a=$lc -v b=$lc2 -v s=$typing_seconds 'BEGIN{printf "%.3f", (b-a)/1e9*3600/s}')"
+echo "bare   $(awk -v a=$bc -v b=$bc2 -v s=$typing_seconds 'BEGIN{printf "%.3f", (b-a)/1e9*3600/s}')"
+kill -TERM $L $B; wait $L $B || true
+
+# One hour of each program's clock in a real minute (libfaketime at 60 times), under strace
+# for the flushes; /proc/<pid>/io for the bytes written.
+faketime_lib=$(ls /usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1)
+hour_run() {  # name program
+  local p tracer
+  env LD_PRELOAD="$faketime_lib" FAKETIME="+0 x60" "$2" & p=$!
+  strace -qq -f -c -e trace=fsync,fdatasync,sync_file_range,syncfs,msync -o "$work/$1.strace" -p $p & tracer=$!
+  sleep 60
+  awk '/^(read|write)_bytes|^wchar/{printf "%s %s  ", $1, $2}' /proc/$p/io; echo
+  kill -INT $tracer; wait $tracer 2>/dev/null || true
+  kill -TERM $p; wait $p 2>/dev/null || true
+  echo "flushes: $(awk '$NF ~ /sync/ {n += $4} END{print n+0}' "$work/$1.strace")"; cat "$work/$1.strace"
+}
+[ "$hour_run" = 1 ] || exit 0
+echo "== one hour of the program's clock (60 real seconds at x60)"
+echo "-- lumora"; hour_run lumora "$lumora"
+echo "-- bare";   hour_run bare "$bare"
