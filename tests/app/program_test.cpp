@@ -254,6 +254,51 @@ TEST_F(ProgramTest, WithoutAnyDisplayOneLineSaysWhyAndTheProgramFails) {
   EXPECT_EQ(log_text(), "Lumora needs a graphical desktop session: DISPLAY and WAYLAND_DISPLAY are not set.\n");
 }
 
+std::string maps_of(pid_t pid) {
+  std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+  std::stringstream text;
+  text << maps.rdbuf();
+  return text.str();
+}
+
+int pooled_threads_of(pid_t pid) {
+  int pooled = 0;
+  for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+    std::ifstream name(task.path() / "comm");
+    std::string comm;
+    std::getline(name, comm);
+    if (comm.find("pooled") != std::string::npos) ++pooled;
+  }
+  return pooled;
+}
+
+// A later run with only its tray icon holds nothing of the main window (its pictures need
+// the image plugins) and loads neither the input-device library nor the painter's threads;
+// the first click on the icon builds the window.
+TEST_F(ProgramTest, ALaterRunBuildsItsWindowOnlyWhenItIsFirstShown) {
+  const pid_t first = launch();
+  ASSERT_TRUE(wait_until([&] { return main_window() && tray_icon(); })) << log_text();
+  ASSERT_EQ(kill(first, SIGTERM), 0);
+  ASSERT_EQ(wait_for_exit(first), 0) << log_text();
+
+  const pid_t later = launch();
+  ASSERT_TRUE(wait_until([&] { return tray_icon().has_value(); })) << log_text();
+  std::this_thread::sleep_for(1s);
+  const std::string hidden = maps_of(later);
+  ASSERT_NE(hidden.find("libQt6Widgets"), std::string::npos) << "not the program's own map";
+  for (const char* library : {"imageformats/", "libevdev", "libcurl", "libssl"}) {
+    EXPECT_EQ(hidden.find(library), std::string::npos) << library << " is mapped with only the tray icon";
+  }
+  EXPECT_EQ(pooled_threads_of(later), 0);
+
+  const WindowInfo icon = *tray_icon();
+  click(icon.x + icon.width / 2, icon.y + icon.height / 2);
+  ASSERT_TRUE(wait_until([&] { return main_window().has_value(); })) << log_text();
+  EXPECT_NE(maps_of(later).find("imageformats/"), std::string::npos) << "the shown window loaded no image plugin";
+  ASSERT_EQ(kill(later, SIGTERM), 0);
+  EXPECT_EQ(wait_for_exit(later), 0) << log_text();
+}
+
 TEST_F(ProgramTest, ADatabaseThatCannotBeOpenedIsNamedAndTheProgramFails) {
   std::ofstream(folder_ / "app" / "lme.lml") << "this is not a database";
   const pid_t program = launch();

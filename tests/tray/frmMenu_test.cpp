@@ -230,6 +230,35 @@ TEST_F(TrayTest, AssignedTextsAreCutCleanedAndShownWithinTheirRoom) {
   EXPECT_EQ(menu.BalloonMessage(), accents.substr(0, 2 * 255));
 }
 
+// The two badges as drawn: a filled circle with a darker outline, white marks, and nothing
+// past the circle.
+TEST_F(TrayTest, TheBadgesAreRoundWithAnOutlineAndWhiteMarks) {
+  const struct {
+    const char* what;
+    int icon;
+    QPoint mark;  // inside a white mark
+    QPoint fill;  // inside the badge, off the marks
+    QColor colour;
+  } badges[] = {
+      {"idle", frmMenu::kIdleIcon, {13, 12}, {20, 12}, QColor(46, 139, 87)},
+      {"break", frmMenu::kBreakIcon, {11, 12}, {16, 12}, QColor(230, 110, 20)},
+  };
+  for (const auto& badge : badges) {
+    SCOPED_TRACE(badge.what);
+    const QImage image = menu.picIcons[badge.icon].pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(image.pixelColor(badge.mark), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(badge.fill), badge.colour);
+    EXPECT_EQ(image.pixel(16, 1), badge.colour.darker(140).rgb());  // the top of the outline
+    for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)}) {
+      EXPECT_EQ(image.pixelColor(corner).alpha(), 0);
+    }
+    // The edge is smooth: a pixel the circle only partly covers is partly transparent.
+    const int edge_alpha = image.pixelColor(16, 0).alpha();
+    EXPECT_GT(edge_alpha, 0);
+    EXPECT_LT(edge_alpha, 255);
+  }
+}
+
 TEST_F(TrayTest, IconFollowsTheMainWindow) {
   for (const QIcon& icon : menu.picIcons) {
     ASSERT_FALSE(icon.isNull());
