@@ -648,6 +648,7 @@ void frmStatistics::timSecond_Timer() {
 
 // The key-state source may lose its desktop service while running, and find it again.
 void frmStatistics::show_input_line() {
+  if (!views_visible()) return;
   const std::string interruption = options_.services->keys.interruption();
   const std::string& line = interruption.empty() ? options_.input_problem : interruption;
   show_text(lblInputProblem, line);
@@ -1017,6 +1018,7 @@ void frmStatistics::showEvent(QShowEvent* event) {
   // The labels were left alone while hidden: they catch up before the window is seen.
   if (!oUser_ || event->spontaneous()) return;
   oUser_->set_rest_texts_wanted(true);
+  show_input_line();
   if (oUser_->breaks_enabled() != 0 && !break_active()) refresh_next_message_page();
   GUI_1minuteUpdate();
 }
