@@ -964,7 +964,7 @@ void frmStatistics::look_for_late_tray() {
   const bool found = options_.tray_probe ? options_.tray_probe() : frmMenu::available();
   if (!found) return;
   tray_available_ = true;
-  lblNoTray->setVisible(false);
+  if (built_) lblNoTray->setVisible(false);
   if (frmMenu_) frmMenu_->ShellTrayAttach();
   if (isVisible()) set_skip_taskbar_hint(this);
 }
