@@ -67,7 +67,7 @@ void clsLumora::usage_save_now() {
   // The row first: it absorbs its own failures, so a registry that cannot be written still
   // leaves the day in the database.
   usage_database_save();
-  usage_registry_save();
+  usage_registry_save(SaveDurability::full);  // the machine may lose power while asleep
 }
 
 void clsLumora::tick_day_change() {
