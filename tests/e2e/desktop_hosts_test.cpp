@@ -236,5 +236,40 @@ TEST(DesktopHosts, ANotificationAreaThatStartsAfterTheProgramGetsTheIconAndTheWa
   EXPECT_EQ(desk.terminate(), 0) << desk.log_text();
 }
 
+TEST(DesktopHosts, UnderARealWindowManagerABreakCannotBeMinimisedAndShowsItsCountdown) {
+  DesktopSession desk(test_folder("window-manager"), {TrayHost::kXEmbed, true, true});
+  desk.launch(ten_twelve(1));
+  ASSERT_TRUE(wait_until([&] { return desk.tray_icon().has_value(); })) << desk.log_text();
+  // A Micro Pause from the tray menu: a right click, then the item's mnemonic. The window
+  // manager may still be placing the first run's main window, so the right click is tried
+  // again until the menu took it.
+  std::optional<WindowInfo> window;
+  ASSERT_TRUE(wait_until(
+      [&] {
+        desk.open_tray_menu();
+        std::this_thread::sleep_for(700ms);
+        desk.keys({"m"});
+        return wait_until([&] { return (window = desk.window_named("Micro Pause")).has_value(); }, 3s);
+      },
+      30s))
+      << desk.log_text();
+  const std::string id = std::to_string(window->id);
+  const auto properties = [&] { return desk.window_manager_view(window->id); };
+  const std::string before = properties();
+  EXPECT_EQ(before.find("_NET_WM_ACTION_MINIMIZE"), std::string::npos) << before;
+  EXPECT_EQ(before.find("_NET_WM_ACTION_MAXIMIZE"), std::string::npos) << before;
+  EXPECT_NE(before.find("_NET_WM_STATE_ABOVE"), std::string::npos) << before;
+
+  // What the window manager's minimise command sends.
+  ASSERT_TRUE(xdotool(desk.display(), {"windowminimize", id}));
+  std::this_thread::sleep_for(1500ms);
+  const std::string after = properties();
+  EXPECT_NE(after.find("window state: Normal"), std::string::npos) << after;
+  EXPECT_EQ(after.find("_NET_WM_STATE_HIDDEN"), std::string::npos) << after;
+  EXPECT_TRUE(desk.window_named("Micro Pause").has_value());
+  desk.screenshot("break-window-under-a-window-manager");
+  EXPECT_EQ(desk.terminate(), 0) << desk.log_text();
+}
+
 }  // namespace
 }  // namespace lumora::test

@@ -113,7 +113,10 @@ DesktopSession::DesktopSession(const fs::path& folder, DesktopOptions options) :
   tolerate_vanished_windows();
   keyboard_ = XOpenDisplay(display().c_str());
   if (!keyboard_) throw std::runtime_error("cannot open the test display " + display());
-  if (options.session_bus || options.tray == TrayHost::kStatusNotifier) start_session_bus();
+  if (options.session_bus || options.window_manager || options.tray == TrayHost::kStatusNotifier) {
+    start_session_bus();
+  }
+  if (options.window_manager) start_window_manager();
   if (options.tray == TrayHost::kStatusNotifier) {
     start_status_notifier_host();
   } else if (options.tray == TrayHost::kXEmbed) {
@@ -155,6 +158,24 @@ std::vector<std::string> DesktopSession::desktop_environment() const {
   return environment;
 }
 
+void DesktopSession::start_window_manager() {
+  window_manager_ = spawn({"mutter", "--x11", "--replace", "--sm-disable"}, desktop_environment(),
+                          folder_ / "mutter.log");
+  const Atom check = XInternAtom(keyboard_, "_NET_SUPPORTING_WM_CHECK", False);
+  const bool managing = wait_until([&] {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(keyboard_, DefaultRootWindow(keyboard_), check, 0, 1, False, AnyPropertyType,
+                                          &type, &format, &count, &left, &data) == Success &&
+                       count == 1;
+    if (data) XFree(data);
+    return found;
+  });
+  if (!managing) throw std::runtime_error("mutter did not start managing the test display");
+}
+
 void DesktopSession::start_status_notifier_host() {
   watcher_ = spawn({"status-notifier-watcher"}, desktop_environment(), folder_ / "status-notifier-watcher.log");
   sni_host_ = spawn({"gtk-sni-tray-standalone"}, desktop_environment(), folder_ / "gtk-sni-tray.log");
@@ -176,6 +197,11 @@ void DesktopSession::turn_on_screen_reader_support() {
       {});
 }
 
+std::string DesktopSession::window_manager_view(unsigned long window) {
+  return output_of({"xprop", "-id", std::to_string(window), "WM_STATE", "_NET_WM_STATE", "_NET_WM_ALLOWED_ACTIONS"},
+                   {"DISPLAY=" + display()});
+}
+
 std::string DesktopSession::run_script(const std::string& script, const std::vector<std::string>& arguments) {
   std::vector<std::string> argv{"/usr/bin/python3", (fs::path(kSourceDir) / "tests" / "e2e" / script).string()};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
@@ -185,7 +211,7 @@ std::string DesktopSession::run_script(const std::string& script, const std::vec
 DesktopSession::~DesktopSession() {
   if (running()) kill_now();
   if (keyboard_ && !x_server_gone_) XCloseDisplay(keyboard_);
-  for (const pid_t service : {trayer_, sni_host_, watcher_, bus_}) {
+  for (const pid_t service : {trayer_, sni_host_, watcher_, window_manager_, bus_}) {
     if (service <= 0) continue;
     kill(service, SIGTERM);
     waitpid(service, nullptr, 0);

@@ -42,6 +42,9 @@ struct DesktopOptions {
   // A private session bus for the program and the desktop's services (implied by a
   // StatusNotifierItem host). Without it the program has no session bus of its own.
   bool session_bus = false;
+  // A real window manager (mutter as an X11 window manager; it needs the session bus), for
+  // what only a window manager does: minimise requests, frames, allowed actions.
+  bool window_manager = false;
 };
 
 class DesktopSession {
@@ -68,6 +71,9 @@ class DesktopSession {
   void turn_on_screen_reader_support();
   // Starts trayer as the notification area (a panel that starts after the program).
   void start_xembed_tray();
+  // What the window manager keeps of a window (xprop's WM_STATE, _NET_WM_STATE and
+  // _NET_WM_ALLOWED_ACTIONS).
+  std::string window_manager_view(unsigned long window);
   // Runs a helper script of the tests with /usr/bin/python3 on this desktop (its display
   // and bus) and answers what it printed.
   std::string run_script(const std::string& script, const std::vector<std::string>& arguments);
@@ -142,6 +148,7 @@ class DesktopSession {
   std::filesystem::path artifacts_;
   void start_session_bus();
   void start_status_notifier_host();
+  void start_window_manager();
   // The environment a desktop service or helper runs with: the display and the bus.
   std::vector<std::string> desktop_environment() const;
 
@@ -149,6 +156,7 @@ class DesktopSession {
   pid_t bus_ = -1;
   pid_t watcher_ = -1;
   pid_t sni_host_ = -1;
+  pid_t window_manager_ = -1;
   std::string bus_address_;
   pid_t program_ = -1;
   std::optional<int> program_status_;
