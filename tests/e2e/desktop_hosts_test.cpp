@@ -1,8 +1,10 @@
 // The real program on the desktops people run it on: a StatusNotifierItem host that reads
 // the tray menu over DBusMenu (KDE, GNOME's AppIndicator extension and most panels work so),
-// and a screen reader that reads the main window over AT-SPI.
+// a screen reader that reads the windows over AT-SPI, a panel that starts late, and a real
+// window manager.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
