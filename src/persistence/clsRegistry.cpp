@@ -1,5 +1,6 @@
 #include "persistence/clsRegistry.h"
 
+#include <algorithm>
 #include <iostream>
 #include <mutex>
 #include <optional>
@@ -87,9 +88,9 @@ void tell_damage(std::uint32_t root, const HiveFile& hive, const HiveDamage& dam
 
 // The readable part of the hive; a damaged file is kept aside and replaced by a fresh one
 // from what could be read, so a person's file is never lost and never stops the start.
-RegistryHive readable_hive(std::uint32_t root, const HiveFile& hive) {
-  HiveContents contents = hive.read_readable();
-  if (!contents.damage) return std::move(contents.hive);
+std::shared_ptr<const HiveContents> readable_hive(std::uint32_t root, const HiveFile& hive) {
+  std::shared_ptr<const HiveContents> contents = hive.read_shared();
+  if (!contents->damage) return contents;
   std::optional<std::filesystem::path> copy;
   std::string why_kept;
   try {
@@ -105,8 +106,8 @@ RegistryHive readable_hive(std::uint32_t root, const HiveFile& hive) {
     const std::lock_guard<std::mutex> guard(told_mutex);
     first = told.insert(hive.target_path().string()).second;
   }
-  if (first || copy) tell_damage(root, hive, *contents.damage, copy, why_kept);
-  return std::move(contents.hive);
+  if (first || copy) tell_damage(root, hive, *contents->damage, copy, why_kept);
+  return contents;
 }
 
 // A hive that could not be written: the user is told once per file and kind of failure, in
@@ -140,7 +141,15 @@ void clsRegistry::SaveStringSettings(std::uint32_t sRegistry, std::string sAppNa
   const KeyPath path = section_path(sAppName, sSection);
   if (!writable_path(path)) raise(kWinInvalidParameter, kOpenCreateFailed);
   try {
-    readable_hive(sRegistry, *hive);  // a damaged file is kept aside before anything is written
+    // A damaged file is kept aside before anything is written.
+    const std::shared_ptr<const HiveContents> stored = readable_hive(sRegistry, *hive);
+    // Values the file already holds as they are need no rewrite, nor the right to write.
+    const bool unchanged = std::all_of(values.begin(), values.end(), [&](const NamedText& value) {
+      const HiveValue* held = stored->hive.find_value(path, value.first);
+      return held && held->type == kRegSz && !held->undecodable_text && held->data == value.second &&
+             is_single_line_text(value.first);
+    });
+    if (unchanged) return;
     hive->update([&](RegistryHive& contents) {
       bool changed = false;
       for (const auto& [name, text] : values) {
@@ -164,13 +173,13 @@ std::string clsRegistry::GetStringSetting(std::uint32_t sRegistry, std::string s
   const std::optional<HiveFile> hive = hive_for(sRegistry);
   if (!hive) raise(kWinInvalidHandle, kOpenFailed);
   const KeyPath path = section_path(sAppName, sSection);
-  std::optional<RegistryHive> contents;
+  std::shared_ptr<const HiveContents> contents;
   try {
     contents = readable_hive(sRegistry, *hive);
   } catch (const HiveFileError& error) {
     raise(error.code(), kOpenFailed, error.file() + ": " + error.cause());
   }
-  const HiveValue* value = contents->find_value(path, sKey);
+  const HiveValue* value = contents->hive.find_value(path, sKey);
   if (!value) return sDefault;
   if (value->type != kRegSz) raise(value->type, kNotAString);
   if (value->undecodable_text) {
@@ -187,7 +196,7 @@ bool clsRegistry::regDoes_Key_Exist(std::uint32_t lngRootKey, std::string strReg
   const KeyPath path = split_key_path(strRegKeyPath);
   if (path.empty()) return true;
   try {
-    return readable_hive(lngRootKey, *hive).key_exists(path);
+    return readable_hive(lngRootKey, *hive)->hive.key_exists(path);
   } catch (const HiveFileError&) {
     return false;
   }

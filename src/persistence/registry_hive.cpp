@@ -662,7 +662,7 @@ struct CachedHive {
   struct timespec modified {};
   struct timespec changed {};
   std::string root_name;
-  HiveContents contents{RegistryHive(""), std::nullopt};
+  std::shared_ptr<const HiveContents> contents;
 };
 
 bool same_time(const struct timespec& a, const struct timespec& b) {
@@ -682,7 +682,7 @@ std::unordered_map<std::string, CachedHive>& hive_cache() {
 }
 
 // The file as a hive, parsed again only when it changed since it was last read here.
-HiveContents contents_of(const std::filesystem::path& target, const std::string& root) {
+std::shared_ptr<const HiveContents> contents_of(const std::filesystem::path& target, const std::string& root) {
   struct stat info {};
   if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
     const std::lock_guard<std::mutex> guard(g_cache_mutex);
@@ -693,17 +693,17 @@ HiveContents contents_of(const std::filesystem::path& target, const std::string&
   if (!file) {
     const std::lock_guard<std::mutex> guard(g_cache_mutex);
     hive_cache().erase(target.string());
-    return HiveContents{RegistryHive(root), std::nullopt};
+    return std::make_shared<const HiveContents>(HiveContents{RegistryHive(root), std::nullopt});
   }
-  HiveContents contents{RegistryHive(root), std::nullopt};
+  auto contents = std::make_shared<HiveContents>(HiveContents{RegistryHive(root), std::nullopt});
   if (file->too_large) {
-    contents.damage = HiveDamage{0,
+    contents->damage = HiveDamage{0,
                                  "it is " + std::to_string(file->info.st_size) +
                                      " bytes long, more than the " + std::to_string(kMaxHiveBytes) +
                                      " bytes a settings file may have",
                                  0};
   } else {
-    contents.hive = RegistryHive::parse_readable(file->text, root, target.string(), contents.damage);
+    contents->hive = RegistryHive::parse_readable(file->text, root, target.string(), contents->damage);
   }
   CachedHive cached;
   cached.device = file->info.st_dev;
@@ -1075,7 +1075,9 @@ RegistryHive HiveFile::read() const {
   return std::move(contents.hive);
 }
 
-HiveContents HiveFile::read_readable() const { return contents_of(target_path(), root_name_); }
+HiveContents HiveFile::read_readable() const { return *read_shared(); }
+
+std::shared_ptr<const HiveContents> HiveFile::read_shared() const { return contents_of(target_path(), root_name_); }
 
 HiveUpdate HiveFile::update(const std::function<bool(RegistryHive&)>& change, FolderSync folder_sync) const {
   // A look first without the lock: most saves (every minute's, and a save of settings the
@@ -1111,7 +1113,7 @@ HiveUpdate HiveFile::locked_update(const std::function<bool(RegistryHive&)>& cha
   if (exists) require_write_access(target, target);
   remove_stale_temporaries(target);
 
-  HiveContents contents = contents_of(target, root_name_);
+  HiveContents contents = *contents_of(target, root_name_);
   HiveUpdate done;
   const bool changed = change(contents.hive);
   if (!changed && !contents.damage) return done;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -212,6 +213,8 @@ class HiveFile {
   // kMaxHiveBytes is not read at all and counts as damaged. The file is read and parsed
   // again only when it changed since the last read in this process. Throws HiveFileError.
   HiveContents read_readable() const;
+  // The same, shared with the other readers of the unchanged file, for reading without a copy.
+  std::shared_ptr<const HiveContents> read_shared() const;
   // Lets change edit the hive and, when change returns true, replaces the file under the
   // lock (creating its folder if need be). A change that changes nothing needs neither the
   // lock nor the right to write, so a read-only hive is no obstacle to it. A damaged file is
