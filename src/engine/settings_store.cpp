@@ -187,6 +187,20 @@ void reset_oversized_lengths(clsLumora& engine) {
     reset_to_default(engine, SettingTarget::break2_mark_value, engine.break2_mark_value());
 }
 
+// The machine's hive may be one an administrator shares read-only: a value it does not hold
+// and that keeps its default (no account yet) is no change, so nothing is written for it.
+bool machine_value_is_default(clsRegistry& registry, const SettingValue& value, const std::string& text) {
+  if (text != value.default_text) return false;
+  static const std::string kAbsent = "\x01" "absent";
+  try {
+    return registry.GetStringSetting(value.root, std::string(kRegistryApplication),
+                                     std::string(kConfigurationSection), std::string(value.name),
+                                     kAbsent) == kAbsent;
+  } catch (const RegistryError&) {
+    return false;  // the save itself will say what is wrong
+  }
+}
+
 }  // namespace
 
 void clsLumora::settings_load() {
@@ -217,9 +231,11 @@ void clsLumora::settings_save() {
   clsRegistry registry;
   const std::string application(kRegistryApplication);
   const std::string section(kConfigurationSection);
-  for (const SettingValue& value : saved_setting_values())
-    registry.SaveStringSetting(value.root, application, section, std::string(value.name),
-                               stored_setting(*this, value.target));
+  for (const SettingValue& value : saved_setting_values()) {
+    const std::string text = stored_setting(*this, value.target);
+    if (value.root == HKEY_LOCAL_MACHINE && machine_value_is_default(registry, value, text)) continue;
+    registry.SaveStringSetting(value.root, application, section, std::string(value.name), text);
+  }
 }
 
 }  // namespace lumora

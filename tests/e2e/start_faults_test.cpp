@@ -297,8 +297,9 @@ TEST_F(StartFaults, SignalsEndTheProgramWhileTheStartWaitsAndWhileItsErrorBoxIsO
 // not stop).
 TEST_F(StartFaults, AReadOnlySystemHiveIsNoErrorUntilSomethingInItMustChange) {
   const fs::path system_hive = desk_->home() / "system.reg";
+  // As an administrator may share it: the addresses, and no account number yet.
   write_file(system_hive, std::string(kHeader) + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\r\n"
-                                                 "\"config_01\"=\"0\"\r\n");
+                                                 "\"web_04\"=\"http://127.0.0.1/newer\"\r\n");
   const std::string before = file_text(system_hive);
   const std::string file = system_hive.string();
   desk_->set_launch_wrapper({"unshare", "-m", "--propagation", "private", "sh", "-c",

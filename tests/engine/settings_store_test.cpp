@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "persistence/clsRegistry.h"
+#include "read_only_mount.h"
 #include "store_test_engine.h"
 
 namespace lumora {
@@ -13,6 +19,14 @@ namespace {
 constexpr auto HKCU = HKEY_CURRENT_USER;
 constexpr auto HKLM = HKEY_LOCAL_MACHINE;
 const std::string kConfig = "Configuration";
+namespace fs = std::filesystem;
+
+std::string file_text(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 class SettingsStore : public test::StoreEngineTest {};
 
@@ -210,6 +224,68 @@ TEST_F(SettingsStore, SaveThatCannotWriteTheComputerHiveHasSavedTheUserValuesFir
     EXPECT_STREQ(error.what(), "Could not open/create registry section");
   }
   EXPECT_EQ(load(HKCU, kConfig, "usage_threshold"), "123");
+}
+
+// An administrator's system.reg that this user cannot write (read-only even for root here).
+TEST_F(SettingsStore, AReadOnlySystemHiveIsNoErrorUntilTheAccountNumberChanges) {
+  struct Case {
+    const char* name;
+    std::string system_hive;
+  };
+  const std::string header = "Windows Registry Editor Version 5.00\n\n"
+                             "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\n";
+  const Case cases[] = {
+      {"the file holds the number", header + "\"config_01\"=\"0\"\n\"web_02\"=\"http://127.0.0.1/up\"\n"},
+      {"the file holds only the addresses", header + "\"web_02\"=\"http://127.0.0.1/up\"\n"},
+  };
+  const fs::path system_hive = clsRegistry::hive_file(HKLM);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Each case in a child process, so its private read-only mount ends with it.
+    const pid_t child = fork();
+    if (child == 0) {
+      { std::ofstream(system_hive, std::ios::trunc) << c.system_hive; }
+      const std::string why = test::make_read_only_in_private_namespace(system_hive);
+      if (!why.empty()) {
+        std::cerr << "cannot mount here: " << why << "\n";
+        _exit(77);
+      }
+      int failures = 0;
+      const auto expect = [&](bool ok, const std::string& what) {
+        if (!ok) std::cerr << "FAILED: " << what << "\n";
+        failures += ok ? 0 : 1;
+      };
+      clsLumora& e = make_engine();
+      e.settings_load();
+      e.usage_threshold = 200;
+      try {
+        e.settings_save();
+      } catch (const std::exception& error) {
+        expect(false, std::string("a save with the number unchanged failed: ") + error.what());
+      }
+      expect(load(HKCU, kConfig, "usage_threshold") == "200", "the user's value is saved");
+      e.name_internet = "12345";
+      try {
+        e.settings_save();
+        expect(false, "a new account number was saved into a read-only file");
+      } catch (const RegistryError& error) {
+        const std::string said = error.detail();
+        expect(said.find(system_hive.string()) != std::string::npos, "names the file: " + said);
+        expect(said.find("system settings file") != std::string::npos, "names the system hive: " + said);
+        expect(said.find("read-only") != std::string::npos, "says it is read-only: " + said);
+        expect(said.find("config_01") != std::string::npos, "names the value: " + said);
+      }
+      expect(e.name_internet == "12345", "the number stays in memory");
+      expect(file_text(system_hive) == c.system_hive, "the file is untouched");
+      drop_engine();
+      _exit(failures == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no private read-only mount here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "see the lines above";
+  }
 }
 
 }  // namespace
