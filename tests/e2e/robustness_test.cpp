@@ -198,6 +198,11 @@ class SmallDisk : public Journey {
     }
     return std::nullopt;
   }
+  int failure_boxes() {
+    int count = 0;
+    for (const WindowInfo& w : desk_->windows()) count += w.name == "Lumora" && w.width > 64 && w.width != 554;
+    return count;
+  }
   bool mounted_ = false;
   bool bound_ = false;
 };
@@ -212,6 +217,11 @@ TEST_F(SmallDisk, AFullDiskAndThenAReadOnlyOneGiveAClearMessageAndNoBrokenFile) 
   fill_disk();
   ASSERT_TRUE(wait_until([&] { return failure_box().has_value(); })) << desk_->log_text();
   desk_->screenshot("e2e-disk-full");
+  // A save fails every faked minute (each real second); the same failure of the same file
+  // shows no second box.
+  std::this_thread::sleep_for(5s);
+  EXPECT_EQ(failure_boxes(), 1) << desk_->log_text();
+  EXPECT_NE(desk_->log_text().find("the disk is full"), std::string::npos) << desk_->log_text();
   EXPECT_NE(desk_->log_text().find("No space left on device"), std::string::npos) << desk_->log_text();
   std::string pattern;
   ASSERT_NO_THROW(pattern = desk_->stored_pattern());

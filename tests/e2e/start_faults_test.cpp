@@ -18,6 +18,7 @@
 #include <sstream>
 #include <thread>
 
+#include "http_recorder.h"
 #include "journey.h"
 #include "persistence/registry_hive.h"
 #include "test_paths.h"
@@ -294,11 +295,15 @@ TEST_F(StartFaults, SignalsEndTheProgramWhileTheStartWaitsAndWhileItsErrorBoxIsO
 
 // The administrator's system.reg is read-only for the program (a read-only bind mount in a
 // mount namespace of the program's own, since the tests run as root, whom file modes do
-// not stop).
-TEST_F(StartFaults, AReadOnlySystemHiveIsNoErrorUntilSomethingInItMustChange) {
+// not stop): the start and the heartbeat need nothing written there; a sign-up's new account
+// number does, and the message names that file and says it is read-only.
+TEST_F(StartFaults, AReadOnlySystemHiveIsNoErrorUntilASignUpChangesTheAccountNumber) {
+  HttpRecorder service;
+  service.reply_with({200, "text/xml", dodata_response("12345")});
   const fs::path system_hive = desk_->home() / "system.reg";
   // As an administrator may share it: the addresses, and no account number yet.
   write_file(system_hive, std::string(kHeader) + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\r\n"
+                                                 "\"web_01\"=\"" + service.url() + "\"\r\n"
                                                  "\"web_04\"=\"http://127.0.0.1/newer\"\r\n");
   const std::string before = file_text(system_hive);
   const std::string file = system_hive.string();
@@ -312,8 +317,39 @@ TEST_F(StartFaults, AReadOnlySystemHiveIsNoErrorUntilSomethingInItMustChange) {
   ASSERT_TRUE(desk_->running()) << desk_->log_text();
   EXPECT_TRUE(heartbeat_saves()) << desk_->log_text();
   EXPECT_FALSE(message_box().has_value()) << desk_->log_text();
-  ASSERT_EQ(desk_->terminate(), 0) << desk_->log_text();
+
+  // The sign-up from the tray menu: the address, then Yes to the terms.
+  const auto focus_and_keys = [&](const WindowInfo& w, const std::vector<std::string>& keys) {
+    const pid_t focus = spawn({"xdotool", "windowfocus", "--sync", std::to_string(w.id)}, {"DISPLAY=" + desk_->display()});
+    wait_until([&] { return exit_status(focus).has_value(); }, 5s);
+    desk_->keys(keys);
+  };
+  const auto dialogue = [&] { return desk_->window_named("lumora"); };
+  desk_->open_tray_menu();
+  std::this_thread::sleep_for(500ms);
+  desk_->keys({"o"});
+  std::optional<WindowInfo> asked;
+  ASSERT_TRUE(wait_until([&] { return (asked = dialogue()).has_value(); }, 10s)) << desk_->log_text();
+  focus_and_keys(*asked, {});
+  desk_->type_text("anna@example.org");
+  desk_->keys({"Return"});
+  ASSERT_TRUE(wait_until([&] {
+    asked = dialogue();
+    return asked && asked->id != 0;
+  }, 10s));
+  std::this_thread::sleep_for(500ms);
+  if ((asked = dialogue())) focus_and_keys(*asked, {"Return"});
+  const std::string said = "could not save config_01 in its system settings file " + file;
+  ASSERT_TRUE(wait_until([&] { return desk_->log_text().find(said) != std::string::npos; }, 20s))
+      << desk_->log_text();
+  EXPECT_EQ(service.requests().size(), 1u);
+  const std::string log = desk_->log_text();
+  EXPECT_NE(log.find(said + ": the file system is read-only"), std::string::npos) << log;
+  EXPECT_TRUE(wait_until([&] { return message_box().has_value(); }, 5s)) << log;
+  desk_->screenshot("e2e-read-only-system-hive");
+  EXPECT_TRUE(desk_->running());
   EXPECT_EQ(file_text(system_hive), before);
+  desk_->kill_now();
 }
 
 }  // namespace
