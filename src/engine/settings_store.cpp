@@ -188,7 +188,8 @@ void reset_oversized_lengths(clsLumora& engine) {
 }
 
 // The machine's hive may be one an administrator shares read-only: a value it does not hold
-// and that keeps its default (no account yet) is no change, so nothing is written for it.
+// and that keeps its default (no account yet) is no change, so a refusal to write it is no
+// error.
 bool machine_value_is_default(clsRegistry& registry, const SettingValue& value, const std::string& text) {
   if (text != value.default_text) return false;
   static const std::string kAbsent = "\x01" "absent";
@@ -233,7 +234,13 @@ void clsLumora::settings_save() {
   const std::string section(kConfigurationSection);
   for (const SettingValue& value : saved_setting_values()) {
     const std::string text = stored_setting(*this, value.target);
-    if (value.root == HKEY_LOCAL_MACHINE && machine_value_is_default(registry, value, text)) continue;
+    if (value.root == HKEY_LOCAL_MACHINE && machine_value_is_default(registry, value, text)) {
+      // Written where it can be, as always; a read-only machine hive loses nothing by it.
+      if (!registry.SaveStringSettingIfWritable(value.root, application, section, std::string(value.name), text))
+        std::cerr << "lumora: " << value.name << " keeps its default; " << clsRegistry::hive_file(value.root)
+                  << " cannot be written\n";
+      continue;
+    }
     registry.SaveStringSetting(value.root, application, section, std::string(value.name), text);
   }
 }

@@ -113,12 +113,12 @@ std::shared_ptr<const HiveContents> readable_hive(std::uint32_t root, const Hive
 // A hive that could not be written: the user is told once per file and kind of failure, in
 // words, and the caller gets the registry's error carrying the same words.
 [[noreturn]] void raise_write_failure(std::uint32_t root, const HiveFileError& error,
-                                      const std::string& value_names) {
+                                      const std::string& value_names, bool tell) {
   const std::string key = "write|" + error.file() + "|" + error.kind();
   const std::string words = "Lumora could not save " + value_names + " in its " + hive_words(root) +
                             " " + error.file() + ": " + error.cause() +
                             ". Lumora keeps running with the values it has in memory.";
-  post_user_notice({key, words});
+  if (tell) post_user_notice({key, words});
   raise(error.code(),
         error.stage() == HiveFileError::Stage::opening ? kOpenCreateFailed : kSetValueFailed, words,
         key);
@@ -135,6 +135,25 @@ void clsRegistry::SaveStringSetting(std::uint32_t sRegistry, std::string sAppNam
 void clsRegistry::SaveStringSettings(std::uint32_t sRegistry, std::string sAppName,
                                      std::string sSection, const std::vector<NamedText>& values,
                                      SaveDurability durability) {
+  save_values(sRegistry, sAppName, sSection, values, durability, true);
+}
+
+bool clsRegistry::SaveStringSettingIfWritable(std::uint32_t sRegistry, std::string sAppName,
+                                              std::string sSection, std::string sKey,
+                                              std::string sSetting) {
+  try {
+    save_values(sRegistry, sAppName, sSection, {{std::move(sKey), std::move(sSetting)}},
+                SaveDurability::full, false);
+    return true;
+  } catch (const RegistryError& error) {
+    if (error.number() == kRegistryCodeBase + kWinAccessDenied) return false;
+    throw;
+  }
+}
+
+void clsRegistry::save_values(std::uint32_t sRegistry, const std::string& sAppName,
+                              const std::string& sSection, const std::vector<NamedText>& values,
+                              SaveDurability durability, bool tell) {
   for (const auto& [name, text] : values) check_names(sAppName, sSection, name);
   const std::optional<HiveFile> hive = hive_for(sRegistry);
   if (!hive) raise(kWinInvalidHandle, kOpenCreateFailed);
@@ -162,7 +181,7 @@ void clsRegistry::SaveStringSettings(std::uint32_t sRegistry, std::string sAppNa
   } catch (const HiveFileError& error) {
     std::string names;
     for (const auto& [name, text] : values) names += (names.empty() ? "" : ", ") + name;
-    raise_write_failure(sRegistry, error, names);
+    raise_write_failure(sRegistry, error, names, tell);
   }
 }
 

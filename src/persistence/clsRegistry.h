@@ -57,6 +57,10 @@ class clsRegistry {
   void SaveStringSettings(std::uint32_t sRegistry, std::string sAppName, std::string sSection,
                           const std::vector<NamedText>& values,
                           SaveDurability durability = SaveDurability::full);
+  // The same for one value, but a hive this user may not write (read-only, no permission)
+  // answers false instead of failing and tells the user nothing; other failures throw.
+  bool SaveStringSettingIfWritable(std::uint32_t sRegistry, std::string sAppName,
+                                   std::string sSection, std::string sKey, std::string sSetting);
   // The stored text, or sDefault when the key or value does not exist; throws
   // RegistryError.
   std::string GetStringSetting(std::uint32_t sRegistry, std::string sAppName,
@@ -70,11 +74,17 @@ class clsRegistry {
                                         std::string sDefault = "");
   // The hive file standing for a root key; empty for a root there is none for.
   static std::string hive_file(std::uint32_t root);
+
   // Whether the key at the full path (e.g. "SOFTWARE\Quarnel\Lumora") exists.
   bool regDoes_Key_Exist(std::uint32_t lngRootKey, std::string strRegKeyPath);
   // Deletes the named subkey of the key at the full path; true when it was deleted.
   bool regDelete_A_Key(std::uint32_t lngRootKey, std::string strRegKeyPath,
                        std::string strRegKeyName);
+
+ private:
+  // tell: post a user notice when the hive cannot be written.
+  void save_values(std::uint32_t root, const std::string& app_name, const std::string& section,
+                   const std::vector<NamedText>& values, SaveDurability durability, bool tell);
 };
 
 }  // namespace lumora
