@@ -3,6 +3,8 @@
 #include <poll.h>
 #include <wayland-client.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 
@@ -52,6 +54,41 @@ struct ExtIdleNotifyBackend::Connection {
   static constexpr wl_registry_listener kRegistryListener{&on_global, &on_global_remove};
   static constexpr ext_idle_notification_v1_listener kNotificationListener{&on_idled, &on_resumed};
 
+  // wl_display_roundtrip with a limit, so a compositor that is there but does not answer
+  // (stopped) cannot hold the caller: true once the compositor has handled every request so
+  // far and sent what they caused.
+  bool round_trip_within(std::chrono::milliseconds limit) {
+    using Clock = std::chrono::steady_clock;
+    bool done = false;
+    static constexpr wl_callback_listener kDone{
+        [](void* data, wl_callback*, std::uint32_t) { *static_cast<bool*>(data) = true; }};
+    wl_callback* callback = wl_display_sync(display);
+    wl_callback_add_listener(callback, &kDone, &done);
+    const Clock::time_point deadline = Clock::now() + limit;
+    while (!done) {
+      if (wl_display_prepare_read(display) != 0) {
+        if (wl_display_dispatch_pending(display) < 0) break;
+        continue;
+      }
+      wl_display_flush(display);
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      if (left.count() <= 0) {
+        wl_display_cancel_read(display);
+        break;
+      }
+      pollfd readable{wl_display_get_fd(display), POLLIN, 0};
+      const int ready = ::poll(&readable, 1, static_cast<int>(left.count()));
+      if (ready <= 0) {
+        wl_display_cancel_read(display);
+        if (ready < 0 && errno != EINTR) break;
+        continue;
+      }
+      if (wl_display_read_events(display) < 0 || wl_display_dispatch_pending(display) < 0) break;
+    }
+    wl_callback_destroy(callback);
+    return done;
+  }
+
   // Reads and handles whatever the compositor sent, without blocking; false when the
   // connection broke.
   bool read_waiting_events() {
@@ -69,7 +106,8 @@ struct ExtIdleNotifyBackend::Connection {
   }
 };
 
-ExtIdleNotifyBackend::ExtIdleNotifyBackend(const std::string& wayland_display)
+ExtIdleNotifyBackend::ExtIdleNotifyBackend(const std::string& wayland_display,
+                                           IdlePatience patience)
     : connection_(std::make_unique<Connection>()) {
   if (wayland_display.empty()) {
     throw InputSourceError("WAYLAND_DISPLAY is not set, so there is no Wayland compositor to ask.");
@@ -82,9 +120,10 @@ ExtIdleNotifyBackend::ExtIdleNotifyBackend(const std::string& wayland_display)
   }
   c.registry = wl_display_get_registry(c.display);
   wl_registry_add_listener(c.registry, &Connection::kRegistryListener, &c);
-  if (wl_display_roundtrip(c.display) < 0) {
+  const std::chrono::milliseconds wait = first_answer_wait(patience);
+  if (!c.round_trip_within(wait)) {
     throw InputSourceError("The Wayland compositor at WAYLAND_DISPLAY \"" + wayland_display +
-                           "\" closed the connection.");
+                           "\" did not answer within " + std::to_string(wait.count()) + " ms.");
   }
   if (c.notifier == nullptr || c.seat == nullptr) {
     throw InputSourceError("The Wayland compositor does not offer idle notifications "
@@ -92,8 +131,9 @@ ExtIdleNotifyBackend::ExtIdleNotifyBackend(const std::string& wayland_display)
   }
   c.notification = ext_idle_notifier_v1_get_idle_notification(c.notifier, kShortestTimeoutMs, c.seat);
   ext_idle_notification_v1_add_listener(c.notification, &Connection::kNotificationListener, &c);
-  if (wl_display_roundtrip(c.display) < 0) {
-    throw InputSourceError("The Wayland compositor refused idle notifications.");
+  if (!c.round_trip_within(wait)) {
+    throw InputSourceError("The Wayland compositor did not answer the request for idle "
+                           "notifications within " + std::to_string(wait.count()) + " ms.");
   }
   c.resumed = false;
 }

@@ -15,8 +15,10 @@ namespace lumora {
 class ExtIdleNotifyBackend final : public IdleBackend {
  public:
   // Connects to `wayland_display` (a socket name in XDG_RUNTIME_DIR or a path); throws
-  // InputSourceError when there is no compositor or it lacks the protocol.
-  explicit ExtIdleNotifyBackend(const std::string& wayland_display);
+  // InputSourceError when there is no compositor, it lacks the protocol, or it does not
+  // answer within what `patience` allows.
+  explicit ExtIdleNotifyBackend(const std::string& wayland_display,
+                                IdlePatience patience = IdlePatience::kAtStart);
   ~ExtIdleNotifyBackend() override;
   ExtIdleNotifyBackend(const ExtIdleNotifyBackend&) = delete;
   ExtIdleNotifyBackend& operator=(const ExtIdleNotifyBackend&) = delete;

@@ -65,8 +65,8 @@ std::unique_ptr<EvdevKeyStateSource> open_evdev(const KeySourceSettings& setting
 std::vector<IdleBackendKind> idle_backend_kinds(const KeySourceSettings& settings) {
   return {
       {"the compositor's idle notifications (ext-idle-notify-v1)",
-       [display = settings.wayland_display](IdlePatience) {
-         return std::make_unique<ExtIdleNotifyBackend>(display);
+       [display = settings.wayland_display](IdlePatience patience) {
+         return std::make_unique<ExtIdleNotifyBackend>(display, patience);
        }},
       {"GNOME's idle monitor (org.gnome.Mutter.IdleMonitor)",
        [bus = settings.session_bus](IdlePatience patience) {

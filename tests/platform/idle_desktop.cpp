@@ -347,7 +347,7 @@ struct IdleNotifyStandIn::Server {
     wl_resource* resource;
     bool idle;
   };
-  enum class Command { kInput, kQuit };
+  enum class Command { kInput, kFreeze, kQuit };
 
   IdleNotifyStandIn* owner = nullptr;
   wl_display* display = nullptr;
@@ -357,6 +357,7 @@ struct IdleNotifyStandIn::Server {
   std::deque<Command> commands;
   std::condition_variable handled_signal;
   std::uint64_t sent = 0, handled = 0;
+  bool frozen = false;
   std::vector<Notification> notifications;
   std::thread thread;
 
@@ -407,21 +408,23 @@ struct IdleNotifyStandIn::Server {
     for (const Command command : todo) {
       if (command == Command::kQuit) {
         wl_display_terminate(self.display);
-      } else {
+      } else if (command == Command::kInput) {
         for (Notification& n : self.notifications) {
           if (n.idle) ext_idle_notification_v1_send_resumed(n.resource);
           ext_idle_notification_v1_send_idled(n.resource);
           n.idle = true;
         }
       }
+      // The events leave before the test goes on.
+      wl_display_flush_clients(self.display);
+      std::unique_lock lock(self.mutex);
+      ++self.handled;
+      self.handled_signal.notify_all();
+      if (command == Command::kFreeze) {
+        // A stopped compositor: its socket is there, nothing is answered.
+        self.handled_signal.wait(lock, [&] { return !self.frozen; });
+      }
     }
-    // The events leave before the test goes on.
-    wl_display_flush_clients(self.display);
-    {
-      std::lock_guard lock(self.mutex);
-      self.handled += todo.size();
-    }
-    self.handled_signal.notify_all();
     return 0;
   }
 
@@ -457,6 +460,7 @@ IdleNotifyStandIn::IdleNotifyStandIn() : server_(std::make_unique<Server>()) {
 }
 
 IdleNotifyStandIn::~IdleNotifyStandIn() {
+  thaw();
   quit();
   ::close(server_->wake_fd);
 }
@@ -464,6 +468,22 @@ IdleNotifyStandIn::~IdleNotifyStandIn() {
 std::string IdleNotifyStandIn::wayland_display() const { return server_->socket; }
 
 void IdleNotifyStandIn::input() { server_->send(Server::Command::kInput); }
+
+void IdleNotifyStandIn::freeze() {
+  {
+    std::lock_guard lock(server_->mutex);
+    server_->frozen = true;
+  }
+  server_->send(Server::Command::kFreeze);
+}
+
+void IdleNotifyStandIn::thaw() {
+  {
+    std::lock_guard lock(server_->mutex);
+    server_->frozen = false;
+  }
+  server_->handled_signal.notify_all();
+}
 
 void IdleNotifyStandIn::quit() {
   if (!server_->thread.joinable()) return;

@@ -154,6 +154,9 @@ class IdleNotifyStandIn {
   // Input on the seat: every notification that is idle resumes, then idles again at once
   // (the shortest timeout).
   void input();
+  // The compositor stops answering (as under SIGSTOP) until thaw().
+  void freeze();
+  void thaw();
   // The compositor ends: every client loses its connection.
   void quit();
   // The timeouts clients asked for.

@@ -198,6 +198,23 @@ TEST(IdleSource, ExtIdleNotifyResumedSinceThePreviousProbeIsInput) {
   EXPECT_EQ(log.str(), "");
 }
 
+// A compositor that is there but answers nothing (stopped) cannot hold a retry while running.
+TEST(IdleSource, AFrozenCompositorIsGivenUpOnQuicklyWhileRunning) {
+  IdleNotifyStandIn compositor;
+  compositor.freeze();
+  try {
+    ExtIdleNotifyBackend backend(compositor.wayland_display(), IdlePatience::kWhileRunning);
+    FAIL() << "a frozen compositor was taken";
+  } catch (const InputSourceError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("did not answer within 20 ms"));
+  }
+  compositor.thaw();
+  ExtIdleNotifyBackend backend(compositor.wayland_display(), IdlePatience::kWhileRunning);
+  compositor.input();
+  backend.round_trip();
+  EXPECT_TRUE(backend.input_since_last_look());
+}
+
 TEST(IdleSource, ACompositorThatQuitsIsReportedOnce) {
   auto compositor = std::make_unique<IdleNotifyStandIn>();
   std::ostringstream log;
