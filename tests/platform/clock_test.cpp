@@ -2,7 +2,9 @@
 
 #include <time.h>
 
+#include <chrono>
 #include <cstdint>
+#include <thread>
 
 #include "fake_clock.h"
 #include "platform/clock.h"
@@ -62,6 +64,29 @@ TEST(FakeClock, PassingTimeMovesBothClocksSettingTheWallClockOnlyThatOne) {
   clock.set({2011, 2, 6, 8, 5, 0});
   EXPECT_EQ(clock.now(), (LocalTime{2011, 2, 6, 8, 5, 0}));
   EXPECT_EQ(clock.boot_milliseconds(), boot + 90000);
+}
+
+// The local time is converted once a second: every read within a second gives that second,
+// and the next second is read as soon as it comes.
+TEST(SystemClock, EveryReadGivesTheLocalTimeOfItsOwnSecond) {
+  const SystemClock clock;
+  const auto local = [](std::time_t at) {
+    std::tm tm{};
+    localtime_r(&at, &tm);
+    return LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+  };
+  int seconds_seen = 0;
+  std::time_t last = -1;
+  while (seconds_seen < 2) {
+    const std::time_t before = std::time(nullptr);
+    const LocalTime read = clock.now();
+    const std::time_t after = std::time(nullptr);
+    if (before != after) continue;  // a boundary fell between: no answer to compare with
+    EXPECT_EQ(read, local(before));
+    if (before != last) ++seconds_seen;
+    last = before;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
 }
 
 }  // namespace
