@@ -1,6 +1,4 @@
 // clsLumora: the account sign-up request and the address of the online report.
-#include <SQLiteCpp/SQLiteCpp.h>
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -68,11 +66,7 @@ double clsLumora::web_new_finish(const std::string& result) {
     if (client) {
       name_internet = std::to_string(*client);
       // Every stored day, those before the sign-up included, now belongs to the account.
-      SQLite::Statement update(usage_db_->sqlite(),
-                               "UPDATE tbl_pattern SET client = ? WHERE client <> ?");
-      update.bind(1, *client);
-      update.bind(2, *client);
-      update.exec();
+      usage_db_->assign_all_days_to_client(*client);
     } else {
       name_internet = "0";
     }

@@ -1,8 +1,6 @@
 // clsLumora: the hourly upload of the stored days to the online-reporting service. The tick
 // prepares the days and starts the first send; each later tick takes the answer that has
 // come, marks its day and starts the next, so the heartbeat never waits for the network.
-#include <SQLiteCpp/SQLiteCpp.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -36,74 +34,13 @@ constexpr long long kUploadQuietSeconds = 300;
 // The client number whose uploads run every odd minute instead of once an hour.
 constexpr double kEveryOddMinuteClient = 73;
 
-struct CalendarDay {
-  long long year = 0;
-  long long month = 0;
-  long long day = 0;
-  auto operator<=>(const CalendarDay&) const = default;
-};
-
-// One row of tbl_pattern as the two passes read it.
-struct PatternRow {
-  std::int64_t auto_id = 0;
-  std::int64_t client = 0;
-  std::string machine;
-  std::string user;
-  CalendarDay date;
-  std::string pattern;
-  std::int64_t usage_limit = 0;
-  std::int64_t usage_first = 0;
-  std::int64_t usage_last = 0;
-  std::int64_t usage_total = 0;
-  std::int64_t logon_total = 0;
-};
-
-constexpr const char* kRowColumns =
-    "SELECT AutoID, client, machine, \"user\", dYear, dMonth, dDay, pattern, usageLimit, "
-    "usageFirst, usageLast, usageTotal, logonTotal FROM tbl_pattern ";
-
-std::string column_text(const SQLite::Column& column) {
-  return column.isNull() ? std::string() : column.getString();
-}
-
-// All selected rows are read before any is written back: the writes change the very
-// columns the selection's index is ordered by.
-std::vector<PatternRow> read_rows(SQLite::Statement& query) {
-  std::vector<PatternRow> rows;
-  while (query.executeStep()) {
-    PatternRow row;
-    row.auto_id = query.getColumn(0).getInt64();
-    row.client = query.getColumn(1).getInt64();
-    row.machine = column_text(query.getColumn(2));
-    row.user = column_text(query.getColumn(3));
-    row.date = {query.getColumn(4).getInt64(), query.getColumn(5).getInt64(),
-                query.getColumn(6).getInt64()};
-    row.pattern = column_text(query.getColumn(7));
-    row.usage_limit = query.getColumn(8).getInt64();
-    row.usage_first = query.getColumn(9).getInt64();
-    row.usage_last = query.getColumn(10).getInt64();
-    row.usage_total = query.getColumn(11).getInt64();
-    row.logon_total = query.getColumn(12).getInt64();
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
-
-void bind_user_and_today(SQLite::Statement& query, const std::string& user,
-                         const CalendarDay& today) {
-  query.bind(1, user);
-  query.bind(2, static_cast<std::int64_t>(today.year));
-  query.bind(3, static_cast<std::int64_t>(today.month));
-  query.bind(4, static_cast<std::int64_t>(today.day));
-}
-
 std::int16_t to_minute_count(std::int64_t value) {
   return static_cast<std::int16_t>(std::clamp<std::int64_t>(
       value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
 // The row's date in the short date form of the user's locale (strftime "%x").
-std::string short_date_text(const CalendarDay& date) {
+std::string short_date_text(const UsageDate& date) {
   std::tm tm{};
   tm.tm_year = static_cast<int>(date.year - 1900);
   tm.tm_mon = static_cast<int>(date.month - 1);
@@ -114,7 +51,7 @@ std::string short_date_text(const CalendarDay& date) {
 }
 
 // "5-Feb-2011".
-std::string record_date_text(const CalendarDay& date) {
+std::string record_date_text(const UsageDate& date) {
   const auto month = static_cast<std::int16_t>(std::clamp<long long>(date.month, 0, 13));
   return std::to_string(date.day) + "-" + clsFunctions::f_monthname(month) + "-" +
          std::to_string(date.year);
@@ -159,42 +96,22 @@ void clsLumora::web_upload() {
   auto run = std::make_unique<WebUploadRun>();
   try {
     if (!usage_db_ || !usage_db_->is_open()) return;
-    SQLite::Database& db = usage_db_->sqlite();
     const LocalTime now_time = services_.clock.now();
-    const CalendarDay today{now_time.year, now_time.month, now_time.day};
+    const UsageDate today{now_time.year, now_time.month, now_time.day};
 
     // Preparation: the totals of every open day and of today; past days are closed.
-    SQLite::Statement prepare_query(
-        db,
-        std::string(kRowColumns) +
-            "WHERE \"user\" = ? AND (processed = 0 OR (dYear = ? AND dMonth = ? AND dDay = ?))");
-    bind_user_and_today(prepare_query, name_logon, today);
-    for (const PatternRow& row : read_rows(prepare_query)) {
+    for (const UsageDayRow& row : usage_db_->days_to_prepare(name_logon, today)) {
       const PatternTotals totals = pattern_totals(row.pattern);
       const bool past = row.date < today;
-      SQLite::Statement update(db,
-                               "UPDATE tbl_pattern SET usageFirst = ?, usageLast = ?, "
-                               "usageTotal = ?, logonTotal = ?, "
-                               "processed = CASE WHEN ? THEN ? ELSE processed END "
-                               "WHERE AutoID = ?");
-      update.bind(1, totals.usage_first);
-      update.bind(2, totals.usage_last);
-      update.bind(3, totals.usage_total);
-      update.bind(4, totals.logon_total);
-      update.bind(5, past ? 1 : 0);
-      update.bind(6, kFlagTrue);
-      update.bind(7, row.auto_id);
-      update.exec();
+      usage_db_->store_day_totals(
+          row.auto_id,
+          {totals.usage_first, totals.usage_last, totals.usage_total, totals.logon_total},
+          past ? std::optional<std::int64_t>(kFlagTrue) : std::nullopt);
       log("Web Prepare :: " + short_date_text(row.date));
     }
 
     // Sending: every closed day not yet accepted, and today's row every time.
-    SQLite::Statement send_query(db,
-                                 std::string(kRowColumns) +
-                                     "WHERE \"user\" = ? AND ((processed <> 0 AND uploaded = 0) OR "
-                                     "(dYear = ? AND dMonth = ? AND dDay = ?))");
-    bind_user_and_today(send_query, name_logon, today);
-    for (const PatternRow& row : read_rows(send_query)) {
+    for (const UsageDayRow& row : usage_db_->days_to_send(name_logon, today)) {
       UploadDay day;
       day.auto_id = row.auto_id;
       day.past = row.date < today;
@@ -246,10 +163,7 @@ bool clsLumora::web_upload_take_answer() {
   log("Web Upload :: for " + day.date_text + " was " + (accepted ? "True" : "False"));
   if (day.past) {
     if (!usage_db_ || !usage_db_->is_open()) throw std::runtime_error("the usage database is closed");
-    SQLite::Statement mark(usage_db_->sqlite(), "UPDATE tbl_pattern SET uploaded = ? WHERE AutoID = ?");
-    mark.bind(1, as_flag(accepted));
-    mark.bind(2, day.auto_id);
-    mark.exec();
+    usage_db_->mark_day_uploaded(day.auto_id, as_flag(accepted));
   }
   return true;
 }

@@ -277,4 +277,96 @@ void UsageDatabase::update_day(std::int64_t auto_id, const std::string& pattern,
   update.exec();
 }
 
+namespace {
+
+constexpr const char* kRowColumns =
+    "SELECT AutoID, client, machine, \"user\", dYear, dMonth, dDay, pattern, usageLimit, "
+    "usageFirst, usageLast, usageTotal, logonTotal FROM tbl_pattern ";
+
+std::string column_text(const SQLite::Column& column) {
+  return column.isNull() ? std::string() : column.getString();
+}
+
+std::vector<UsageDayRow> read_rows(SQLite::Statement& query) {
+  std::vector<UsageDayRow> rows;
+  while (query.executeStep()) {
+    UsageDayRow row;
+    row.auto_id = query.getColumn(0).getInt64();
+    row.client = query.getColumn(1).getInt64();
+    row.machine = column_text(query.getColumn(2));
+    row.user = column_text(query.getColumn(3));
+    row.date = {query.getColumn(4).getInt64(), query.getColumn(5).getInt64(),
+                query.getColumn(6).getInt64()};
+    row.pattern = column_text(query.getColumn(7));
+    row.usage_limit = query.getColumn(8).getInt64();
+    row.usage_first = query.getColumn(9).getInt64();
+    row.usage_last = query.getColumn(10).getInt64();
+    row.usage_total = query.getColumn(11).getInt64();
+    row.logon_total = query.getColumn(12).getInt64();
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+void bind_user_and_today(SQLite::Statement& query, const std::string& user,
+                         const UsageDate& today) {
+  query.bind(1, user);
+  query.bind(2, today.year);
+  query.bind(3, today.month);
+  query.bind(4, today.day);
+}
+
+}  // namespace
+
+std::vector<UsageDayRow> UsageDatabase::days_to_prepare(const std::string& user,
+                                                        const UsageDate& today) {
+  SQLite::Statement query(
+      sqlite(),
+      std::string(kRowColumns) +
+          "WHERE \"user\" = ? AND (processed = 0 OR (dYear = ? AND dMonth = ? AND dDay = ?))");
+  bind_user_and_today(query, user, today);
+  return read_rows(query);
+}
+
+void UsageDatabase::store_day_totals(std::int64_t auto_id, const UsageDayTotals& totals,
+                                     std::optional<std::int64_t> closed_flag) {
+  SQLite::Statement update(sqlite(),
+                           "UPDATE tbl_pattern SET usageFirst = ?, usageLast = ?, "
+                           "usageTotal = ?, logonTotal = ?, "
+                           "processed = CASE WHEN ? THEN ? ELSE processed END "
+                           "WHERE AutoID = ?");
+  update.bind(1, totals.usage_first);
+  update.bind(2, totals.usage_last);
+  update.bind(3, totals.usage_total);
+  update.bind(4, totals.logon_total);
+  update.bind(5, closed_flag ? 1 : 0);
+  update.bind(6, closed_flag.value_or(0));
+  update.bind(7, auto_id);
+  update.exec();
+}
+
+std::vector<UsageDayRow> UsageDatabase::days_to_send(const std::string& user,
+                                                     const UsageDate& today) {
+  SQLite::Statement query(sqlite(),
+                          std::string(kRowColumns) +
+                              "WHERE \"user\" = ? AND ((processed <> 0 AND uploaded = 0) OR "
+                              "(dYear = ? AND dMonth = ? AND dDay = ?))");
+  bind_user_and_today(query, user, today);
+  return read_rows(query);
+}
+
+void UsageDatabase::mark_day_uploaded(std::int64_t auto_id, std::int64_t uploaded_flag) {
+  SQLite::Statement mark(sqlite(), "UPDATE tbl_pattern SET uploaded = ? WHERE AutoID = ?");
+  mark.bind(1, uploaded_flag);
+  mark.bind(2, auto_id);
+  mark.exec();
+}
+
+void UsageDatabase::assign_all_days_to_client(std::int64_t client) {
+  SQLite::Statement update(sqlite(), "UPDATE tbl_pattern SET client = ? WHERE client <> ?");
+  update.bind(1, client);
+  update.bind(2, client);
+  update.exec();
+}
+
 }  // namespace lumora

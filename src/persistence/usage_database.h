@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace SQLite {
 class Database;
@@ -33,6 +35,37 @@ struct UsageDayKey {
   int year = 0;
   int month = 0;  // 1..12
   int day = 0;    // 1..31
+};
+
+// A calendar day of tbl_pattern's dYear, dMonth and dDay.
+struct UsageDate {
+  std::int64_t year = 0;
+  std::int64_t month = 0;
+  std::int64_t day = 0;
+  auto operator<=>(const UsageDate&) const = default;
+};
+
+// One row of tbl_pattern as the upload reads it.
+struct UsageDayRow {
+  std::int64_t auto_id = 0;
+  std::int64_t client = 0;
+  std::string machine;
+  std::string user;
+  UsageDate date;
+  std::string pattern;
+  std::int64_t usage_limit = 0;
+  std::int64_t usage_first = 0;
+  std::int64_t usage_last = 0;
+  std::int64_t usage_total = 0;
+  std::int64_t logon_total = 0;
+};
+
+// The totals the upload works out from a day's pattern and stores in its row.
+struct UsageDayTotals {
+  std::int64_t usage_first = 0;
+  std::int64_t usage_last = 0;
+  std::int64_t usage_total = 0;
+  std::int64_t logon_total = 0;
 };
 
 inline constexpr std::string_view kLiveDatabaseName = "lme.lml";
@@ -82,11 +115,24 @@ class UsageDatabase {
   // The pattern stored in the row with that AutoID (empty when there is none).
   std::string day_pattern(std::int64_t auto_id);
 
-  // The open SQLite connection, for the upload and the sign-up; throws DatabaseError when
-  // not open.
-  SQLite::Database& sqlite();
+  // The upload's rows of the user (every open day and today's), read in full before any is
+  // written back: the writes change the very columns the selection's index is ordered by.
+  std::vector<UsageDayRow> days_to_prepare(const std::string& user, const UsageDate& today);
+  // Stores the totals in the row with that AutoID; a closed_flag also sets its processed.
+  void store_day_totals(std::int64_t auto_id, const UsageDayTotals& totals,
+                        std::optional<std::int64_t> closed_flag);
+  // The user's closed days not yet accepted, and today's row every time.
+  std::vector<UsageDayRow> days_to_send(const std::string& user, const UsageDate& today);
+  // Stores whether the service accepted the day of that AutoID.
+  void mark_day_uploaded(std::int64_t auto_id, std::int64_t uploaded_flag);
+  // Gives every stored day that belongs to another client number to this one.
+  void assign_all_days_to_client(std::int64_t client);
 
  private:
+  // The open SQLite connection; throws DatabaseError when not open.
+  SQLite::Database& sqlite();
+  friend struct UsageDatabaseTestAccess;
+
   std::unique_ptr<SQLite::Database> db_;
   std::string connection_text_;
   std::filesystem::path file_;

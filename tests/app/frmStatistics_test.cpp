@@ -10,8 +10,6 @@
 #include <QToolBar>
 #include <QWindow>
 
-#include <SQLiteCpp/SQLiteCpp.h>
-
 #include <fstream>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "app_fixture.h"
 #include "lumora_version.h"
 #include "opener_standin.h"
+#include "usage_tables.h"
 
 namespace lumora::test {
 namespace {
@@ -44,21 +43,11 @@ void expect_locked(frmStatistics& f, bool locked) {
 }
 
 std::vector<std::string> debug_log_lines(const std::filesystem::path& database) {
-  SQLite::Database db(database.string(), SQLite::OPEN_READONLY);
-  SQLite::Statement query(db, "SELECT debug_data FROM tbl_debug ORDER BY rowid");
-  std::vector<std::string> lines;
-  while (query.executeStep()) lines.push_back(query.getColumn(0).getString());
-  return lines;
+  return test::debug_lines(database);
 }
 
 int day_rows(const std::filesystem::path& database, int year, int month, int day) {
-  SQLite::Database db(database.string(), SQLite::OPEN_READONLY);
-  SQLite::Statement query(db, "SELECT count(*) FROM tbl_pattern WHERE dYear = ? AND dMonth = ? AND dDay = ?");
-  query.bind(1, year);
-  query.bind(2, month);
-  query.bind(3, day);
-  query.executeStep();
-  return query.getColumn(0).getInt();
+  return static_cast<int>(stored_days_of(database, year, month, day).size());
 }
 
 int count_of(const std::vector<std::string>& lines, const std::string& line) {

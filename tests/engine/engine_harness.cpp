@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <SQLiteCpp/SQLiteCpp.h>
-
 #include "persistence/clsRegistry.h"
+#include "usage_tables.h"
 
 namespace lumora::test {
 
@@ -76,29 +75,15 @@ void run_until(EngineWorld& world, clsLumora& engine, const LocalTime& until,
 
 std::optional<std::string> stored_day_pattern(const fs::path& database, int year, int month,
                                               int day) {
-  SQLite::Database db(database.string(), SQLite::OPEN_READONLY);
-  SQLite::Statement query(db,
-                          "SELECT pattern FROM tbl_pattern WHERE dYear = ? AND dMonth = ? AND "
-                          "dDay = ?");
-  query.bind(1, year);
-  query.bind(2, month);
-  query.bind(3, day);
-  if (!query.executeStep()) return std::nullopt;
-  return query.getColumn(0).getString();
+  const std::vector<StoredDay> days = stored_days_of(database, year, month, day);
+  if (days.empty()) return std::nullopt;
+  return days.front().pattern;
 }
 
-int stored_day_rows(const fs::path& database) {
-  SQLite::Database db(database.string(), SQLite::OPEN_READONLY);
-  return db.execAndGet("SELECT COUNT(*) FROM tbl_pattern").getInt();
-}
+int stored_day_rows(const fs::path& database) { return static_cast<int>(stored_days(database).size()); }
 
 std::vector<std::string> debug_log_lines(const fs::path& database) {
-  SQLite::Database db(database.string(), SQLite::OPEN_READONLY);
-  std::vector<std::string> lines;
-  if (!db.tableExists("tbl_debug")) return lines;
-  SQLite::Statement query(db, "SELECT debug_data FROM tbl_debug ORDER BY AutoID");
-  while (query.executeStep()) lines.push_back(query.getColumn(0).getString());
-  return lines;
+  return test::debug_lines_if_any(database);
 }
 
 std::string registry_statistics(const std::string& value_name) {

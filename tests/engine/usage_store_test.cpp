@@ -12,6 +12,7 @@
 #include "persistence/clsRegistry.h"
 #include "persistence/usage_database.h"
 #include "store_test_engine.h"
+#include "usage_tables.h"
 
 namespace lumora {
 namespace {
@@ -20,43 +21,15 @@ namespace fs = std::filesystem;
 constexpr auto HKCU = HKEY_CURRENT_USER;
 const std::string kStats = "Statistics";
 
-// One row of tbl_pattern as the upload will read it.
-struct DayRow {
-  long long client;
-  std::string machine, user;
-  int year, month, day;
-  std::string pattern;
-  int usage_limit;
-  int untouched_sum;  // usageFirst + usageLast + usageTotal + logonTotal + processed + uploaded
-};
+using test::debug_lines;
+using test::has_debug_table;
+using test::stored_days;
+using test::StoredDay;
 
-std::vector<DayRow> day_rows(const fs::path& file) {
-  SQLite::Database db(file, SQLite::OPEN_READONLY);
-  SQLite::Statement q(db,
-                      "SELECT client, machine, \"user\", dYear, dMonth, dDay, pattern, usageLimit, "
-                      "usageFirst + usageLast + usageTotal + logonTotal + processed + uploaded "
-                      "FROM tbl_pattern ORDER BY AutoID");
-  std::vector<DayRow> rows;
-  while (q.executeStep()) {
-    rows.push_back({q.getColumn(0).getInt64(), q.getColumn(1).getString(),
-                    q.getColumn(2).getString(), q.getColumn(3).getInt(), q.getColumn(4).getInt(),
-                    q.getColumn(5).getInt(), q.getColumn(6).getString(), q.getColumn(7).getInt(),
-                    q.getColumn(8).getInt()});
-  }
-  return rows;
-}
-
-std::vector<std::string> debug_lines(const fs::path& file) {
-  SQLite::Database db(file, SQLite::OPEN_READONLY);
-  SQLite::Statement q(db, "SELECT debug_data FROM tbl_debug ORDER BY AutoID");
-  std::vector<std::string> lines;
-  while (q.executeStep()) lines.push_back(q.getColumn(0).getString());
-  return lines;
-}
-
-bool has_debug_table(const fs::path& file) {
-  SQLite::Database db(file, SQLite::OPEN_READONLY);
-  return db.tableExists("tbl_debug");
+// The columns only the upload writes: none of them is touched by the stores.
+std::int64_t untouched_sum(const StoredDay& row) {
+  return row.usage_first + row.usage_last + row.usage_total + row.logon_total + row.processed +
+         row.uploaded;
 }
 
 std::string bytes_of(const fs::path& file) {
@@ -87,7 +60,7 @@ TEST_F(UsageStore, FirstStartIsTodayWithNoData) {
   clsLumora& e = make_engine();
   EXPECT_EQ(e.usage_get_pattern(), std::string(1440, 'X'));
   drop_engine();
-  const auto rows = day_rows(live_database());
+  const auto rows = stored_days(live_database());
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].year, 2011);
   EXPECT_EQ(rows[0].month, 2);
@@ -113,7 +86,7 @@ TEST_F(UsageStore, SecondFiftyNineSavesThePatternAndARestartRestoresIt) {
   clsLumora& restarted = make_engine();  // the first engine's shutdown saved 10:21 in the row
   EXPECT_EQ(restarted.usage_get_pattern(), saved);
   drop_engine();
-  const auto rows = day_rows(live_database());
+  const auto rows = stored_days(live_database());
   ASSERT_EQ(rows.size(), 1u);  // both engines saved into the same day's row
   EXPECT_EQ(rows[0].day, 5);
   EXPECT_EQ(rows[0].pattern, at_shutdown);  // the restart's older copy did not erase 10:21
@@ -128,7 +101,7 @@ TEST_F(UsageStore, YesterdaysPatternBelongsToYesterdayAndTheFirstTickStartsToday
     // Restored as stored, with its own day, so the shutdown save files it under that day.
     EXPECT_EQ(e.usage_get_pattern(), yesterday);
     drop_engine();
-    const auto rows = day_rows(live_database());
+    const auto rows = stored_days(live_database());
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].day, 4);
     EXPECT_EQ(rows[0].pattern, yesterday);
@@ -141,7 +114,7 @@ TEST_F(UsageStore, YesterdaysPatternBelongsToYesterdayAndTheFirstTickStartsToday
   EXPECT_EQ(today[100], 'X');
   EXPECT_EQ(today[900], 'X');
   drop_engine();
-  const auto rows = day_rows(live_database());
+  const auto rows = stored_days(live_database());
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].pattern, yesterday);
   EXPECT_EQ(rows[1].day, 5);
@@ -159,7 +132,7 @@ TEST_F(UsageStore, ANightOfSuspendKeepsTheEveningInYesterdaysRow) {
   clock_.set({2011, 2, 6, 8, 0, 0});  // resumed the next morning
   e.settings_tick(kFlagFalse);
   EXPECT_EQ(e.usage_get_pattern()[18 * 60 + 30], 'X');
-  const auto rows = day_rows(live_database());
+  const auto rows = stored_days(live_database());
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].day, 5);
   EXPECT_EQ(rows[0].pattern, evening);
@@ -170,7 +143,7 @@ TEST_F(UsageStore, ARestoreThatLostMinutesNeverErasesThemFromTheRow) {
   e.settings_load();
   tick_to_end_of_minute(e, 10, 59, 0, true);  // saved into the day's row
   drop_engine();
-  const std::string stored = day_rows(live_database())[0].pattern;
+  const std::string stored = stored_days(live_database())[0].pattern;
   ASSERT_EQ(stored[659], 'A');
 
   // The registry copy of the day became unreadable: the restart begins with no data.
@@ -182,7 +155,7 @@ TEST_F(UsageStore, ARestoreThatLostMinutesNeverErasesThemFromTheRow) {
   restarted.settings_load();
   tick_to_end_of_minute(restarted, 11, 5, 0, false);
   drop_engine();
-  const std::string after = day_rows(live_database())[0].pattern;
+  const std::string after = stored_days(live_database())[0].pattern;
   EXPECT_EQ(after[659], 'A');
   EXPECT_EQ(after[665], 'L');
 }
@@ -210,7 +183,7 @@ TEST_F(UsageStore, UnreadableRegistryDataIsTodayWithThePatternUntouched) {
         c.pattern.size() == 1440 && c.pattern[0] == 'A' ? c.pattern : std::string(1440, 'X');
     EXPECT_EQ(e.usage_get_pattern(), expected);
     drop_engine();
-    const auto rows = day_rows(live_database());
+    const auto rows = stored_days(live_database());
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].day, 5);
   }
@@ -222,7 +195,7 @@ TEST_F(UsageStore, HourlySaveKeepsOneRowPerComputerUserAndDay) {
   e.name_machine = "desk";
   e.name_logon = "clerk";
   tick_to_end_of_minute(e, 10, 59, 50, true);
-  auto rows = day_rows(live_database());
+  auto rows = stored_days(live_database());
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].client, 0);
   EXPECT_EQ(rows[0].machine, "desk");
@@ -233,13 +206,13 @@ TEST_F(UsageStore, HourlySaveKeepsOneRowPerComputerUserAndDay) {
   EXPECT_EQ(rows[0].pattern, e.usage_get_pattern());
   EXPECT_EQ(rows[0].pattern[659], 'A');
   EXPECT_EQ(rows[0].usage_limit, 240);
-  EXPECT_EQ(rows[0].untouched_sum, 0);
+  EXPECT_EQ(untouched_sum(rows[0]), 0);
 
   // The next hour updates the same row; the client number is the one of its creation.
   e.usage_threshold = 200;
   e.name_internet = "130";
   tick_to_end_of_minute(e, 11, 59, 58, true);
-  rows = day_rows(live_database());
+  rows = stored_days(live_database());
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].pattern[719], 'A');
   EXPECT_EQ(rows[0].usage_limit, 200);
@@ -250,7 +223,7 @@ TEST_F(UsageStore, HourlySaveKeepsOneRowPerComputerUserAndDay) {
   tick_to_end_of_minute(e, 12, 59, 59, false);
   e.name_machine = "laptop";
   tick_to_end_of_minute(e, 13, 59, 59, false);
-  rows = day_rows(live_database());
+  rows = stored_days(live_database());
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1].user, "boss");
   EXPECT_EQ(rows[1].client, 130);
@@ -262,7 +235,7 @@ TEST_F(UsageStore, ClientNumberThatIsNotANumberStoresTheDayWithClientZero) {
   e.settings_load();
   e.name_internet = "abc";
   drop_engine();
-  const auto rows = day_rows(live_database());
+  const auto rows = stored_days(live_database());
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].client, 0);
   EXPECT_EQ(rows[0].day, 5);
@@ -276,7 +249,7 @@ TEST_F(UsageStore, NamesWithQuotesAreStoredAndFoundIntact) {
     e.name_logon = "d\"ann' OR '1'='1";
     drop_engine();
   }
-  const auto rows = day_rows(live_database());
+  const auto rows = stored_days(live_database());
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].machine, "o'brien's pc");
   EXPECT_EQ(rows[0].user, "d\"ann' OR '1'='1");
@@ -304,7 +277,7 @@ TEST_F(UsageStore, CreationCopiesTheTemplateOnlyOverAMissingOrEmptyFile) {
   clsLumora& second = make_engine();
   EXPECT_EQ(second.application_first, kFlagFalse);
   drop_engine();
-  EXPECT_EQ(day_rows(live_database()).size(), 1u);  // the first start's row survived
+  EXPECT_EQ(stored_days(live_database()).size(), 1u);  // the first start's row survived
 
   { std::ofstream(live_database(), std::ios::trunc); }
   clsLumora& third = make_engine();

@@ -10,6 +10,7 @@
 
 #include "persistence/usage_database.h"
 #include "store_files.h"
+#include "usage_tables.h"
 
 namespace lumora {
 namespace {
@@ -27,13 +28,7 @@ class LogWriter : public ::testing::Test {
 
   fs::path live() const { return folder_ / "lme.lml"; }
 
-  std::vector<std::string> lines() const {
-    SQLite::Database db(live(), SQLite::OPEN_READONLY);
-    SQLite::Statement q(db, "SELECT debug_data FROM tbl_debug ORDER BY AutoID");
-    std::vector<std::string> out;
-    while (q.executeStep()) out.push_back(q.getColumn(0).getString());
-    return out;
-  }
+  std::vector<std::string> lines() const { return test::debug_lines(live()); }
 
   fs::path folder_;
   std::string connection_;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "store_files.h"
+#include "usage_tables.h"
 
 namespace lumora {
 namespace {
@@ -171,7 +172,7 @@ TEST_F(UsageDatabaseRows, NewRowHasTheKeyTheClientAndDefaultsElsewhere) {
   const auto id = db_.find_day(key);
   ASSERT_TRUE(id);
 
-  SQLite::Statement row(db_.sqlite(),
+  SQLite::Statement row(UsageDatabaseTestAccess::sqlite(db_),
                         "SELECT client, machine, \"user\", dYear, dMonth, dDay, pattern, "
                         "usageLimit, usageFirst, usageLast, usageTotal, logonTotal, processed, "
                         "uploaded FROM tbl_pattern WHERE AutoID = ?");
@@ -198,7 +199,7 @@ TEST_F(UsageDatabaseRows, UpdateStoresPatternAndLimitOfThatRowOnly) {
   const std::string pattern = std::string(600, 'X') + std::string(840, 'A');
   db_.update_day(*db_.find_day(first), pattern, 240);
 
-  SQLite::Statement rows(db_.sqlite(),
+  SQLite::Statement rows(UsageDatabaseTestAccess::sqlite(db_),
                          "SELECT dDay, pattern, usageLimit FROM tbl_pattern ORDER BY dDay");
   ASSERT_TRUE(rows.executeStep());
   EXPECT_EQ(rows.getColumn(1).getString(), pattern);
@@ -216,7 +217,7 @@ TEST_F(UsageDatabaseRows, NamesWithQuotesAreKeysLikeAnyOther) {
   db_.insert_day(plain, 0);
   EXPECT_NE(*db_.find_day(tricky), *db_.find_day(plain));
 
-  SQLite::Statement names(db_.sqlite(), "SELECT \"user\" FROM tbl_pattern ORDER BY AutoID");
+  SQLite::Statement names(UsageDatabaseTestAccess::sqlite(db_), "SELECT \"user\" FROM tbl_pattern ORDER BY AutoID");
   ASSERT_TRUE(names.executeStep());
   EXPECT_EQ(names.getColumn(0).getString(), tricky.user);
 }
@@ -232,7 +233,7 @@ TEST_F(UsageDatabaseRows, TemplateKeepsOneRowPerComputerUserAndDay) {
 }
 
 TEST_F(UsageDatabaseRows, DatabaseWithoutThePatternTableFailsEachRowOperation) {
-  db_.sqlite().exec("DROP TABLE tbl_pattern");
+  UsageDatabaseTestAccess::sqlite(db_).exec("DROP TABLE tbl_pattern");
   EXPECT_THROW(db_.find_day({"desk", "clerk", 2011, 2, 5}), SQLite::Exception);
   EXPECT_THROW(db_.insert_day({"desk", "clerk", 2011, 2, 5}, 0), SQLite::Exception);
 }

@@ -16,6 +16,7 @@
 #include "csv_records.h"
 #include "store_files.h"
 #include "usage_year.h"
+#include "usage_tables.h"
 
 namespace lumora {
 namespace {
@@ -211,7 +212,7 @@ TEST_F(UsageHistoryTest, ReadingNeitherWaitsForTheEnginesSavesNorHoldsThemUp) {
 
   // A save in the middle of its transaction does not stop a read either; the read sees what
   // was committed before.
-  SQLite::Transaction pending(engine.sqlite());
+  SQLite::Transaction pending(UsageDatabaseTestAccess::sqlite(engine));
   engine.update_day(*engine.find_day(today), std::string(1440, 'L'), 1);
   const auto days = reader.days_of(year_.machine, year_.user, year_.today, year_.today);
   ASSERT_EQ(days.size(), 1u);

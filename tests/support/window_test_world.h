@@ -5,8 +5,6 @@
 // simulated clock and keyboard. Header-only, so only the window tests that include it
 // link the engine.
 
-#include <SQLiteCpp/SQLiteCpp.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +12,7 @@
 
 #include "engine/clsLumora.h"
 #include "engine_folder.h"
+#include "usage_tables.h"
 
 namespace lumora::test {
 
@@ -33,14 +32,7 @@ class WindowTestWorld {
   }
 
   // Every line the debug log stored, oldest first.
-  std::vector<std::string> debug_lines() const {
-    SQLite::Database db(folder.live_database().string(), SQLite::OPEN_READONLY);
-    std::vector<std::string> lines;
-    if (!db.tableExists("tbl_debug")) return lines;
-    SQLite::Statement query(db, "SELECT debug_data FROM tbl_debug ORDER BY AutoID");
-    while (query.executeStep()) lines.push_back(query.getColumn(0).getString());
-    return lines;
-  }
+  std::vector<std::string> debug_lines() const { return debug_lines_if_any(folder.live_database()); }
 
   EngineFolder folder{"window-world"};
   const std::filesystem::path root = folder.root();
