@@ -191,6 +191,22 @@ class clsLumora {
   std::int32_t break1_space_value() const { return break1_space_value_; }
   void break1_space_value(std::int32_t value) { break1_space_value_ = value; }
 
+  // Whether a planned break that falls due while a full-screen program has the focus or
+  // do-not-disturb is on waits until that ends (true by default).
+  std::int16_t break_hold_quiet() const { return break_hold_quiet_; }
+  void break_hold_quiet(std::int16_t value) { break_hold_quiet_ = value; }
+
+  // --- quiet time and held breaks ---
+  // Lumora's own quiet time: planned breaks wait for `seconds` from now, then it ends by
+  // itself (quietEnded). Independent of break_hold_quiet: the user asked for it.
+  void quiet_for(long seconds);
+  // Ends Lumora's own quiet time at once; a waiting break is looked at by the next tick.
+  void quiet_end();
+  // The serial date at which Lumora's own quiet time ends; 0 when it is not quiet.
+  double quiet_until() const { return quiet_until_; }
+  // The type of the planned break waiting for the quiet to end; kNoBreak when none.
+  std::int16_t held_break_type() const { return held_ ? held_->type : kNoBreak; }
+
   // --- recalculation and the break table ---
   // Recomputes the derived values and rebuilds today's break table. Called after the
   // settings are loaded or saved and at each day change.
@@ -284,6 +300,29 @@ class clsLumora {
   void tick_current_minute(std::int16_t due);
   // Seconds since the previous tick that had no tick of their own.
   long long tick_measure_gap();
+  // Raises breakDue for a break of `type` (1 or 2); manual is a flag.
+  void raise_break(std::int16_t type, std::int16_t manual);
+  // Records that the rest already taken counts as the break of `type`.
+  void record_break_check(std::int16_t type);
+
+  // --- held breaks (held_break.cpp) ---
+  // Why breaks are held now (own quiet time first, then the quiet source when
+  // break_hold_quiet is on); empty when they are not. Ends an expired own quiet time.
+  std::string quiet_reason();
+  void tick_own_quiet_end();
+  // A planned break of the current minute met a held one: false when the new break is
+  // covered by the held one and goes no further.
+  bool planned_break_meets_held(std::int16_t type);
+  // Holds a planned break that is shown now when it is quiet; true when held.
+  bool hold_if_quiet(std::int16_t type);
+  // Once a tick: a held break is shown, or let pass when the rest made it unnecessary, once
+  // the quiet has ended; a Rest Break is shown at the hold limit in any case.
+  void tick_held_break();
+  void drop_held_break(const std::string& why);
+  // The keyboard-rest rule of usage_due for a break of `type`: whether it is still needed.
+  bool break_needed(std::int16_t type) const;
+  // Seconds since the last break that counts for a break of `type` (usage_due's period).
+  double break_period(std::int16_t type) const;
   // Whole seconds from a serial date to now (second boundaries crossed).
   long long seconds_since(double serial) const;
   double now() const { return services_.clock.now_serial(); }
@@ -353,6 +392,16 @@ class clsLumora {
   std::int32_t break1_space_seconds_ = 0;
   std::int32_t break1_mark_seconds_ = 0;
   std::int32_t break2_mark_seconds_ = 0;
+  std::int16_t break_hold_quiet_ = kFlagTrue;
+
+  // A planned break waiting for the quiet to end.
+  struct HeldBreak {
+    std::int16_t type;
+    double since;  // serial date it fell due
+  };
+  std::optional<HeldBreak> held_;
+  double held_checked_ = 0;  // serial date the quiet was last asked about
+  double quiet_until_ = 0;
 
   // Keyboard history. Only the active seconds are kept, as tick numbers (the n-th
   // recorded second is tick n); every other second of the last two hours was idle.

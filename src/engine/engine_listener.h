@@ -24,6 +24,9 @@ class EngineListener {
     (void)breakManual;
   }
 
+  // Lumora's own quiet time (quiet_for) has ended by itself.
+  virtual void quietEnded() {}
+
   // The day has changed; the pattern and the break table have been cleared and rebuilt.
   virtual void newDay() {}
 

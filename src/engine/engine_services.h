@@ -7,6 +7,7 @@
 #include "platform/connectivity.h"
 #include "platform/identity.h"
 #include "platform/key_state.h"
+#include "platform/quiet_source.h"
 #include "platform/shell.h"
 #include "platform/window_services.h"
 
@@ -30,6 +31,9 @@ struct EngineServices {
   // How the web service is reached; null for the transfer helper beside the running
   // program, with the default limits.
   HttpTransport* http = nullptr;
+  // Full-screen programs and do-not-disturb; null for none (breaks are then never held
+  // except by Lumora's own quiet time).
+  QuietSource* quiet = nullptr;
 };
 
 }  // namespace lumora

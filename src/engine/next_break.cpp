@@ -69,6 +69,26 @@ std::int32_t clsLumora::next_break_duration() const {
   return r < 0 ? 0 : break_length(break_schedule_[r][kColType]);
 }
 
+double clsLumora::break_period(std::int16_t type) const {
+  if (type == kMicroPause) {
+    // A Rest Break counts as a Micro Pause.
+    const long long a = seconds_since(stats_last_micropauseend);
+    const long long b = seconds_since(stats_last_restbreakend);
+    return static_cast<double>(a < b ? a : b);
+  }
+  // A Micro Pause does not count for a Rest Break (nor for the end of the day).
+  const auto period = static_cast<double>(seconds_since(stats_last_restbreakend));
+  if (break2_type_ == kFixedRestBreaks && period > kFixedRestBreakLookBack) return kFixedRestBreakLookBack;
+  return period;
+}
+
+bool clsLumora::break_needed(std::int16_t type) const {
+  double period = break_period(type);
+  const double longest = usage_get_continuous(period, 1);
+  const double length = break_length(type);
+  return longest < (length >= kMinimumThresholdSeconds ? length : kMinimumThresholdSeconds);
+}
+
 std::int16_t clsLumora::usage_due() {
   // One walk serves the three next-break answers; nothing changes the table in between.
   const int row = next_open_row();
@@ -76,19 +96,8 @@ std::int16_t clsLumora::usage_due() {
   stats_next_breaktype = type;
   stats_next_breakdue = static_cast<std::int16_t>(row < 0 ? 0 : row);
 
-  if (stats_next_breaktype == kMicroPause) {
-    stats_next_breaktypeenglish = "Micro Pause";
-    // A Rest Break counts as a Micro Pause.
-    const long long a = seconds_since(stats_last_micropauseend);
-    const long long b = seconds_since(stats_last_restbreakend);
-    stats_secs_sincelastbreak = static_cast<double>(a < b ? a : b);
-  } else {
-    stats_next_breaktypeenglish = "Rest Break";
-    stats_secs_sincelastbreak = static_cast<double>(seconds_since(stats_last_restbreakend));
-    if (break2_type_ == kFixedRestBreaks && stats_secs_sincelastbreak > kFixedRestBreakLookBack) {
-      stats_secs_sincelastbreak = kFixedRestBreakLookBack;
-    }
-  }
+  stats_next_breaktypeenglish = stats_next_breaktype == kMicroPause ? "Micro Pause" : "Rest Break";
+  stats_secs_sincelastbreak = break_period(stats_next_breaktype);
 
   // A copy: the history limit applied to the period must not reach the stored value.
   double period = stats_secs_sincelastbreak;

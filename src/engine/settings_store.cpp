@@ -89,6 +89,9 @@ void assign_setting(clsLumora& engine, SettingTarget target, const SettingData& 
     case SettingTarget::breaks_enabled:
       engine.breaks_enabled(as_flag(data.flag));
       break;
+    case SettingTarget::break_hold_quiet:
+      engine.break_hold_quiet(as_flag(data.flag));
+      break;
     case SettingTarget::usage_threshold:
       engine.usage_threshold = static_cast<std::int16_t>(data.whole);
       break;
@@ -145,6 +148,8 @@ std::string stored_setting(const clsLumora& engine, SettingTarget target) {
       return engine.break2_schedule();
     case SettingTarget::breaks_enabled:
       return flag(engine.breaks_enabled());
+    case SettingTarget::break_hold_quiet:
+      return flag(engine.break_hold_quiet());
     case SettingTarget::usage_threshold:
       return whole_setting_text(engine.usage_threshold);
     case SettingTarget::name_internet:
@@ -187,19 +192,32 @@ void reset_oversized_lengths(clsLumora& engine) {
     reset_to_default(engine, SettingTarget::break2_mark_value, engine.break2_mark_value());
 }
 
-// The machine's hive may be one an administrator shares read-only: a value it does not hold
-// and that keeps its default (no account yet) is no change, so a refusal to write it is no
-// error.
-bool machine_value_is_default(clsRegistry& registry, const SettingValue& value, const std::string& text) {
-  if (text != value.default_text) return false;
+// Whether the hive holds no value of this name; false when it cannot be read (the caller's
+// own read or write then says what is wrong).
+bool value_is_absent(clsRegistry& registry, const SettingValue& value) {
   static const std::string kAbsent = "\x01" "absent";
   try {
     return registry.GetStringSetting(value.root, std::string(kRegistryApplication),
                                      std::string(kConfigurationSection), std::string(value.name),
                                      kAbsent) == kAbsent;
   } catch (const RegistryError&) {
-    return false;  // the save itself will say what is wrong
+    return false;
   }
+}
+
+// The machine's hive may be one an administrator shares read-only: a value it does not hold
+// and that keeps its default (no account yet) is no change, so a refusal to write it is no
+// error.
+bool machine_value_is_default(clsRegistry& registry, const SettingValue& value, const std::string& text) {
+  return text == value.default_text && value_is_absent(registry, value);
+}
+
+// A setting newer than the others is written with its default the first time, so the user
+// finds it in the hive beside them.
+void write_default_when_missing(clsRegistry& registry, const SettingValue& value, const std::string& stored) {
+  if (!value.written_when_missing || stored != value.default_text || !value_is_absent(registry, value)) return;
+  registry.SaveStringSetting(value.root, std::string(kRegistryApplication), std::string(kConfigurationSection),
+                             std::string(value.name), std::string(value.default_text));
 }
 
 }  // namespace
@@ -213,6 +231,7 @@ void clsLumora::settings_load() {
     // A registry failure is not caught: it ends the load here, as it reaches the caller.
     const std::string stored = registry.GetStringSettingOrDefault(
         value.root, application, section, std::string(value.name), std::string(value.default_text));
+    write_default_when_missing(registry, value, stored);
     try {
       assign_setting(*this, value.target, convert_setting(value, stored));
     } catch (const ConversionError&) {

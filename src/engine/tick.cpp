@@ -50,7 +50,13 @@ void clsLumora::settings_tick(std::int16_t keyboardUsage) {
   usage_record_unseen(tick_gap_seconds_);
   usage_record(keyboardUsage);
   const std::int16_t due = usage_due();
-  if (breaks_enabled_ != 0) tick_current_minute(due);
+  tick_own_quiet_end();
+  if (breaks_enabled_ != 0) {
+    tick_current_minute(due);
+    tick_held_break();
+  } else if (held_) {
+    drop_held_break("Analysis mode");
+  }
   if (LM_DEBUG != 0) schedule_debug(0);
 }
 
@@ -104,26 +110,36 @@ void clsLumora::tick_current_minute(std::int16_t due) {
   const std::int16_t type = row[kColType];
   const std::int16_t kind = row[kColKind];
   if (type != kMicroPause && type != kRestBreak) return;
-  const bool shown = (kind == 0 && due != 0) || kind == 1;
-  const bool micro = type == kMicroPause;
-  if (shown) {
-    log(micro ? "Raising break :: Micro Pause" : "Raising break :: Rest Break");
-    const std::int16_t manual = as_flag(kind > 0);
-    // The break window tells the longest rest, whether or not the main window was showing it.
-    build_rest_texts();
-    if (listener_) {
-      listener_->breakDue(type, micro ? break1_mark_seconds_ : break2_mark_seconds_,
-                          micro ? break1_message_ : break2_message_,
-                          micro ? break1_cancel : break2_cancel, manual);
-    }
+  const bool planned = kind == 0;
+  if (planned && !planned_break_meets_held(type)) return;
+  const bool shown = (planned && due != 0) || kind == 1;
+  if (!shown) {
+    record_break_check(type);
     return;
   }
+  // Breaks the user asked for are never held.
+  if (planned && hold_if_quiet(type)) return;
+  raise_break(type, as_flag(kind > 0));
+}
+
+void clsLumora::raise_break(std::int16_t type, std::int16_t manual) {
+  const bool micro = type == kMicroPause;
+  log(micro ? "Raising break :: Micro Pause" : "Raising break :: Rest Break");
+  // The break window tells the longest rest, whether or not the main window was showing it.
+  build_rest_texts();
+  if (!listener_) return;
+  listener_->breakDue(type, micro ? break1_mark_seconds_ : break2_mark_seconds_,
+                      micro ? break1_message_ : break2_message_, micro ? break1_cancel : break2_cancel,
+                      manual);
+}
+
+void clsLumora::record_break_check(std::int16_t type) {
   // Enough rest was taken: it counts as the break, and the next one measures from now.
   const double checked_at = now();
   const LocalTime t = from_serial_date(checked_at);
   const std::string at =
       clsFunctions::f_mins2hhmm(static_cast<std::int16_t>(t.hour * 60 + t.minute));
-  if (micro) {
+  if (type == kMicroPause) {
     stats_last_micropauseend = checked_at;
     stats_last_micropauseendenglish = "Last Micro Pause check was at " + at;
   } else {

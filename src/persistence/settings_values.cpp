@@ -18,7 +18,7 @@ using T = SettingTarget;
 constexpr std::uint32_t HKCU = HKEY_CURRENT_USER;
 constexpr std::uint32_t HKLM = HKEY_LOCAL_MACHINE;
 
-constexpr std::array<SettingValue, 21> kSettings{{
+constexpr std::array<SettingValue, 22> kSettings{{
     {"break1_space_value", HKCU, "20", K::whole32, T::break1_space_value, true},
     {"break1_mark_value", HKCU, "1", K::whole32, T::break1_mark_value, true},
     {"break1_mark_units", HKCU, "1", K::whole32, T::break1_mark_unit, true},
@@ -34,6 +34,7 @@ constexpr std::array<SettingValue, 21> kSettings{{
     {"break2_schedule", HKCU, "600,900", K::schedule, T::break2_schedule, true},
     {"breaks_enabled", HKCU, "True", K::flag, T::breaks_enabled, true},
     {"usage_threshold", HKCU, "240", K::whole16, T::usage_threshold, true},
+    {"break_hold_quiet", HKCU, "True", K::flag, T::break_hold_quiet, true, true},
     {"config_01", HKLM, "0", K::text, T::name_internet, true},
     {"web_01", HKLM, "", K::text, T::web_URL_register, false},
     {"web_02", HKLM, "", K::text, T::web_URL_upload, false},
@@ -44,7 +45,7 @@ constexpr std::array<SettingValue, 21> kSettings{{
 
 // The save's order differs from the load's only in leaving out the values it never writes.
 constexpr auto kSaved = [] {
-  std::array<SettingValue, 14> saved{};
+  std::array<SettingValue, 15> saved{};
   std::size_t n = 0;
   for (const auto& value : kSettings)
     if (value.saved) saved[n++] = value;

@@ -37,6 +37,7 @@ enum class SettingTarget {
   break2_type,
   break2_schedule,
   breaks_enabled,
+  break_hold_quiet,
   usage_threshold,
   name_internet,
   web_URL_register,
@@ -54,6 +55,7 @@ struct SettingValue {
   SettingKind kind;
   SettingTarget target;
   bool saved;  // written back by the save
+  bool written_when_missing = false;  // the load stores the default when there is no value
 };
 
 // Every setting, in the order the load reads them.

@@ -33,6 +33,7 @@ class RecordingListener final : public EngineListener {
                 const std::string& breakMessage, const std::int16_t& breakCancel,
                 const std::int16_t& breakManual) override;
   void newDay() override;
+  void quietEnded() override { ++quiet_ends; }
   void hide_balloon_tip() override { ++balloon_hides; }
   bool debug_schedule_visible() const override { return label_visible; }
   void show_debug_schedule(const std::string& text) override {
@@ -42,6 +43,7 @@ class RecordingListener final : public EngineListener {
 
   std::vector<RaisedBreak> breaks;
   int new_days = 0;
+  int quiet_ends = 0;
   int balloon_hides = 0;
   bool label_visible = true;
   std::string label;
@@ -61,7 +63,11 @@ class EngineWorld {
   explicit EngineWorld(LocalTime start = {2011, 2, 7, 9, 0, 0},
                        std::string command_line = "lumora");
 
-  EngineServices services() { return machine.services(clock, keys, app_folder, command_line); }
+  EngineServices services() {
+    EngineServices services = machine.services(clock, keys, app_folder, command_line);
+    services.quiet = quiet;
+    return services;
+  }
   // A new engine at the clock's time, with the recording listener attached.
   std::unique_ptr<clsLumora> make_engine();
 
@@ -69,6 +75,7 @@ class EngineWorld {
   const std::filesystem::path root = folder.root();
   const std::filesystem::path app_folder = folder.app_folder();
   std::string command_line;
+  QuietSource* quiet = nullptr;  // none unless a test gives one
   FakeClock clock;
   ScriptedKeySource keys;
   MachineServices machine;
