@@ -735,6 +735,10 @@ void frmStatistics::GUI_1minuteUpdate() {
 }
 
 std::string frmStatistics::tray_tool_tip(const clsLumora& engine) {
+  if (engine.quiet_until() != 0) {
+    const LocalTime ends = from_serial_date(engine.quiet_until());
+    return "Lumora: Quiet until " + clsFunctions::f_mins2hhmm(static_cast<std::int16_t>(ends.hour * 60 + ends.minute));
+  }
   if (engine.breaks_enabled() == 0 || engine.stats_next_breaktypeenglish.empty() ||
       engine.stats_next_breakdueenglish.empty()) {
     return "Lumora";
@@ -988,6 +992,26 @@ void frmStatistics::GUI_MicroPauseNow() {
 
 void frmStatistics::GUI_RestBreakNow() {
   guarded("Rest Break Now", [&] { oUser_->schedule_temporary(oUser_->oFunctions().f_now2mins(), kRestBreak); });
+}
+
+void frmStatistics::toggle_quiet() {
+  guarded("Quiet for 1 hour", [&] {
+    constexpr long kQuietSeconds = 3600;
+    if (oUser_->quiet_until() != 0) {
+      oUser_->quiet_end();
+    } else {
+      oUser_->quiet_for(kQuietSeconds);
+    }
+    show_quiet_in_tray();
+  });
+}
+
+void frmStatistics::quietEnded() { show_quiet_in_tray(); }
+
+void frmStatistics::show_quiet_in_tray() {
+  if (!frmMenu_) return;
+  frmMenu_->show_quiet(oUser_->quiet_until() != 0);
+  frmMenu_->ToolTip(tray_tool_tip(*oUser_));
 }
 
 void frmStatistics::hide_balloon_tip() {

@@ -247,7 +247,8 @@ class frmStatistics final : public QWidget,
   static std::string version_text(const std::string& program_file_name, int major, int minor,
                                   int revision);
   // The tray icon's tooltip: when the next break is ("Lumora: Micro Pause at 10:30"), or
-  // "Lumora" while there is no next break to name (Analysis mode, before the first tick).
+  // "Lumora" while there is no next break to name (Analysis mode, before the first tick);
+  // during Lumora's own quiet hour, when it ends ("Lumora: Quiet until 11:30").
   static std::string tray_tool_tip(const clsLumora& engine);
 
   // --- EngineListener ---
@@ -255,6 +256,7 @@ class frmStatistics final : public QWidget,
                 const std::string& breakMessage, const std::int16_t& breakCancel,
                 const std::int16_t& breakManual) override;
   void newDay() override { oUser_NewDay(); }
+  void quietEnded() override;
   void hide_balloon_tip() override;
   bool debug_schedule_visible() const override;
   void show_debug_schedule(const std::string& text) override;
@@ -265,6 +267,8 @@ class frmStatistics final : public QWidget,
   // --- TrayCommands ---
   void show_main_window() override;
   void toggle_mode() override;
+  // "Quiet for 1 hour": planned breaks wait for an hour, or no longer when it is unticked.
+  void toggle_quiet() override;
   // Runs request_shutdown once the menu's click is over (the shutdown destroys the menu).
   void quit_program() override;
   QIcon main_window_icon() const override { return windowIcon(); }
@@ -318,6 +322,8 @@ class frmStatistics final : public QWidget,
   // While there is no notification area: looks for one every few heartbeats and, once
   // found, puts the icon there and lets the window hide into it again.
   void look_for_late_tray();
+  // The quiet item's tick and the tooltip follow Lumora's own quiet time.
+  void show_quiet_in_tray();
   // Runs a handler at the top of an event: a failure is reported and the program goes on.
   void guarded(const std::string& where, const std::function<void()>& handler);
   void open_link(LinkLabel* link, const std::function<void()>& click_handler);

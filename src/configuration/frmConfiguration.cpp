@@ -39,7 +39,7 @@ namespace {
 // Outer size the dialog is designed for, and the room a fixed dialog border and title bar
 // take of it, so that the client area ends where the Repeating area starts out of view.
 constexpr int kOuterWidthTwips = 6600;
-constexpr int kOuterHeightTwips = 6100;
+constexpr int kOuterHeightTwips = 6460;  // with the row of the hold setting
 constexpr int kBorderWidthTwips = 120;
 constexpr int kBorderHeightTwips = 390;
 
@@ -65,7 +65,7 @@ void place(QWidget* widget, int left, int top, int width, int height) {
 }
 
 // The two lines whose texts change while the dialog is open, refitted to each new text.
-QRect status_line_box() { return designed_box(360, 5280, 5895, 255); }
+QRect status_line_box() { return designed_box(360, 5640, 5895, 255); }
 QRect summary_line_box() { return designed_box(840, 600, 2775, 255); }
 
 template <typename W>
@@ -293,10 +293,13 @@ void frmConfiguration::build_controls() {
   chkBreak2Cancel->setAccessibleName(QStringLiteral("Allow cancelling a Rest Break"));
 
   FramePlus4 = make_header(this, "FramePlus4", "", 240, 4440, 6135, 255);
-  cmdOK = make<QPushButton>(this, "cmdOK", 2880, 4800, 1575, 375);
+  chkHoldBreaks = make<QCheckBox>(this, "chkHoldBreaks", 360, 4800, 5895, 255);
+  chkHoldBreaks->setText(QStringLiteral("Hold breaks during full-screen programs and do-not-disturb"));
+  chkHoldBreaks->setAccessibleName(chkHoldBreaks->text());
+  cmdOK = make<QPushButton>(this, "cmdOK", 2880, 5160, 1575, 375);
   cmdOK->setText(QStringLiteral("Save Settings"));
   cmdOK->setDefault(true);
-  cmdCancel = make<QPushButton>(this, "cmdCancel", 4680, 4800, 1575, 375);
+  cmdCancel = make<QPushButton>(this, "cmdCancel", 4680, 5160, 1575, 375);
   cmdCancel->setText(QStringLiteral("Cancel"));
   cmdCancel->setAutoDefault(false);
   lblValidation = make_label(this, "lblValidation", "", status_line_box());
@@ -356,6 +359,7 @@ void frmConfiguration::run_opening_steps() {
   txtBreak2_Detail_Repeat->setText(QString::number(oUser_.break2_space_value()));
   chkBreak1Cancel->setChecked(oUser_.break1_cancel != kFlagFalse);
   chkBreak2Cancel->setChecked(oUser_.break2_cancel != kFlagFalse);
+  chkHoldBreaks->setChecked(oUser_.break_hold_quiet() != kFlagFalse);
   prepare_schedule_editor();
   txtBreak1_Message->setText(QString::fromStdString(oUser_.break1_message()));
   txtBreak2_Message->setText(QString::fromStdString(oUser_.break2_message()));
@@ -518,6 +522,7 @@ void frmConfiguration::storeSettings() {
   oUser_.break2_mark_value(whole_number(txtBreak2_Mark_Value));
   oUser_.break1_cancel = as_flag(chkBreak1Cancel->isChecked());
   oUser_.break2_cancel = as_flag(chkBreak2Cancel->isChecked());
+  oUser_.break_hold_quiet(as_flag(chkHoldBreaks->isChecked()));
   oUser_.break1_message(text_of(txtBreak1_Message));
   oUser_.break2_message(text_of(txtBreak2_Message));
   // The new values are the engine's now, stored or not: recompute even when the store

@@ -131,6 +131,8 @@ class frmConfiguration : public QDialog {
   QLabel* Label12 = nullptr;
   QLineEdit* txtBreak2_Message = nullptr;
   QCheckBox* chkBreak2Cancel = nullptr;
+  // Planned breaks wait while a full-screen program has the focus or do-not-disturb is on.
+  QCheckBox* chkHoldBreaks = nullptr;
   QLabel* FramePlus4 = nullptr;
   QPushButton* cmdOK = nullptr;
   QPushButton* cmdCancel = nullptr;

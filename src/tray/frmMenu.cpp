@@ -97,6 +97,8 @@ void frmMenu::build_menu() {
   mnuPopUp8 = add_separator(popUpMenuRoot, "mnuPopUp8");
   popUpMenuMicroPauseNow = add_item(popUpMenuRoot, "popUpMenuMicroPauseNow", "&Micro Pause Now");
   popUpMenuRestBreakNow = add_item(popUpMenuRoot, "popUpMenuRestBreakNow", "&Rest Break Now");
+  popUpMenuQuiet = add_item(popUpMenuRoot, "popUpMenuQuiet", "Quiet for 1 hour");
+  popUpMenuQuiet->setCheckable(true);
   popUpMenu7 = add_separator(popUpMenuRoot, "popUpMenu7");
   popUpMenuLumoraConfigure =
       add_item(popUpMenuRoot, "popUpMenuLumoraConfigure", "&Configure Messages");
@@ -114,6 +116,7 @@ void frmMenu::build_menu() {
           [this] { popUpMenuMicroPauseNow_Click(); });
   connect(popUpMenuRestBreakNow, &QAction::triggered, this,
           [this] { popUpMenuRestBreakNow_Click(); });
+  connect(popUpMenuQuiet, &QAction::triggered, this, [this] { popUpMenuQuiet_Click(); });
   connect(popUpMenuLumoraConfigure, &QAction::triggered, this,
           [this] { popUpMenuLumoraConfigure_Click(); });
   connect(popUpMenuEnableDisable, &QAction::triggered, this,
@@ -279,6 +282,14 @@ void frmMenu::popUpMenuLumora_Click() { owner_.show_main_window(); }
 void frmMenu::popUpMenuMicroPauseNow_Click() { owner_.GUI_MicroPauseNow(); }
 
 void frmMenu::popUpMenuRestBreakNow_Click() { owner_.GUI_RestBreakNow(); }
+
+void frmMenu::popUpMenuQuiet_Click() {
+  owner_.toggle_quiet();
+  // The tick follows the engine, whatever the click did to it.
+  show_quiet(oUser_.quiet_until() != 0);
+}
+
+void frmMenu::show_quiet(bool quiet) { popUpMenuQuiet->setChecked(quiet); }
 
 void frmMenu::popUpMenuLumoraConfigure_Click() { owner_.hConfigure_Click(); }
 

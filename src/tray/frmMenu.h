@@ -29,6 +29,8 @@ class TrayCommands {
   virtual void hConfigure_Click() = 0;
   // Switches the mode: GUI_BreaksEnableDisable(not breaks_enabled).
   virtual void toggle_mode() = 0;
+  // Starts Lumora's own quiet hour, or ends the one that runs.
+  virtual void toggle_quiet() = 0;
   // The online-reporting sign-up dialogue.
   virtual void hInternet_Click() = 0;
   // Ends the program by the orderly shutdown, as SIGTERM does.
@@ -99,6 +101,7 @@ class frmMenu : public QObject {
   QAction* mnuPopUp8 = nullptr;
   QAction* popUpMenuMicroPauseNow = nullptr;
   QAction* popUpMenuRestBreakNow = nullptr;
+  QAction* popUpMenuQuiet = nullptr;  // checkable, ticked while the quiet hour runs
   QAction* popUpMenu7 = nullptr;
   QAction* popUpMenuLumoraConfigure = nullptr;
   QAction* popUpMenuEnableDisable = nullptr;
@@ -111,12 +114,16 @@ class frmMenu : public QObject {
   void popUpMenuLumora_Click();
   void popUpMenuMicroPauseNow_Click();
   void popUpMenuRestBreakNow_Click();
+  void popUpMenuQuiet_Click();
   void popUpMenuLumoraConfigure_Click();
   void popUpMenuEnableDisable_Click();
   // Without an account (name_internet 0 or less, or not a number) the sign-up
   // dialogue; with one, the report page in the browser.
   void popUpMenuOnlineReporting_Click();
   void popUpMenuQuit_Click();
+
+  // Ticks the quiet item while Lumora's own quiet time runs.
+  void show_quiet(bool quiet);
 
   // Opens the popup menu at a screen position, with "&Lumora" as its default item, unless
   // the notification area has opened it already.

@@ -761,6 +761,41 @@ TEST_F(frmStatisticsTest, TheTrayTooltipNamesTheNextBreakFromTheMinuteUpdate) {
   EXPECT_EQ(f.tray()->ToolTip(), "Lumora");
 }
 
+TEST_F(frmStatisticsTest, TheQuietHourHoldsPlannedBreaksAndEndsByItselfInTheTooltip) {
+  frmStatistics& f = start(/*tray_available=*/true);
+  f.tray()->popUpMenuQuiet->trigger();
+  EXPECT_TRUE(f.tray()->popUpMenuQuiet->isChecked());
+  EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Quiet until 11:00");
+  beat_until(10, 30, 0, true);
+  EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Quiet until 11:00") << "the minute update keeps saying so";
+  int seconds_with_a_break = 0;
+  while (clock.now().hour < 11) {
+    beat(true);
+    if (f.break_active()) ++seconds_with_a_break;
+  }
+  EXPECT_EQ(seconds_with_a_break, 0);
+  EXPECT_NE(f.oUser().held_break_type(), kNoBreak);
+
+  beat(true);  // 11:00:00: the quiet hour is over and the waiting break is shown
+  EXPECT_TRUE(f.break_active());
+  EXPECT_FALSE(f.tray()->popUpMenuQuiet->isChecked());
+  EXPECT_EQ(f.tray()->ToolTip().rfind("Lumora: Quiet", 0), std::string::npos) << f.tray()->ToolTip();
+}
+
+TEST_F(frmStatisticsTest, BreaksAskedForFromTheTrayAreShownDuringTheQuietHour) {
+  frmStatistics& f = start(/*tray_available=*/true);
+  f.tray()->popUpMenuQuiet->trigger();
+  beat(true);
+  f.tray()->popUpMenuRestBreakNow->trigger();
+  beat(true);
+  EXPECT_TRUE(f.break_active());
+  // Unticking ends the quiet hour at once.
+  f.tray()->popUpMenuQuiet->trigger();
+  EXPECT_EQ(f.oUser().quiet_until(), 0);
+  EXPECT_FALSE(f.tray()->popUpMenuQuiet->isChecked());
+  EXPECT_EQ(f.tray()->ToolTip().rfind("Lumora: Quiet", 0), std::string::npos);
+}
+
 TEST_F(frmStatisticsTest, QuitLumoraShutsDownOnceTheMenuClickIsOverAndSavesTheDaysRow) {
   bool ended = false;
   frmStatistics& f = start(/*tray_available=*/true);

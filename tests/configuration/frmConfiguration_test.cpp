@@ -180,9 +180,10 @@ TEST_F(ConfigurationDialog, EveryControlSitsWhereItWasDesignedUnderItsNameAndCap
       {"txtBreak2_Message", nullptr, 2040, 3960, 2775, 285},
       {"chkBreak2Cancel", "allow cancel", 5040, 3960, 1215, 195, Edge::left},
       {"FramePlus4", "", 240, 4440, 6135, 255},
-      {"cmdOK", "Save Settings", 2880, 4800, 1575, 375},
-      {"cmdCancel", "Cancel", 4680, 4800, 1575, 375},
-      {"lblValidation", nullptr, 360, 5280, 5895, 255},
+      {"chkHoldBreaks", "Hold breaks during full-screen programs and do-not-disturb", 360, 4800, 5895, 255},
+      {"cmdOK", "Save Settings", 2880, 5160, 1575, 375},
+      {"cmdCancel", "Cancel", 4680, 5160, 1575, 375},
+      {"lblValidation", nullptr, 360, 5640, 5895, 255},
   };
   for (const Placed& row : table) {
     SCOPED_TRACE(row.name);
@@ -253,7 +254,7 @@ TEST_F(ConfigurationDialog, NoCaptionIsCutInEitherMode) {
       expect_whole_captions(d);
       d.txtBreak2_Detail_Repeat->setText(QStringLiteral("10"));
       EXPECT_EQ(d.lblValidation->text(), "Quarnel");
-      EXPECT_EQ(d.lblValidation->geometry(), QRect(px(360), px(5280), px(5895), px(255)));
+      EXPECT_EQ(d.lblValidation->geometry(), QRect(px(360), px(5640), px(5895), px(255)));
     }
     d.cmdCancel_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -271,6 +272,7 @@ TEST_F(ConfigurationDialog, OpeningShowsTheEngineValuesAndLocksLast) {
   engine().break2_space_value(4);
   engine().break1_cancel = kFlagFalse;
   engine().break2_cancel = kFlagTrue;
+  engine().break_hold_quiet(kFlagFalse);
   engine().break1_message("Stretch");
   engine().break2_message("Walk about");
   frmConfiguration& d = open();
@@ -287,6 +289,7 @@ TEST_F(ConfigurationDialog, OpeningShowsTheEngineValuesAndLocksLast) {
   EXPECT_EQ(d.txtBreak2_Detail_Repeat->text(), "4");
   EXPECT_FALSE(d.chkBreak1Cancel->isChecked());
   EXPECT_TRUE(d.chkBreak2Cancel->isChecked());
+  EXPECT_FALSE(d.chkHoldBreaks->isChecked());
   EXPECT_EQ(d.txtBreak1_Message->text(), "Stretch");
   EXPECT_EQ(d.txtBreak2_Message->text(), "Walk about");
   EXPECT_EQ(d.windowIcon().cacheKey(), owner_.icon.cacheKey());
@@ -633,6 +636,8 @@ TEST_F(ConfigurationDialog, SaveWritesEveryFieldStoresThemAndRecomputes) {
   d.txtBreak2_Detail_Repeat->setText("3");
   d.chkBreak1Cancel->setChecked(false);
   d.chkBreak2Cancel->setChecked(false);
+  EXPECT_TRUE(d.chkHoldBreaks->isChecked()) << "ticked by default";
+  d.chkHoldBreaks->setChecked(false);
   d.txtBreak1_Message->setText(QString::fromUtf8("Schultern lockern \u00e4"));
   d.txtBreak2_Message->setText("Walk about");
   d.cmdOK->click();
@@ -646,6 +651,7 @@ TEST_F(ConfigurationDialog, SaveWritesEveryFieldStoresThemAndRecomputes) {
   EXPECT_EQ(engine().break2_space_value(), 3);
   EXPECT_EQ(engine().break1_cancel, kFlagFalse);
   EXPECT_EQ(engine().break2_cancel, kFlagFalse);
+  EXPECT_EQ(engine().break_hold_quiet(), kFlagFalse);
   EXPECT_EQ(engine().break1_message(), "Schultern lockern \u00e4");
   EXPECT_EQ(engine().break2_message(), "Walk about");
   // Recomputed...
@@ -659,6 +665,7 @@ TEST_F(ConfigurationDialog, SaveWritesEveryFieldStoresThemAndRecomputes) {
   EXPECT_EQ(again->break1_mark_unit(), kUnitSeconds);
   EXPECT_EQ(again->break2_space_value(), 3);
   EXPECT_EQ(again->break1_cancel, kFlagFalse);
+  EXPECT_EQ(again->break_hold_quiet(), kFlagFalse);
   EXPECT_EQ(again->break1_message(), "Schultern lockern \u00e4");
   EXPECT_EQ(owner_.calls, (std::vector<std::string>{"lock", "unlock"}));
 }

@@ -48,6 +48,8 @@ TEST_F(SettingsStore, EmptyRegistryLoadsTheDefaults) {
   EXPECT_EQ(e.break2_schedule(), "600,900");
   EXPECT_EQ(e.breaks_enabled(), kFlagTrue);
   EXPECT_EQ(e.usage_threshold, 240);
+  EXPECT_EQ(e.break_hold_quiet(), kFlagTrue);
+  EXPECT_EQ(load(HKCU, kConfig, "break_hold_quiet"), "True") << "its default is written on the first run";
   EXPECT_EQ(e.name_internet, "0");
   EXPECT_EQ(e.web_URL_register, "");
   EXPECT_EQ(e.web_URL_upload, "");
@@ -81,6 +83,7 @@ TEST_F(SettingsStore, EveryValueIsReadFromItsOwnRoot) {
       {HKCU, "break2_schedule", " 900,600,720 "},
       {HKCU, "breaks_enabled", "False"},
       {HKCU, "usage_threshold", "300"},
+      {HKCU, "break_hold_quiet", "False"},
       {HKLM, "config_01", "130"},
       {HKLM, "web_01", "http://s/register"},
       {HKLM, "web_02", "http://s/upload"},
@@ -111,6 +114,8 @@ TEST_F(SettingsStore, EveryValueIsReadFromItsOwnRoot) {
   EXPECT_EQ(e.break2_schedule(), "600,720,900");
   EXPECT_EQ(e.breaks_enabled(), kFlagFalse);
   EXPECT_EQ(e.usage_threshold, 300);
+  EXPECT_EQ(e.break_hold_quiet(), kFlagFalse);
+  EXPECT_EQ(load(HKCU, kConfig, "break_hold_quiet"), "False") << "a stored value is left alone";
   EXPECT_EQ(e.name_internet, "130");
   EXPECT_EQ(e.web_URL_register, "http://s/register");
   EXPECT_EQ(e.web_URL_upload, "http://s/upload");
@@ -174,6 +179,7 @@ TEST_F(SettingsStore, SaveWritesTheEditableValuesAndALoadGivesThemBack) {
   e.break2_schedule("840,660");
   e.breaks_enabled(kFlagFalse);
   e.usage_threshold = 180;
+  e.break_hold_quiet(kFlagFalse);
   e.name_internet = "4711";
   e.break2_postpone = kFlagFalse;         // never written
   e.web_URL_upload = "http://elsewhere";  // never written
@@ -186,7 +192,7 @@ TEST_F(SettingsStore, SaveWritesTheEditableValuesAndALoadGivesThemBack) {
       {"break2_mark_value", "12"},    {"break2_cancel", "True"},
       {"break2_message", "Stand up"}, {"break2_type", "2"},
       {"break2_schedule", "660,840"}, {"breaks_enabled", "False"},
-      {"usage_threshold", "180"},
+      {"usage_threshold", "180"},     {"break_hold_quiet", "False"},
   };
   for (const auto& [name, text] : user_values) EXPECT_EQ(load(HKCU, kConfig, name), text) << name;
   EXPECT_EQ(load(HKLM, kConfig, "config_01"), "4711");
@@ -205,6 +211,7 @@ TEST_F(SettingsStore, SaveWritesTheEditableValuesAndALoadGivesThemBack) {
   EXPECT_EQ(again.break2_schedule(), "660,840");
   EXPECT_EQ(again.breaks_enabled(), kFlagFalse);
   EXPECT_EQ(again.usage_threshold, 180);
+  EXPECT_EQ(again.break_hold_quiet(), kFlagFalse);
   EXPECT_EQ(again.name_internet, "4711");
   EXPECT_EQ(again.break2_postpone, kFlagTrue);
 }

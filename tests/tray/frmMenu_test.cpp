@@ -34,6 +34,7 @@ class CommandRecorder final : public TrayCommands {
   void GUI_RestBreakNow() override { calls.push_back("GUI_RestBreakNow"); }
   void hConfigure_Click() override { calls.push_back("hConfigure_Click"); }
   void toggle_mode() override { calls.push_back("toggle_mode"); }
+  void toggle_quiet() override { calls.push_back("toggle_quiet"); }
   void hInternet_Click() override { calls.push_back("hInternet_Click"); }
   void quit_program() override { calls.push_back("quit_program"); }
   QIcon main_window_icon() const override { return icon; }
@@ -71,6 +72,7 @@ TEST_F(TrayTest, MenuHoldsTheDesignedItemsInOrder) {
       {"mnuPopUp8", nullptr},
       {"popUpMenuMicroPauseNow", "&Micro Pause Now"},
       {"popUpMenuRestBreakNow", "&Rest Break Now"},
+      {"popUpMenuQuiet", "Quiet for 1 hour"},
       {"popUpMenu7", nullptr},
       {"popUpMenuLumoraConfigure", "&Configure Messages"},
       {"popUpMenuEnableDisable", "PreventativeAnalysis Mode"},
@@ -99,13 +101,13 @@ TEST_F(TrayTest, MenuHoldsTheDesignedItemsInOrder) {
 TEST_F(TrayTest, MenuItemsAskTheMainWindowAndGreyedItemsDoNothing) {
   for (QAction* item :
        {menu.popUpMenuLumora, menu.popUpMenuMicroPauseNow, menu.popUpMenuRestBreakNow,
-        menu.popUpMenuLumoraConfigure, menu.popUpMenuEnableDisable, menu.popUpMenuOnlineReporting,
-        menu.popUpMenuQuit})
+        menu.popUpMenuQuiet, menu.popUpMenuLumoraConfigure, menu.popUpMenuEnableDisable,
+        menu.popUpMenuOnlineReporting, menu.popUpMenuQuit})
     item->trigger();
   EXPECT_EQ(owner.calls,
             (std::vector<std::string>{"show_main_window", "GUI_MicroPauseNow", "GUI_RestBreakNow",
-                                      "hConfigure_Click", "toggle_mode", "hInternet_Click",
-                                      "quit_program"}));
+                                      "toggle_quiet", "hConfigure_Click", "toggle_mode",
+                                      "hInternet_Click", "quit_program"}));
 
   // The lock set of a running break.
   owner.calls.clear();
