@@ -17,6 +17,7 @@
 #include "app/display_session.h"
 #include "app/frmStatistics.h"
 #include "app/handler_errors.h"
+#include "app/quiet_signal.h"
 #include "app/shutdown_signals.h"
 #include "app/single_instance.h"
 #include "app/sleep_watcher.h"
@@ -167,8 +168,9 @@ int Main(int argc, char** argv) {
     std::cerr << "lumora: the transfer helper " << http.program().string()
               << " is missing, so online reporting cannot reach its service\n";
   }
+  QuietSignal quiet;
   EngineServices services{clock, *keys.source, identity, shell, &topmost, connectivity, folder,
-                          joined_command_line(argc, argv), &http};
+                          joined_command_line(argc, argv), &http, &quiet};
 
   frmStatistics::Options options;
   options.services = &services;

@@ -97,13 +97,13 @@ void frmMenu::build_menu() {
   mnuPopUp8 = add_separator(popUpMenuRoot, "mnuPopUp8");
   popUpMenuMicroPauseNow = add_item(popUpMenuRoot, "popUpMenuMicroPauseNow", "&Micro Pause Now");
   popUpMenuRestBreakNow = add_item(popUpMenuRoot, "popUpMenuRestBreakNow", "&Rest Break Now");
-  popUpMenuQuiet = add_item(popUpMenuRoot, "popUpMenuQuiet", "Quiet for 1 hour");
-  popUpMenuQuiet->setCheckable(true);
   popUpMenu7 = add_separator(popUpMenuRoot, "popUpMenu7");
   popUpMenuLumoraConfigure =
       add_item(popUpMenuRoot, "popUpMenuLumoraConfigure", "&Configure Messages");
   popUpMenuEnableDisable =
       add_item(popUpMenuRoot, "popUpMenuEnableDisable", "PreventativeAnalysis Mode");
+  popUpMenuQuiet = add_item(popUpMenuRoot, "popUpMenuQuiet", "Quiet for 1 hour");
+  popUpMenuQuiet->setCheckable(true);
   popUpMenu9 = add_separator(popUpMenuRoot, "popUpMenu9");
   popUpMenuOnlineReporting =
       add_item(popUpMenuRoot, "popUpMenuOnlineReporting", "&Online Reporting");

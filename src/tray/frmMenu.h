@@ -101,10 +101,10 @@ class frmMenu : public QObject {
   QAction* mnuPopUp8 = nullptr;
   QAction* popUpMenuMicroPauseNow = nullptr;
   QAction* popUpMenuRestBreakNow = nullptr;
-  QAction* popUpMenuQuiet = nullptr;  // checkable, ticked while the quiet hour runs
   QAction* popUpMenu7 = nullptr;
   QAction* popUpMenuLumoraConfigure = nullptr;
   QAction* popUpMenuEnableDisable = nullptr;
+  QAction* popUpMenuQuiet = nullptr;  // checkable, ticked while the quiet hour runs
   QAction* popUpMenu9 = nullptr;
   QAction* popUpMenuOnlineReporting = nullptr;
   QAction* popUpMenuQuitSeparator = nullptr;

@@ -71,3 +71,13 @@ lumora_add_test(lumora_wayland_tests
   LIBS lumora_idle_desktop lumora_util
   LABELS wayland
   TIMEOUT 180)
+
+# The quiet sources: full screen against a private Xvfb with Debian's openbox, and
+# do-not-disturb against a notification server and a desktop portal standing in on a
+# private bus.
+lumora_add_test(lumora_quiet_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/quiet_source_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/xvfb_server.cpp
+  LIBS lumora_idle_desktop lumora_util
+  LABELS x11)
