@@ -61,8 +61,8 @@ TEST(DesktopHosts, AStatusNotifierHostReadsTheMenuOverDBusMenuAndQuitLumoraEndsT
   // The items in order, their captions (DBusMenu writes a mnemonic as "_") and states.
   const std::vector<std::string> preventative = {
       "_Lumora|enabled",          "-", "_Micro Pause Now|enabled", "_Rest Break Now|enabled", "-",
-      "_Configure Messages|enabled", "Analysis Mode|enabled", "-", "_Online Reporting|enabled", "-",
-      "Quit Lumora|enabled"};
+      "_Configure Messages|enabled", "Analysis Mode|enabled", "Quiet for 1 hour|enabled", "-",
+      "_Online Reporting|enabled", "-", "Quit Lumora|enabled"};
   EXPECT_EQ(std::vector<std::string>(menu.begin() + 1, menu.end()), preventative) << joined(menu);
 
   // The minute update names the next break in the tooltip (a minute is six seconds here).
@@ -76,8 +76,8 @@ TEST(DesktopHosts, AStatusNotifierHostReadsTheMenuOverDBusMenuAndQuitLumoraEndsT
   desk.run_script("dbus_menu.py", {"--click", "Analysis Mode"});
   const std::vector<std::string> analysis = {
       "_Lumora|enabled",           "-", "_Micro Pause Now|disabled", "_Rest Break Now|disabled", "-",
-      "_Configure Messages|disabled", "Preventative Mode|enabled", "-", "_Online Reporting|enabled", "-",
-      "Quit Lumora|enabled"};
+      "_Configure Messages|disabled", "Preventative Mode|enabled", "Quiet for 1 hour|enabled", "-",
+      "_Online Reporting|enabled", "-", "Quit Lumora|enabled"};
   ASSERT_TRUE(wait_until([&] {
     menu = lines_of(desk.run_script("dbus_menu.py", {}));
     return menu.size() > 1 && std::vector<std::string>(menu.begin() + 1, menu.end()) == analysis;
