@@ -216,8 +216,13 @@ bool machine_value_is_default(clsRegistry& registry, const SettingValue& value, 
 // finds it in the hive beside them.
 void write_default_when_missing(clsRegistry& registry, const SettingValue& value, const std::string& stored) {
   if (!value.written_when_missing || stored != value.default_text || !value_is_absent(registry, value)) return;
-  registry.SaveStringSetting(value.root, std::string(kRegistryApplication), std::string(kConfigurationSection),
-                             std::string(value.name), std::string(value.default_text));
+  // The default is in force either way: a hive that cannot take it must not stop the start.
+  try {
+    registry.SaveStringSetting(value.root, std::string(kRegistryApplication), std::string(kConfigurationSection),
+                               std::string(value.name), std::string(value.default_text));
+  } catch (const RegistryError& error) {
+    std::cerr << "lumora: " << value.name << " keeps its default without storing it: " << error.what() << '\n';
+  }
 }
 
 }  // namespace
