@@ -307,8 +307,9 @@ class clsLumora {
 
   // --- held breaks (held_break.cpp) ---
   // Why breaks are held now (own quiet time first, then the quiet source when
-  // break_hold_quiet is on); empty when they are not. Ends an expired own quiet time.
+  // break_hold_quiet is on); empty when they are not.
   std::string quiet_reason();
+  // Ends Lumora's own quiet time once it is over and raises quietEnded.
   void tick_own_quiet_end();
   // A planned break of the current minute met a held one: false when the new break is
   // covered by the held one and goes no further.
