@@ -3,8 +3,12 @@
 // that window leaves full screen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <thread>
 
+#include "desktop_quiet_standin.h"
 #include "full_screen_window.h"
 #include "journey.h"
 
@@ -51,6 +55,34 @@ TEST_F(QuietJourney, NoBreakWindowWhileAFullScreenWindowHasTheFocusThenTheBreakW
   EXPECT_EQ(released[0].first, "Releasing held break :: Micro Pause");
   ASSERT_EQ(debug_lines("Raising break").size(), 1u) << "shown once";
 
+  ASSERT_TRUE(drive([&] { return !break_showing_; }, false, 60s));
+  ASSERT_EQ(desk_->terminate(), 0) << desk_->log_text();
+}
+
+TEST_F(QuietJourney, NoBreakWindowWhileTheNotificationServerIsInhibitedThenTheBreakWhenItIsNot) {
+  // A desktop with a session bus on which the notification server says do-not-disturb.
+  desk_.reset();
+  const char* root = std::getenv("LUMORA_TEST_ROOT");
+  desk_ = std::make_unique<DesktopSession>(std::filesystem::path(root ? root : "/tmp") / "desktop-dnd",
+                                           DesktopOptions{TrayHost::kXEmbed, true});
+  ASSERT_FALSE(desk_->bus_address().empty());
+  DesktopStandIn desktop(desk_->bus_address(), {true, true, false, true, true});
+
+  desk_->launch({local_epoch(2011, 2, 5, 9, 32), 40, "", false}, {kDebugSwitch});
+  ASSERT_TRUE(wait_until([&] { return desk_->main_window().has_value(); })) << desk_->log_text();
+  ASSERT_TRUE(drive_to_minute(kMinute0948 + 3, true)) << desk_->log_text();
+  EXPECT_TRUE(breaks_seen_.empty()) << breaks_seen_[0].type << " at minute " << breaks_seen_[0].minute;
+  const auto held = debug_lines("Holding break");
+  ASSERT_EQ(held.size(), 1u) << desk_->log_text();
+  EXPECT_EQ(held[0].first, "Holding break :: Micro Pause (do-not-disturb)");
+  EXPECT_GE(desktop.questions, 1);
+
+  // Do-not-disturb is turned off: the waiting Micro Pause shows.
+  desktop.inhibited = false;
+  ASSERT_TRUE(drive([&] { return break_showing_; }, true, 30s)) << desk_->log_text();
+  ASSERT_EQ(breaks_seen_.size(), 1u);
+  EXPECT_EQ(breaks_seen_[0].type, "Micro Pause");
+  ASSERT_EQ(debug_lines("Releasing held break").size(), 1u);
   ASSERT_TRUE(drive([&] { return !break_showing_; }, false, 60s));
   ASSERT_EQ(desk_->terminate(), 0) << desk_->log_text();
 }

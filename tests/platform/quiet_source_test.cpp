@@ -2,7 +2,6 @@
 // window of the test's own, and a notification server and desktop portal standing in on a
 // private bus.
 #include <gtest/gtest.h>
-#include <systemd/sd-bus.h>
 
 #include <atomic>
 #include <chrono>
@@ -11,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "desktop_quiet_standin.h"
 #include "full_screen_window.h"
 #include "idle_desktop.h"
 #include "platform/quiet_do_not_disturb.h"
@@ -66,117 +66,6 @@ TEST(FullScreenQuiet, AServerThatWentAwayAnswersNotQuiet) {
 }
 
 // --- do-not-disturb ---
-
-// The desktop services do-not-disturb is read from, as Plasma's notification server and
-// GNOME's portal offer them, each one only when the case asks for it. Runs on a thread of
-// its own, as a service in another process would.
-class DesktopStandIn {
- public:
-  struct Offer {
-    bool notifications = false;  // org.freedesktop.Notifications with Inhibited
-    bool inhibited = false;
-    bool portal = false;         // org.freedesktop.portal.Settings
-    bool read_one = true;        // the portal has ReadOne (else only the older Read)
-    bool show_banners = true;
-  };
-
-  DesktopStandIn(const std::string& address, Offer offer) : offer_(offer), address_(address) {
-    thread_ = std::thread([this] { run(); });
-    while (!ready_ && !failed_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (failed_) {
-      thread_.join();
-      throw std::runtime_error("the desktop stand-in could not offer its services");
-    }
-  }
-  ~DesktopStandIn() {
-    stop_ = true;
-    thread_.join();
-  }
-  DesktopStandIn(const DesktopStandIn&) = delete;
-  DesktopStandIn& operator=(const DesktopStandIn&) = delete;
-
-  std::atomic<bool> inhibited{false};
-  std::atomic<int> questions{0};
-
- private:
-  static int get_inhibited(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void* data,
-                           sd_bus_error*) {
-    auto& self = *static_cast<DesktopStandIn*>(data);
-    ++self.questions;
-    return sd_bus_message_append(reply, "b", static_cast<int>(self.inhibited.load()));
-  }
-  static bool is_show_banners(sd_bus_message* call) {
-    const char* name_space = nullptr;
-    const char* key = nullptr;
-    return sd_bus_message_read(call, "ss", &name_space, &key) >= 0 &&
-           std::string(name_space) == "org.gnome.desktop.notifications" && std::string(key) == "show-banners";
-  }
-  static int read_one(sd_bus_message* call, void* data, sd_bus_error* error) {
-    auto& self = *static_cast<DesktopStandIn*>(data);
-    ++self.questions;
-    if (!is_show_banners(call)) return sd_bus_error_set(error, "org.freedesktop.portal.Error.NotFound", "unknown");
-    return sd_bus_reply_method_return(call, "v", "b", static_cast<int>(self.offer_.show_banners));
-  }
-  static int read(sd_bus_message* call, void* data, sd_bus_error* error) {
-    auto& self = *static_cast<DesktopStandIn*>(data);
-    ++self.questions;
-    if (!is_show_banners(call)) return sd_bus_error_set(error, "org.freedesktop.portal.Error.NotFound", "unknown");
-    // Older portals wrap the value in a second variant.
-    return sd_bus_reply_method_return(call, "v", "v", "b", static_cast<int>(self.offer_.show_banners));
-  }
-
-  void run() {
-    sd_bus* bus = nullptr;
-    if (sd_bus_new(&bus) < 0 || sd_bus_set_address(bus, address_.c_str()) < 0 || sd_bus_set_bus_client(bus, 1) < 0 ||
-        sd_bus_start(bus) < 0) {
-      failed_ = true;
-      return;
-    }
-    inhibited = offer_.inhibited;
-    static const sd_bus_vtable notifications[] = {
-        SD_BUS_VTABLE_START(0), SD_BUS_PROPERTY("Inhibited", "b", &get_inhibited, 0, 0), SD_BUS_VTABLE_END};
-    static const sd_bus_vtable portal_with_read_one[] = {
-        SD_BUS_VTABLE_START(0),
-        SD_BUS_METHOD("ReadOne", "ss", "v", &read_one, SD_BUS_VTABLE_UNPRIVILEGED),
-        SD_BUS_METHOD("Read", "ss", "v", &read, SD_BUS_VTABLE_UNPRIVILEGED), SD_BUS_VTABLE_END};
-    static const sd_bus_vtable portal_with_read[] = {
-        SD_BUS_VTABLE_START(0), SD_BUS_METHOD("Read", "ss", "v", &read, SD_BUS_VTABLE_UNPRIVILEGED),
-        SD_BUS_VTABLE_END};
-    bool offered = true;
-    if (offer_.notifications) {
-      offered = offered &&
-                sd_bus_add_object_vtable(bus, nullptr, "/org/freedesktop/Notifications",
-                                         "org.freedesktop.Notifications", notifications, this) >= 0 &&
-                sd_bus_request_name(bus, "org.freedesktop.Notifications", 0) >= 0;
-    }
-    if (offer_.portal) {
-      offered = offered &&
-                sd_bus_add_object_vtable(bus, nullptr, "/org/freedesktop/portal/desktop",
-                                         "org.freedesktop.portal.Settings",
-                                         offer_.read_one ? portal_with_read_one : portal_with_read, this) >= 0 &&
-                sd_bus_request_name(bus, "org.freedesktop.portal.Desktop", 0) >= 0;
-    }
-    if (!offered) {
-      failed_ = true;
-      sd_bus_flush_close_unref(bus);
-      return;
-    }
-    ready_ = true;
-    while (!stop_) {
-      while (sd_bus_process(bus, nullptr) > 0) {
-      }
-      sd_bus_wait(bus, 10'000);
-    }
-    sd_bus_flush_close_unref(bus);
-  }
-
-  Offer offer_;
-  std::string address_;
-  std::atomic<bool> stop_{false};
-  std::atomic<bool> ready_{false};
-  std::atomic<bool> failed_{false};
-  std::thread thread_;
-};
 
 struct DoNotDisturbCase {
   const char* name;
