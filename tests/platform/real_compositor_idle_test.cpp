@@ -35,6 +35,10 @@ bool a_probe_sees_it(KeyStateSource& keys) {
   return test::wait_until([&] { return probe(keys); }, 10s);
 }
 
+bool a_quiet_probe_follows(KeyStateSource& keys) {
+  return test::wait_until([&] { return !probe(keys); }, 10s);
+}
+
 KeySourceSettings wayland_session_without_devices(const test::MutterSession& mutter) {
   KeySourceSettings settings;
   settings.input_folder = "/nonexistent/input";
@@ -61,11 +65,15 @@ TEST(HeadlessMutter, ATappedKeyMakesTheNextProbeTrueAndAQuietSecondFalse) {
 
   mutter.tap_key();
   EXPECT_TRUE(a_probe_sees_it(keys));
+  // A tap is a press and a release; on a loaded machine the release can reach the idle clock
+  // after the probe that saw the press, so let that settle before judging a quiet second.
+  EXPECT_TRUE(a_quiet_probe_follows(keys));
   std::this_thread::sleep_for(300ms);
   EXPECT_FALSE(probe(keys));  // the second after it, untouched
 
   mutter.move_pointer();  // all input counts, not only keys
   EXPECT_TRUE(a_probe_sees_it(keys));
+  EXPECT_TRUE(a_quiet_probe_follows(keys));
   std::this_thread::sleep_for(300ms);
   EXPECT_FALSE(probe(keys));
   EXPECT_EQ(keys.interruption(), "");
