@@ -36,6 +36,7 @@
 #include "persistence/clsRegistry.h"
 #include "persistence/usage_database.h"
 #include "util/numeric.h"
+#include "util/twips.h"
 
 namespace lumora {
 namespace {
@@ -187,7 +188,7 @@ frmStatistics::frmStatistics(Options options, QWidget* parent)
 frmStatistics::~frmStatistics() { Form_Unload(); }
 
 int frmStatistics::twips_to_px(int twips) {
-  return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
+  return twips_to_pixels(twips);
 }
 
 QSize frmStatistics::client_size_for_outer_twips(int width_twips, int height_twips) {

@@ -69,8 +69,6 @@ class frmStatistics final : public QWidget,
   Q_OBJECT
 
  public:
-  // Design geometry is in twips; at 96 dots per inch 15 twips make a pixel.
-  static constexpr int kTwipsPerPixel = 15;
   // The designed window sizes are outer sizes; Qt sizes the client area, so the frame of
   // the design (a 3-pixel border round a 22-pixel title bar) is taken off.
   static constexpr int kDesignBorderPx = 3;

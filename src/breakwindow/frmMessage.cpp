@@ -17,6 +17,7 @@
 
 #include "persistence/clsLogWriter.h"
 #include "util/numeric.h"
+#include "util/twips.h"
 
 namespace lumora {
 
@@ -31,10 +32,6 @@ constexpr int kClientHeightTwips = 1425;
 constexpr int kNonClientHeightTwips = frmMessage::kTallHeightTwips - kClientHeightTwips;
 // The message stays red for this many ticks after a reset before it turns black.
 constexpr std::int16_t kFlashTicks = 2;
-
-int twips_to_pixels(int twips) {
-  return static_cast<int>(std::lround(static_cast<double>(twips) / frmMessage::kTwipsPerPixel));
-}
 
 QRect twips_rect(int left, int top, int width, int height) {
   return {twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width),

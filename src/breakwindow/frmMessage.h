@@ -42,8 +42,6 @@ class frmMessage : public QWidget {
   Q_OBJECT
 
  public:
-  // Pixels per twip at the 96 dots per inch the geometry was designed for.
-  static constexpr int kTwipsPerPixel = 15;
   // Outer window heights in twips: with and without the previous-break line.
   static constexpr int kTallHeightTwips = 1905;
   static constexpr int kShortHeightTwips = 1035;

@@ -29,6 +29,7 @@
 
 #include "persistence/clsLogWriter.h"
 #include "util/numeric.h"
+#include "util/twips.h"
 
 namespace lumora {
 
@@ -56,7 +57,7 @@ const char* const kSeconds = "seconds";
 const char* const kMinutes = "minutes";
 const char* const kMaker = "Quarnel";
 
-int px(int twips) { return static_cast<int>(std::lround(twips / double(frmConfiguration::kTwipsPerPixel))); }
+int px(int twips) { return twips_to_pixels(twips); }
 
 QRect designed_box(int left, int top, int width, int height) { return {px(left), px(top), px(width), px(height)}; }
 

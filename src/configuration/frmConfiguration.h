@@ -56,8 +56,6 @@ class frmConfiguration : public QDialog {
   Q_OBJECT
 
  public:
-  // Geometry is designed in twips, 15 to a pixel at 96 dots per inch.
-  static constexpr int kTwipsPerPixel = 15;
   // Most fixed Rest Break times the engine's schedule accepts.
   static constexpr int kMostScheduleTimes = 99;
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/application_files.h"
+
 namespace SQLite {
 class Database;
 }
@@ -67,9 +69,6 @@ struct UsageDayTotals {
   std::int64_t usage_total = 0;
   std::int64_t logon_total = 0;
 };
-
-inline constexpr std::string_view kLiveDatabaseName = "lme.lml";
-inline constexpr std::string_view kTemplateDatabaseName = "lme.lmt";
 
 // The engine's connection to the usage database lme.lml (SQLite). Default-constructed it is
 // not open; open() connects it. Every value reaches SQLite as a bound parameter.

@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/application_files.h"
+
 namespace lumora {
 namespace {
 
@@ -42,7 +44,7 @@ bool is_writable_folder(const fs::path& folder) { return access(folder.c_str(), 
 fs::path application_folder(const fs::path& program_folder) {
   if (const auto overridden = environment("LUMORA_APP_DIR")) return *overridden;
   std::error_code error;
-  if (!program_folder.empty() && fs::is_regular_file(program_folder / "lme.lmt", error) &&
+  if (!program_folder.empty() && fs::is_regular_file(program_folder / kTemplateDatabaseName, error) &&
       is_writable_folder(program_folder)) {
     return program_folder;
   }

@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/application_files.h"
 #include "platform/folders.h"
 
 namespace lumora {
@@ -19,8 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kTemplateName = "lme.lmt";
-constexpr const char* kLiveName = "lme.lml";
+const std::string kTemplateName(kTemplateDatabaseName);
+const std::string kLiveName(kLiveDatabaseName);
 
 // A regular file with at least one byte: a 0-byte file is what an interrupted copy or a
 // full disk leaves behind, and the engine could not open a database made from it.

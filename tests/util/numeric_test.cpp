@@ -1,4 +1,5 @@
 #include "util/numeric.h"
+#include "util/twips.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,14 @@
 
 namespace lumora {
 namespace {
+
+// The windows' designed geometry: 15 twips a pixel, to the nearest pixel, halves away from 0.
+TEST(Twips, LengthsBecomeTheNearestWholePixel) {
+  const struct {
+    int twips, pixels;
+  } cases[] = {{0, 0}, {7, 0}, {8, 1}, {15, 1}, {22, 1}, {23, 2}, {120, 8}, {4035, 269}, {-8, -1}};
+  for (const auto& c : cases) EXPECT_EQ(twips_to_pixels(c.twips), c.pixels) << c.twips;
+}
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
   const struct {
