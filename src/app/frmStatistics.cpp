@@ -525,7 +525,9 @@ void frmStatistics::Form_Load() {
   oUser_->settings_load();
   // The icon is in place before the tray takes it, so the notification area never shows
   // an empty icon for a moment.
-  frmMenu_ = std::make_unique<frmMenu>(*oUser_, *this);
+  // Without a notification area the icon waits: making it would settle Qt's tray check.
+  frmMenu_ = std::make_unique<frmMenu>(
+      *oUser_, *this, nullptr, tray_available_ ? frmMenu::IconWhen::now : frmMenu::IconWhen::when_tray_appears);
   frmMenu_->BalloonTitle("Lumora");
   frmMenu_->ToolTip("Lumora");
   setWindowIcon(frmMenu_->picIcons[frmMenu::kIdleIcon]);

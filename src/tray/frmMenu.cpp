@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <iostream>
 
+#include "tray/tray_host.h"
 #include "tray/tray_icons.h"
 #include "util/numeric.h"
 
@@ -72,12 +73,12 @@ QAction* add_separator(QMenu* menu, const char* name) {
 
 }  // namespace
 
-frmMenu::frmMenu(clsLumora& oUser, TrayCommands& owner, QObject* parent)
+frmMenu::frmMenu(clsLumora& oUser, TrayCommands& owner, QObject* parent, IconWhen icon_when)
     : QObject(parent), oUser_(oUser), owner_(owner) {
   setObjectName(QStringLiteral("frmMenu"));
   picIcons = {draw_idle_icon(), draw_break_icon()};
   build_menu();
-  ShellTrayAdd();
+  if (icon_when == IconWhen::now) ShellTrayAdd();
 }
 
 frmMenu::~frmMenu() {
@@ -88,7 +89,12 @@ frmMenu::~frmMenu() {
   delete popUpMenuRoot;
 }
 
-bool frmMenu::available() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool frmMenu::available() {
+  // Not QSystemTrayIcon::isSystemTrayAvailable(): Qt keeps its first answer about a
+  // StatusNotifierItem host for the whole run, so asking before a host is up would hide
+  // the icon from a panel that starts later.
+  return status_notifier_host_registered(QDBusConnection::sessionBus()) || xembed_tray_present();
+}
 
 void frmMenu::build_menu() {
   popUpMenuRoot = new QMenu(QStringLiteral("Menu"));
@@ -150,7 +156,8 @@ void frmMenu::ShellTrayRemove() {
 }
 
 void frmMenu::ShellTrayAttach() {
-  // Qt looks for the notification area only when its icon is made and shown.
+  // Qt looks for the notification area when its icon is made and shown, so the icon is
+  // made only now.
   delete tray_icon_;
   tray_icon_ = nullptr;
   ShellTrayAdd();
@@ -160,10 +167,12 @@ void frmMenu::ShellTrayAttach() {
 
 void frmMenu::ShellTrayModifyIcon() {
   const QIcon icon = owner_.main_window_icon();
-  if (!icon.isNull()) tray_icon_->setIcon(icon);
+  if (tray_icon_ && !icon.isNull()) tray_icon_->setIcon(icon);
 }
 
-void frmMenu::ShellTrayModifyTip() { tray_icon_->setToolTip(field_text(tool_tip_, kToolTipLimit)); }
+void frmMenu::ShellTrayModifyTip() {
+  if (tray_icon_) tray_icon_->setToolTip(field_text(tool_tip_, kToolTipLimit));
+}
 
 void frmMenu::LM_MouseMove(QSystemTrayIcon::ActivationReason reason) {
   switch (reason) {
@@ -212,7 +221,7 @@ void frmMenu::ShellTrayShowBalloonTip() {
   const QString message = field_text(balloon_message_, kBalloonMessageLimit);
   if (notifications_available()) {
     notify(title, message);
-  } else {
+  } else if (tray_icon_) {
     tray_icon_->showMessage(title, message, QSystemTrayIcon::Information, kBalloonTimeoutMs);
   }
 }
@@ -254,8 +263,10 @@ void frmMenu::notify(const QString& title, const QString& message) {
             if (reply.isError()) {
               std::cerr << "lumora: the notification service refused a balloon: "
                         << reply.error().message().toStdString() << '\n';
-              tray_icon_->showMessage(title, message, QSystemTrayIcon::Information,
-                                      kBalloonTimeoutMs);
+              if (tray_icon_) {
+                tray_icon_->showMessage(title, message, QSystemTrayIcon::Information,
+                                        kBalloonTimeoutMs);
+              }
               return;
             }
             notification_id_ = reply.value();

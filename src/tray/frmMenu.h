@@ -56,13 +56,19 @@ class frmMenu : public QObject {
   // How long a balloon stays, milliseconds.
   static constexpr int kBalloonTimeoutMs = 10000;
 
+  // When the icon is made: at once, or (with no notification area yet) by ShellTrayAttach
+  // once one appears.
+  enum class IconWhen { now, when_tray_appears };
+
   // Takes the owner's current icon and adds the tray icon with the tooltip "Lumora".
   // Both objects must outlive the menu.
-  frmMenu(clsLumora& oUser, TrayCommands& owner, QObject* parent = nullptr);
+  frmMenu(clsLumora& oUser, TrayCommands& owner, QObject* parent = nullptr,
+          IconWhen icon_when = IconWhen::now);
   // Removes the tray icon.
   ~frmMenu() override;
 
-  // Whether the desktop has a notification area to show the icon in.
+  // Whether the desktop has a notification area to show the icon in: a StatusNotifierItem
+  // host on the session bus or an XEmbed tray. Asking leaves Qt's own tray check untouched.
   static bool available();
 
   // Handles a click on the icon: a left click or a double click shows the main window,
@@ -138,6 +144,7 @@ class frmMenu : public QObject {
   // The notification id of the balloon last shown through the service; 0 for none.
   std::uint32_t balloon_notification_id() const { return notification_id_; }
 
+  // Null while the icon waits for a notification area.
   QSystemTrayIcon* tray_icon() const { return tray_icon_; }
 
  private:

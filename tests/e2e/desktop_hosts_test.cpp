@@ -1,7 +1,7 @@
 // The real program on the desktops people run it on: a StatusNotifierItem host that reads
 // the tray menu over DBusMenu (KDE, GNOME's AppIndicator extension and most panels work so),
-// a screen reader that reads the windows over AT-SPI, a panel that starts late, and a real
-// window manager.
+// a screen reader that reads the windows over AT-SPI, panels of both kinds that start late,
+// and a real window manager.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -235,6 +235,34 @@ TEST(DesktopHosts, ANotificationAreaThatStartsAfterTheProgramGetsTheIconAndTheWa
   })) << joined(page);
   EXPECT_TRUE(has_line(page, "Preventative mode is active.")) << joined(page);
   desk.screenshot("late-tray-after");
+  EXPECT_EQ(desk.terminate(), 0) << desk.log_text();
+}
+
+TEST(DesktopHosts, AStatusNotifierHostThatStartsAfterTheProgramGetsTheItemAndItsMenu) {
+  DesktopSession desk(test_folder("late-sni"), {TrayHost::kNone, true});
+  desk.turn_on_screen_reader_support();
+  const pid_t program = desk.launch(ten_twelve(1));
+  const std::string warning = "No notification area was found, so this window stays open.";
+  std::vector<std::string> page;
+  ASSERT_TRUE(wait_until([&] {
+    page = lines_of(desk.run_script("screen_reader.py", {std::to_string(program)}));
+    return has_line(page, warning);
+  })) << joined(page) << desk.log_text();
+
+  desk.start_status_notifier_host();
+  std::vector<std::string> menu;
+  ASSERT_TRUE(wait_until([&] {
+    menu = lines_of(desk.run_script("dbus_menu.py", {}));
+    return menu.size() > 1;
+  })) << joined(menu) << desk.log_text();
+  EXPECT_EQ(menu.back(), "Quit Lumora|enabled") << joined(menu);
+  EXPECT_TRUE(has_line(menu, "_Micro Pause Now|enabled")) << joined(menu);
+  ASSERT_TRUE(wait_until([&] {
+    page = lines_of(desk.run_script("screen_reader.py", {std::to_string(program)}));
+    return !page.empty() && !has_line(page, warning);
+  })) << joined(page);
+  EXPECT_TRUE(has_line(page, "Preventative mode is active.")) << joined(page);
+  desk.screenshot("late-sni-host");
   EXPECT_EQ(desk.terminate(), 0) << desk.log_text();
 }
 

@@ -34,7 +34,8 @@ struct DayRow {
 // The notification area the desktop offers: trayer's XEmbed tray, or a StatusNotifierItem
 // host (Debian's status-notifier-watcher and gtk-sni-tray-standalone, which reads menus only
 // over DBusMenu) on the session's private bus.
-// kNone: no notification area until the test starts one (start_xembed_tray).
+// kNone: no notification area until the test starts one (start_xembed_tray or
+// start_status_notifier_host).
 enum class TrayHost { kXEmbed, kStatusNotifier, kNone };
 
 struct DesktopOptions {
@@ -71,6 +72,9 @@ class DesktopSession {
   void turn_on_screen_reader_support();
   // Starts trayer as the notification area (a panel that starts after the program).
   void start_xembed_tray();
+  // Starts the StatusNotifierItem watcher and host on the session bus, and waits until the
+  // host has registered (a panel of that kind that starts after the program).
+  void start_status_notifier_host();
   // What the window manager keeps of a window (xprop's WM_STATE, _NET_WM_STATE and
   // _NET_WM_ALLOWED_ACTIONS).
   std::string window_manager_view(unsigned long window);
@@ -147,7 +151,6 @@ class DesktopSession {
   std::filesystem::path folder_;
   std::filesystem::path artifacts_;
   void start_session_bus();
-  void start_status_notifier_host();
   void start_window_manager();
   // The environment a desktop service or helper runs with: the display and the bus.
   std::vector<std::string> desktop_environment() const;
