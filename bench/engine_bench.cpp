@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench_folder.h"
 #include "engine/clsLumora.h"
 
 namespace {
@@ -36,13 +37,7 @@ class BenchClock final : public Clock {
 class BenchWorld {
  public:
   BenchWorld() {
-    std::string pattern = (fs::temp_directory_path() / "lumora-engine-bench.XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a bench folder");
-    root_ = pattern;
-    fs::create_directories(root_ / "app");
-    fs::copy_file(fs::path(LUMORA_BENCH_BIN_DIR) / "lme.lmt", root_ / "app" / "lme.lmt");
-    setenv("LUMORA_USER_HIVE", (root_ / "user.reg").c_str(), 1);
-    setenv("LUMORA_SYSTEM_HIVE", (root_ / "system.reg").c_str(), 1);
+    root_ = bench::make_bench_folder("lumora-engine-bench");
     engine = std::make_unique<clsLumora>(EngineServices{
         clock, keys, identity, shell, nullptr, connectivity, root_ / "app", "lumora"});
     engine->settings_load();

@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "bench_folder.h"
 #include "engine/clsLumora.h"
 #include "fake_clock.h"
 #include "http_recorder.h"
@@ -30,13 +31,7 @@ using WallClock = std::chrono::steady_clock;
 class UploadWorld {
  public:
   explicit UploadWorld(const std::string& upload_address) {
-    std::string pattern = (fs::temp_directory_path() / "lumora-upload-bench.XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a bench folder");
-    root_ = pattern;
-    fs::create_directories(root_ / "app");
-    fs::copy_file(fs::path(LUMORA_BENCH_BIN_DIR) / "lme.lmt", root_ / "app" / "lme.lmt");
-    setenv("LUMORA_USER_HIVE", (root_ / "user.reg").c_str(), 1);
-    setenv("LUMORA_SYSTEM_HIVE", (root_ / "system.reg").c_str(), 1);
+    root_ = bench::make_bench_folder("lumora-upload-bench");
     engine = std::make_unique<clsLumora>(EngineServices{clock, keys, identity, shell, nullptr,
                                                         connectivity, root_ / "app", "lumora", &http});
     engine->settings_load();
