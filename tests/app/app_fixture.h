@@ -8,21 +8,21 @@
 
 #include "app/frmStatistics.h"
 #include "breakwindow/frmMessage.h"
-#include "engine_folder.h"
 #include "persistence/clsRegistry.h"
 #include "persistence/settings_values.h"
+#include "test_world.h"
 
 namespace lumora::test {
 
-// A main window on real files in a private folder: the database and its template, the two
-// hive files; only the clock and the keyboard are simulated.
+// A main window on the shared world (real files in a private folder: the database and its
+// template, the two hive files); only the clock and the keyboard are simulated.
 class AppFixture : public ::testing::Test {
  protected:
   void TearDown() override { form.reset(); }
 
-  std::filesystem::path folder() const { return folder_.root(); }
-  std::filesystem::path app_folder() const { return folder_.app_folder(); }
-  std::filesystem::path user_hive() const { return folder_.user_hive(); }
+  std::filesystem::path folder() const { return world_.root; }
+  std::filesystem::path app_folder() const { return world_.app_folder; }
+  std::filesystem::path user_hive() const { return world_.folder.user_hive(); }
 
   // Stores a setting in the user's hive before the window loads.
   void store_setting(const std::string& name, const std::string& value) {
@@ -37,8 +37,9 @@ class AppFixture : public ::testing::Test {
   // Makes the window (not yet loaded). A later run is one whose database already exists.
   frmStatistics& make_form(bool tray_available = false, const std::string& command_line = "",
                            const std::string& input_problem = "", const std::string& activity_notice = "") {
-    services_ = std::make_unique<EngineServices>(
-        machine_.services(clock, keys, app_folder(), command_line, &topmost_, connectivity_override));
+    world_.command_line = command_line;
+    world_.connectivity = connectivity_override;
+    services_ = std::make_unique<EngineServices>(world_.services());
     frmStatistics::Options options;
     options.services = services_.get();
     options.tray_available = tray_available;
@@ -64,20 +65,21 @@ class AppFixture : public ::testing::Test {
     clock.advance(1);
   }
 
-  // Heartbeats until the clock reads hour:minute:second (exclusive).
-  void beat_until(int hour, int minute, int second, bool typing = false) {
-    while (!(clock.now().hour == hour && clock.now().minute == minute && clock.now().second == second)) {
-      beat(typing);
-    }
+  // Heartbeats until the clock reads hour:minute:second today: the last beat is the second
+  // before it.
+  void tick_until(int hour, int minute, int second, bool typing = false) {
+    world_.tick_until(at(clock, hour, minute, second), [&] { beat(typing); });
   }
 
  private:
-  // First, so the window and its engine are gone before the folder and the hive variables.
-  EngineFolder folder_{"app"};
+  QtTopMostService topmost_;
+  // Before the window, so the window and its engine are gone before the folder and the
+  // hive variables.
+  TestWorld world_{{.start = {2011, 2, 5, 10, 0, 0}, .topmost = &topmost_}};
 
  protected:
-  FakeClock clock{LocalTime{2011, 2, 5, 10, 0, 0}};
-  ScriptedKeySource keys;
+  FakeClock& clock = world_.clock;
+  ScriptedKeySource& keys = world_.keys;
   // Set before make_form to answer the connected test instead of the machine.
   const Connectivity* connectivity_override = nullptr;
   std::unique_ptr<frmStatistics> form;
@@ -87,8 +89,6 @@ class AppFixture : public ::testing::Test {
   std::filesystem::path help_page;
 
  private:
-  MachineServices machine_;
-  QtTopMostService topmost_;
   std::unique_ptr<EngineServices> services_;
 };
 

@@ -348,7 +348,7 @@ TEST_F(frmStatisticsTest, NoWarningWhenTheHeartbeatOfSecondZeroDidNotRun) {
   store_setting("break1_space_value", "100");
   clock.set({2011, 2, 5, 14, 14, 0});
   frmStatistics& f = start();
-  beat_until(14, 30, 0, true);
+  tick_until(14, 30, 0, true);
   f.tray()->BalloonMessage("");
   clock.advance(1);  // the thread was busy at 14:30:00
   for (int i = 0; i < 30; ++i) beat(true);
@@ -714,7 +714,7 @@ TEST_F(frmStatisticsTest, ShutdownDropsARunningBreakAndSavesTheDaysRow) {
 TEST_F(frmStatisticsTest, AScreenReaderHearsEveryValueAndTheCaptionThatLabelsIt) {
   frmStatistics& f = start();
   clock.set_time(10, 0, 5);
-  beat_until(10, 0, 11, true);
+  tick_until(10, 0, 11, true);
   const struct {
     QLabel* caption;
     QLabel* value;
@@ -737,7 +737,7 @@ TEST_F(frmStatisticsTest, AScreenReaderHearsEveryValueAndTheCaptionThatLabelsIt)
   // The name follows the value (the running program's announcement of it is heard in the
   // AT-SPI test: offscreen has no accessibility bridge to send it through).
   const QString before = f.lblCurrentBreak->text();
-  beat_until(10, 0, 20);
+  tick_until(10, 0, 20);
   ASSERT_NE(f.lblCurrentBreak->text(), before);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(f.lblCurrentBreak)->text(QAccessible::Name),
             f.lblCurrentBreak->text());
@@ -747,7 +747,7 @@ TEST_F(frmStatisticsTest, TheTrayTooltipNamesTheNextBreakFromTheMinuteUpdate) {
   frmStatistics& f = start(/*tray_available=*/true);
   EXPECT_EQ(f.tray()->ToolTip(), "Lumora");  // no next break worked out yet
   clock.set_time(10, 0, 5);
-  beat_until(10, 0, 10, true);
+  tick_until(10, 0, 10, true);
   EXPECT_EQ(f.tray()->ToolTip(), "Lumora") << "the tooltip waits for the minute update";
   beat(true);
   const clsLumora& e = f.oUser();
@@ -766,7 +766,7 @@ TEST_F(frmStatisticsTest, TheQuietHourHoldsPlannedBreaksAndEndsByItselfInTheTool
   f.tray()->popUpMenuQuiet->trigger();
   EXPECT_TRUE(f.tray()->popUpMenuQuiet->isChecked());
   EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Quiet until 11:00");
-  beat_until(10, 30, 0, true);
+  tick_until(10, 30, 0, true);
   EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Quiet until 11:00") << "the minute update keeps saying so";
   int seconds_with_a_break = 0;
   while (clock.now().hour < 11) {

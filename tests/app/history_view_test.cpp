@@ -348,8 +348,8 @@ TEST_F(HistoryFromMainWindowTest, TheWindowIsMadeOnFirstUseAndTodayFollowsTheEng
   EXPECT_EQ(view->series().days[28].figures.usage_minutes, std::count(yesterday.begin(), yesterday.end(), 'A'));
 
   // Three minutes of typing; the minute update brings them in.
-  beat_until(10, 3, 0, /*typing=*/true);
-  beat_until(10, 3, 11);
+  tick_until(10, 3, 0, /*typing=*/true);
+  tick_until(10, 3, 11);
   const HistoryDay& today = view->series().days.back();
   EXPECT_TRUE(today.today);
   EXPECT_EQ(today.figures.usage_minutes, form.oUser().usage_get_daily(1));

@@ -24,7 +24,7 @@ MinuteViews minute_views(frmStatistics& f) {
 
 TEST_F(TimeAwayWindowTest, TheFirstBeatAfterFiveMinutesAwayShowsTheRestAndTheDayAsTheyAre) {
   frmStatistics& f = start();
-  beat_until(10, 24, 0, /*typing=*/true);
+  tick_until(10, 24, 0, /*typing=*/true);
   ASSERT_EQ(f.oUser().stats_next_breakdue, 10 * 60 + 30);
   ASSERT_EQ(f.lblNextRequired->text().toStdString(), "Yes");
 
@@ -51,7 +51,7 @@ TEST_F(TimeAwayWindowTest, TheFirstBeatAfterFiveMinutesAwayShowsTheRestAndTheDay
 
 TEST_F(TimeAwayWindowTest, AfterSleepingThroughABreakTheTrayNamesTheNextOneAtTheFirstBeat) {
   frmStatistics& f = start();
-  beat_until(10, 20, 0, /*typing=*/true);
+  tick_until(10, 20, 0, /*typing=*/true);
   ASSERT_EQ(f.tray()->ToolTip(), "Lumora: Micro Pause at 10:30");
 
   clock.advance(25 * 60 + 1);  // asleep from 10:19:59 to 10:45:00, past the 10:30 break
@@ -64,7 +64,7 @@ TEST_F(TimeAwayWindowTest, AfterSleepingThroughABreakTheTrayNamesTheNextOneAtThe
 
 TEST_F(TimeAwayWindowTest, AMissedBeatMakesUpTheMinuteUpdateOnlyWhenItWasTheSecondTen) {
   frmStatistics& f = start();
-  beat_until(10, 6, 4, /*typing=*/true);
+  tick_until(10, 6, 4, /*typing=*/true);
   const std::string strip_at_0510 = f.picUsagePattern->pattern();
   ASSERT_EQ(strip_at_0510[606], 'X') << "10:06 is not in the last minute update";
 
@@ -73,7 +73,7 @@ TEST_F(TimeAwayWindowTest, AMissedBeatMakesUpTheMinuteUpdateOnlyWhenItWasTheSeco
   EXPECT_EQ(f.oUser().tick_gap_seconds(), 1);
   EXPECT_EQ(f.picUsagePattern->pattern(), strip_at_0510) << "nothing to make up at 10:06:05";
 
-  beat_until(10, 6, 10, true);
+  tick_until(10, 6, 10, true);
   clock.advance(1);  // nor did the beat of 10:06:10, the minute update's
   beat(true);
   EXPECT_EQ(f.picUsagePattern->pattern(), f.oUser().usage_get_pattern()) << "made up at 10:06:11";

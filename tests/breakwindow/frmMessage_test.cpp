@@ -42,7 +42,7 @@ struct BreakRequest {
 class BreakWindowTest : public ::testing::Test {
  protected:
   BreakWindowTest()
-      : world(LocalTime{2011, 2, 7, 10, 0, 0}, &topmost), window(engine(), world.clock) {
+      : world(&topmost), window(engine(), world.clock) {
     window.set_break_end_listener(&owner);
   }
 
@@ -248,7 +248,7 @@ TEST_F(BreakWindowTest, CancelAfterHundredSecondsOfARestBreak) {
                               "Calling frmStatistics.oUser.schedule_remove (8)"}},
                         Case{true, 1, {"Calling frmStatistics.oUser.schedule_insert (601, 1)"}}}) {
     SCOPED_TRACE(c.manual ? "manual" : "scheduled");
-    WindowTestWorld fresh(LocalTime{2011, 2, 7, 10, 0, 0}, &topmost);
+    WindowTestWorld fresh(&topmost);
     frmMessage other(*fresh.engine, fresh.clock);
     const std::int16_t next_break = fresh.engine->next_break_time();
     other.breakStart = fresh.engine->oFunctions().f_now2mins();

@@ -28,13 +28,12 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "engine/clsLumora.h"
-#include "engine_folder.h"
+#include "test_world.h"
 
 namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
-using test::FakeClock;
 
 const char* const kFrequencyNumber = "Please enter a numeric value for Micro Pause frequency";
 const char* const kFrequencyRange = "Micro Pause frequency must be between 2 minutes and 45 minutes";
@@ -72,8 +71,8 @@ class RecordingOwner final : public ConfigurationOwner {
   std::string message_at_lock;
 };
 
-// A private world: an application folder with the installed empty database, hive files of
-// its own, and an engine whose settings were loaded from the empty registry (the defaults).
+// The shared world, with an engine whose settings were loaded from the empty registry (the
+// defaults).
 class ConfigurationDialog : public ::testing::Test {
  protected:
   void SetUp() override { engine_ = make_engine(); }
@@ -85,9 +84,8 @@ class ConfigurationDialog : public ::testing::Test {
   }
 
   std::unique_ptr<clsLumora> make_engine(const std::string& command_line = "lumora") {
-    command_line_ = command_line;
-    auto engine = std::make_unique<clsLumora>(
-        machine_.services(clock_, keys_, folder_.app_folder(), command_line_));
+    world_.command_line = command_line;
+    auto engine = world_.new_engine();
     engine->settings_load();
     return engine;
   }
@@ -114,11 +112,7 @@ class ConfigurationDialog : public ::testing::Test {
     return out;
   }
 
-  test::EngineFolder folder_{"config-world"};
-  std::string command_line_;
-  FakeClock clock_{LocalTime{2011, 2, 7, 9, 0, 0}};
-  test::ScriptedKeySource keys_;
-  test::MachineServices machine_;
+  test::TestWorld world_;
   RecordingOwner owner_;
   std::unique_ptr<clsLumora> engine_;
 };
@@ -723,7 +717,7 @@ TEST_F(ConfigurationDialog, SaveLogsAndStoresBeforeItRecomputes) {
   d.txtBreak1_Space_Value->setText("25");
   d.cmdOK->click();
   ASSERT_EQ(frmConfiguration::instance(), nullptr);
-  SQLite::Database db(folder_.live_database().string());
+  SQLite::Database db(world_.live_database().string());
   SQLite::Statement lines(db, "SELECT debug_data FROM tbl_debug WHERE AutoID > "
                               "(SELECT max(AutoID) FROM tbl_debug WHERE debug_data = 'cmdOK_Click()') - 1 "
                               "ORDER BY AutoID");
@@ -736,7 +730,7 @@ TEST_F(ConfigurationDialog, SaveLogsAndStoresBeforeItRecomputes) {
 }
 
 TEST_F(ConfigurationDialog, AStoreThatRefusesIsReportedAndTheEngineStillRecomputes) {
-  const fs::path blocked = folder_.root() / "blocked";
+  const fs::path blocked = world_.root / "blocked";
   { std::ofstream(blocked) << "x"; }
   frmConfiguration& d = open();
   setenv("LUMORA_SYSTEM_HIVE", (blocked / "system.reg").c_str(), 1);
@@ -806,7 +800,7 @@ TEST_F(ConfigurationDialog, ThePickerIsA12HourClockHalfAnHourAhead) {
   };
   for (const Row& row : {Row{9, 0, QTime(9, 30)}, Row{23, 45, QTime(0, 15)}, Row{11, 40, QTime(12, 10)}}) {
     SCOPED_TRACE(row.hour * 100 + row.minute);
-    clock_.set_time(row.hour, row.minute, 20);
+    world_.clock.set_time(row.hour, row.minute, 20);
     frmConfiguration& d = open();
     EXPECT_EQ(d.dtScheduleItemNew->time(), row.expected);
     EXPECT_EQ(d.dtScheduleItemNew->displayFormat(), "h:mm AP");

@@ -15,7 +15,7 @@ class BreakTableTest : public ::testing::Test {
  protected:
   // A fresh engine at 09:00:00 with the default settings and its first table.
   void SetUp() override {
-    engine_ = world_.make_engine();
+    engine_ = world_.new_engine();
     apply_default_settings(*engine_);
     engine_->settings_change();
   }
@@ -25,7 +25,7 @@ class BreakTableTest : public ::testing::Test {
     engine_->settings_change();
   }
 
-  EngineWorld world_{{2011, 2, 7, 9, 0, 0}};
+  EngineWorld world_{{.start = {2011, 2, 7, 9, 0, 0}}};
   std::unique_ptr<clsLumora> engine_;
 };
 
@@ -122,7 +122,7 @@ TEST_F(BreakTableTest, InsertWithFixedRestBreaksPutsThemBackAtTheirMinutes) {
 
 TEST_F(BreakTableTest, RemoveWithRepeatingRestBreaksMovesTheWholeTableEarlier) {
   // A typist who has not rested, so a computed break is shown when it fires.
-  run_until(world_, *engine_, at(world_.clock, 10, 4, 59), always_typing);
+  world_.tick_until(*engine_, at(world_.clock, 10, 4, 59), always_typing);
   Inspector::clear_table(*engine_);
   Inspector::set_row(*engine_, 609, kMicroPause, 0, 0);
   Inspector::set_row(*engine_, 613, kMicroPause, 0, 0);
@@ -133,7 +133,7 @@ TEST_F(BreakTableTest, RemoveWithRepeatingRestBreaksMovesTheWholeTableEarlier) {
   EXPECT_EQ(Inspector::breaks(*engine_, 0, 0, 4000), (std::vector<int>{601, 605, 3992, 4000}))
       << "the last rows keep their values";
   // 601 lies before the current minute and never fires; 605 is the current minute.
-  heartbeat(*engine_, world_.keys, true);
+  world_.heartbeat(*engine_, true);
   ASSERT_EQ(world_.listener.breaks.size(), 1u);
   EXPECT_EQ(world_.listener.breaks[0].minute, 605);
   EXPECT_EQ(world_.listener.breaks[0].manual, kFlagFalse);

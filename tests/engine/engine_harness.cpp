@@ -24,13 +24,8 @@ void RecordingListener::newDay() {
   if (on_new_day) on_new_day();
 }
 
-EngineWorld::EngineWorld(LocalTime start, std::string command_line_text)
-    : command_line(std::move(command_line_text)), clock(start) {}
-
-std::unique_ptr<clsLumora> EngineWorld::make_engine() {
-  auto engine = std::make_unique<clsLumora>(services());
-  engine->set_listener(&listener);
-  return engine;
+EngineWorld::EngineWorld(WorldOptions options) : TestWorld(std::move(options)) {
+  engine_listener = &listener;
 }
 
 void apply_default_settings(clsLumora& engine) {
@@ -54,25 +49,6 @@ void apply_default_settings(clsLumora& engine) {
   engine.name_internet.assign(1, '0');
 }
 
-bool always_typing(const LocalTime&) { return true; }
-bool never_typing(const LocalTime&) { return false; }
-
-void heartbeat(clsLumora& engine, ScriptedKeySource& keys, bool typing) {
-  if (typing) keys.tap(kVkA);
-  const bool used = engine.oFunctions().f_inputcheck();
-  keys.queries.clear();
-  engine.settings_tick(as_flag(used));
-}
-
-void run_until(EngineWorld& world, clsLumora& engine, const LocalTime& until,
-               const Typist& typist) {
-  while (world.clock.now() < until) {
-    world.clock.advance(1);
-    SCOPED_TRACE(world.clock.text());
-    heartbeat(engine, world.keys, typist(world.clock.now()));
-  }
-}
-
 std::optional<std::string> stored_day_pattern(const fs::path& database, int year, int month,
                                               int day) {
   const std::vector<StoredDay> days = stored_days_of(database, year, month, day);
@@ -90,14 +66,6 @@ std::string registry_statistics(const std::string& value_name) {
   clsRegistry registry;
   return registry.GetStringSetting(HKEY_CURRENT_USER, "Quarnel\\Lumora", "Statistics",
                                    value_name, "");
-}
-
-LocalTime at(const FakeClock& clock, int hour, int minute, int second) {
-  LocalTime t = clock.now();
-  t.hour = hour;
-  t.minute = minute;
-  t.second = second;
-  return t;
 }
 
 }  // namespace lumora::test

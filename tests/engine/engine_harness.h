@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/clsLumora.h"
-#include "engine_folder.h"
+#include "test_world.h"
 
 namespace lumora::test {
 
@@ -55,49 +55,18 @@ class RecordingListener final : public EngineListener {
   const FakeClock& clock_;
 };
 
-// A private world for one engine: an application folder holding the installed lme.lmt,
-// hive files of its own (through LUMORA_USER_HIVE / LUMORA_SYSTEM_HIVE), the real identity,
-// shell and connectivity, and the simulated clock and keyboard.
-class EngineWorld {
+// The engine tests' world: the shared one, with the recording listener attached to every
+// engine it makes.
+class EngineWorld : public TestWorld {
  public:
-  explicit EngineWorld(LocalTime start = {2011, 2, 7, 9, 0, 0},
-                       std::string command_line = "lumora");
+  explicit EngineWorld(WorldOptions options = {});
+  ~EngineWorld() { engine.reset(); }
 
-  EngineServices services() {
-    EngineServices services = machine.services(clock, keys, app_folder, command_line);
-    services.quiet = quiet;
-    return services;
-  }
-  // A new engine at the clock's time, with the recording listener attached.
-  std::unique_ptr<clsLumora> make_engine();
-
-  EngineFolder folder{"engine-world"};
-  const std::filesystem::path root = folder.root();
-  const std::filesystem::path app_folder = folder.app_folder();
-  std::string command_line;
-  QuietSource* quiet = nullptr;  // none unless a test gives one
-  FakeClock clock;
-  ScriptedKeySource keys;
-  MachineServices machine;
   RecordingListener listener{clock};
 };
 
 // The settings a first start loads from an empty registry, set through the properties.
 void apply_default_settings(clsLumora& engine);
-
-// Whether the user types in the second shown by the clock.
-using Typist = std::function<bool(const LocalTime&)>;
-bool always_typing(const LocalTime&);
-bool never_typing(const LocalTime&);
-
-// One heartbeat at the clock's current second: a letter is tapped when the user types,
-// the engine's own probe reads the keys, and the tick gets its answer.
-void heartbeat(clsLumora& engine, ScriptedKeySource& keys, bool typing);
-
-// Moves the clock one second at a time up to and including `until` (same day or later),
-// with a heartbeat in each second. Failures name the simulated time.
-void run_until(EngineWorld& world, clsLumora& engine, const LocalTime& until,
-               const Typist& typist);
 
 // What the stores hold, read back through the real files.
 // The pattern of the day's row in tbl_pattern, or nothing when the day has no row.
@@ -108,8 +77,5 @@ int stored_day_rows(const std::filesystem::path& database);
 std::vector<std::string> debug_log_lines(const std::filesystem::path& database);
 // pattern_date and pattern_value of the registry's Statistics section ("" when missing).
 std::string registry_statistics(const std::string& value_name);
-
-// A time today.
-LocalTime at(const FakeClock& clock, int hour, int minute, int second = 0);
 
 }  // namespace lumora::test

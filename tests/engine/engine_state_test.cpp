@@ -24,8 +24,8 @@ TEST(EngineCreation, TheDebugSwitchIsFoundAnywhereButOnlyInLowerCase) {
       {"lumora FSBE55WHXKC", kFlagFalse},
   };
   for (const auto& [command_line, expected] : cases) {
-    EngineWorld world({2011, 2, 7, 9, 0, 0}, command_line);
-    EXPECT_EQ(world.make_engine()->LM_DEBUG, expected) << command_line;
+    EngineWorld world{{.command_line = command_line}};
+    EXPECT_EQ(world.new_engine()->LM_DEBUG, expected) << command_line;
   }
 }
 
@@ -34,7 +34,7 @@ TEST(EngineCreation, AMissingOrEmptyDatabaseIsCopiedFromTheTemplate) {
     EngineWorld world;
     const fs::path live = world.app_folder / "lme.lml";
     if (empty_file) std::ofstream(live).close();
-    auto engine = world.make_engine();
+    auto engine = world.new_engine();
     EXPECT_EQ(engine->application_first, kFlagTrue) << (empty_file ? "empty" : "missing");
     EXPECT_EQ(fs::file_size(live), fs::file_size(world.app_folder / "lme.lmt"));
   }
@@ -49,7 +49,7 @@ TEST(EngineCreation, AnExistingDatabaseIsLeftAsItIs) {
     db.exec("INSERT INTO tbl_pattern (machine, \"user\", dYear, dMonth, dDay, pattern) "
             "VALUES ('elsewhere', 'someone', 2010, 1, 1, 'kept')");
   }
-  auto engine = world.make_engine();
+  auto engine = world.new_engine();
   EXPECT_EQ(engine->application_first, kFlagFalse);
   EXPECT_EQ(stored_day_pattern(live, 2010, 1, 1), "kept");
 }
@@ -57,12 +57,12 @@ TEST(EngineCreation, AnExistingDatabaseIsLeftAsItIs) {
 TEST(EngineCreation, FailsWithoutTemplateOrDatabase) {
   EngineWorld world;
   fs::remove(world.app_folder / "lme.lmt");
-  EXPECT_ANY_THROW(world.make_engine());
+  EXPECT_ANY_THROW(world.new_engine());
 }
 
 TEST(EngineCreation, StartsWithTheCreationTimeAndNoSettings) {
-  EngineWorld world({2011, 2, 7, 9, 30, 15});
-  auto engine = world.make_engine();
+  EngineWorld world{{.start = {2011, 2, 7, 9, 30, 15}}};
+  auto engine = world.new_engine();
   const double started = to_serial_date({2011, 2, 7, 9, 30, 15});
   EXPECT_DOUBLE_EQ(engine->application_started, started);
   EXPECT_DOUBLE_EQ(engine->stats_last_micropauseend, started);
@@ -90,13 +90,13 @@ TEST(EngineCreation, StartsWithTheCreationTimeAndNoSettings) {
 }
 
 TEST(EngineCreation, DestructionSavesTheDaysRow) {
-  EngineWorld world({2011, 2, 7, 9, 0, 0});
+  EngineWorld world{{.start = {2011, 2, 7, 9, 0, 0}}};
   std::string pattern;
   {
-    auto engine = world.make_engine();
+    auto engine = world.new_engine();
     apply_default_settings(*engine);
     engine->settings_change();
-    run_until(world, *engine, at(world.clock, 9, 2, 30), always_typing);
+    world.tick_until(*engine, at(world.clock, 9, 2, 30), always_typing);
     pattern = engine->usage_get_pattern();
     EXPECT_EQ(stored_day_pattern(world.app_folder / "lme.lml", 2011, 2, 7), std::nullopt);
   }
@@ -112,7 +112,7 @@ struct MarkCase {
 
 TEST(EngineSettings, TheDerivedLengths) {
   EngineWorld world;
-  auto engine = world.make_engine();
+  auto engine = world.new_engine();
   apply_default_settings(*engine);
   engine->settings_change();
   EXPECT_EQ(engine->break1_space_seconds(), 1200);
@@ -132,7 +132,7 @@ TEST(EngineSettings, TheDerivedLengths) {
 
 TEST(EngineSettings, TheFixedTimesAreStoredTrimmedAndSorted) {
   EngineWorld world;
-  auto engine = world.make_engine();
+  auto engine = world.new_engine();
   engine->break2_schedule("  900,600  ");
   EXPECT_EQ(engine->break2_schedule(), "600,900");
   EXPECT_THROW(engine->break2_schedule("600,abc"), ConversionError);

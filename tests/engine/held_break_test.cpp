@@ -49,35 +49,37 @@ void micro_pauses_from_1021(clsLumora& engine) {
   engine.settings_change();
 }
 
+constexpr LocalTime day_at(int hour, int minute, int second = 0) { return {2011, 2, 7, hour, minute, second}; }
+
+// A row names what it changes from a quiet hour until 10:25, the typist busy until 10:40, the
+// setting on, and the run until 10:30.
 struct HoldCase {
   const char* name;
-  LocalTime quiet_until;
-  LocalTime last_key;  // the typist types from the start through this second
-  bool hold_setting;
-  LocalTime run_until;
-  std::vector<std::string> shown;  // "hh:mm:ss M|R"
-  const char* log_line;            // a line the debug log must hold ("" for none)
+  LocalTime quiet_until = day_at(10, 25);
+  LocalTime last_key = day_at(10, 40);  // the typist types from the start through this second
+  bool hold_setting = true;
+  LocalTime run_until = day_at(10, 30);
+  std::vector<std::string> shown{};  // "hh:mm:ss M|R"
+  const char* log_line = "";       // a line the debug log must hold ("" for none)
 };
 
 void PrintTo(const HoldCase& c, std::ostream* out) { *out << c.name; }
-
-constexpr LocalTime day_at(int hour, int minute, int second = 0) { return {2011, 2, 7, hour, minute, second}; }
 
 class HeldMicroPauseTest : public ::testing::TestWithParam<HoldCase> {};
 
 TEST_P(HeldMicroPauseTest, WaitsForTheQuietToEnd) {
   const HoldCase& c = GetParam();
-  EngineWorld world{day_at(10, 0), kDebugCommandLine};
+  EngineWorld world{{.start = day_at(10, 0), .command_line = kDebugCommandLine}};
   QuietUntil quiet(world.clock, c.quiet_until);
   world.quiet = &quiet;
-  auto engine = world.make_engine();
+  auto engine = world.new_engine();
   micro_pauses_from_1021(*engine);
   engine->break_hold_quiet(as_flag(c.hold_setting));
   const double last_key = to_serial_date(c.last_key) + 1e-7;
 
-  run_until(world, *engine, day_at(10, 20, 59), always_typing);
+  world.tick_until(*engine, day_at(10, 20, 59), always_typing);
   EXPECT_EQ(quiet.asked, 0) << "the quiet is asked only at a break moment";
-  run_until(world, *engine, c.run_until, [&](const LocalTime& now) { return to_serial_date(now) <= last_key; });
+  world.tick_until(*engine, c.run_until, [&](const LocalTime& now) { return to_serial_date(now) <= last_key; });
 
   EXPECT_EQ(break_times(world.listener), c.shown);
   for (const auto& b : world.listener.breaks) EXPECT_EQ(b.manual, kFlagFalse);
@@ -99,29 +101,41 @@ TEST_P(HeldMicroPauseTest, WaitsForTheQuietToEnd) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HeldMicroPauseTest,
     ::testing::Values(
-        HoldCase{"ReleasedWhenTheQuietEnds", day_at(10, 25), day_at(10, 40), true, day_at(10, 30),
-                 {"10:25:00 M"}, "Releasing held break :: Micro Pause"},
-        HoldCase{"NotShownWhenTheRestDuringTheHoldWasEnough", day_at(10, 25), day_at(10, 21, 30), true, day_at(10, 30),
-                 {}, "Dropping held break :: Micro Pause (rest taken while it waited)"},
-        HoldCase{"DroppedForTheNextMicroPause", day_at(10, 50), day_at(11, 0), true, day_at(10, 55),
-                 {"10:50:00 M"}, "Dropping held break :: Micro Pause (a later Micro Pause is due)"},
-        HoldCase{"NeverHeldWithTheSettingOff", day_at(11, 0), day_at(11, 0), false, day_at(10, 30),
-                 {"10:21:00 M"}, "Raising break :: Micro Pause"},
-        HoldCase{"ShownAtOnceWhenNotQuiet", day_at(9, 0), day_at(11, 0), true, day_at(10, 30),
-                 {"10:21:00 M"}, ""}),
+        HoldCase{.name = "ReleasedWhenTheQuietEnds",
+                 .shown = {"10:25:00 M"},
+                 .log_line = "Releasing held break :: Micro Pause"},
+        HoldCase{.name = "NotShownWhenTheRestDuringTheHoldWasEnough",
+                 .last_key = day_at(10, 21, 30),
+                 .log_line = "Dropping held break :: Micro Pause (rest taken while it waited)"},
+        HoldCase{.name = "DroppedForTheNextMicroPause",
+                 .quiet_until = day_at(10, 50),
+                 .last_key = day_at(11, 0),
+                 .run_until = day_at(10, 55),
+                 .shown = {"10:50:00 M"},
+                 .log_line = "Dropping held break :: Micro Pause (a later Micro Pause is due)"},
+        HoldCase{.name = "NeverHeldWithTheSettingOff",
+                 .quiet_until = day_at(11, 0),
+                 .last_key = day_at(11, 0),
+                 .hold_setting = false,
+                 .shown = {"10:21:00 M"},
+                 .log_line = "Raising break :: Micro Pause"},
+        HoldCase{.name = "ShownAtOnceWhenNotQuiet",
+                 .quiet_until = day_at(9, 0),
+                 .last_key = day_at(11, 0),
+                 .shown = {"10:21:00 M"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HeldBreak, ManualBreaksAreNeverHeld) {
-  EngineWorld world{day_at(10, 0)};
+  EngineWorld world{{.start = day_at(10, 0)}};
   QuietUntil quiet(world.clock, day_at(12, 0));
   world.quiet = &quiet;
-  auto engine = world.make_engine();
+  auto engine = world.new_engine();
   micro_pauses_from_1021(*engine);
-  run_until(world, *engine, day_at(10, 5), always_typing);
+  world.tick_until(*engine, day_at(10, 5), always_typing);
   engine->schedule_temporary(engine->oFunctions().f_now2mins(), kMicroPause);
-  run_until(world, *engine, day_at(10, 12), always_typing);
+  world.tick_until(*engine, day_at(10, 12), always_typing);
   engine->schedule_temporary(engine->oFunctions().f_now2mins(), kRestBreak);
-  run_until(world, *engine, day_at(10, 30), always_typing);
+  world.tick_until(*engine, day_at(10, 30), always_typing);
 
   ASSERT_EQ(world.listener.breaks.size(), 2u);
   EXPECT_EQ(world.listener.breaks[0].manual, kFlagTrue);
@@ -131,20 +145,20 @@ TEST(HeldBreak, ManualBreaksAreNeverHeld) {
 }
 
 TEST(HeldBreak, ARestBreakIsShownAtTheHoldLimitWhileStillQuiet) {
-  EngineWorld world{day_at(10, 0), kDebugCommandLine};
+  EngineWorld world{{.start = day_at(10, 0), .command_line = kDebugCommandLine}};
   QuietUntil quiet(world.clock, day_at(13, 0));
   world.quiet = &quiet;
-  auto engine = world.make_engine();
+  auto engine = world.new_engine();
   apply_default_settings(*engine);
   engine->break1_space_value(300);  // no Micro Pause this morning
   engine->break2_type(kFixedRestBreaks);
   engine->break2_schedule("630");
   engine->settings_change();
 
-  run_until(world, *engine, day_at(10, 59, 59), always_typing);
+  world.tick_until(*engine, day_at(10, 59, 59), always_typing);
   EXPECT_TRUE(world.listener.breaks.empty());
   EXPECT_EQ(engine->held_break_type(), kRestBreak);
-  run_until(world, *engine, day_at(11, 10), always_typing);
+  world.tick_until(*engine, day_at(11, 10), always_typing);
 
   EXPECT_EQ(break_times(world.listener), (std::vector<std::string>{"11:00:00 R"}));
   EXPECT_EQ(world.listener.breaks[0].duration, 300);
@@ -153,32 +167,32 @@ TEST(HeldBreak, ARestBreakIsShownAtTheHoldLimitWhileStillQuiet) {
 }
 
 TEST(HeldBreak, AWaitingRestBreakCoversTheMicroPausesMeanwhile) {
-  EngineWorld world{day_at(10, 0)};
+  EngineWorld world{{.start = day_at(10, 0)}};
   QuietUntil quiet(world.clock, day_at(10, 40));
   world.quiet = &quiet;
-  auto engine = world.make_engine();
+  auto engine = world.new_engine();
   apply_default_settings(*engine);
   engine->break1_space_value(10);  // Micro Pauses every 11 minutes
   engine->break2_type(kFixedRestBreaks);
   engine->break2_schedule("620");
   engine->settings_change();
 
-  run_until(world, *engine, day_at(10, 45), always_typing);
+  world.tick_until(*engine, day_at(10, 45), always_typing);
   EXPECT_EQ(break_times(world.listener), (std::vector<std::string>{"10:40:00 R"}));
 }
 
 TEST(HeldBreak, OwnQuietHourHoldsEvenWithTheSettingOffAndEndsByItself) {
-  EngineWorld world{day_at(10, 0), kDebugCommandLine};
-  auto engine = world.make_engine();
+  EngineWorld world{{.start = day_at(10, 0), .command_line = kDebugCommandLine}};
+  auto engine = world.new_engine();
   micro_pauses_from_1021(*engine);
   engine->break_hold_quiet(kFlagFalse);
   engine->quiet_for(3600);
   EXPECT_EQ(from_serial_date(engine->quiet_until()), day_at(11, 0));
 
-  run_until(world, *engine, day_at(10, 59, 59), always_typing);
+  world.tick_until(*engine, day_at(10, 59, 59), always_typing);
   EXPECT_TRUE(world.listener.breaks.empty());
   EXPECT_EQ(world.listener.quiet_ends, 0);
-  run_until(world, *engine, day_at(11, 5), always_typing);
+  world.tick_until(*engine, day_at(11, 5), always_typing);
 
   EXPECT_EQ(world.listener.quiet_ends, 1);
   EXPECT_EQ(engine->quiet_until(), 0);
@@ -189,29 +203,29 @@ TEST(HeldBreak, OwnQuietHourHoldsEvenWithTheSettingOffAndEndsByItself) {
 }
 
 TEST(HeldBreak, EndingTheOwnQuietReleasesTheWaitingBreakAtTheNextTick) {
-  EngineWorld world{day_at(10, 0)};
-  auto engine = world.make_engine();
+  EngineWorld world{{.start = day_at(10, 0)}};
+  auto engine = world.new_engine();
   micro_pauses_from_1021(*engine);
   engine->quiet_for(3600);
-  run_until(world, *engine, day_at(10, 30), always_typing);
+  world.tick_until(*engine, day_at(10, 30), always_typing);
   engine->quiet_end();
-  run_until(world, *engine, day_at(10, 31), always_typing);
+  world.tick_until(*engine, day_at(10, 31), always_typing);
   EXPECT_EQ(break_times(world.listener), (std::vector<std::string>{"10:30:01 M"}));
   EXPECT_EQ(world.listener.quiet_ends, 0) << "only an end by itself is announced";
 }
 
 TEST(HeldBreak, AnalysisModeDropsTheWaitingBreak) {
-  EngineWorld world{day_at(10, 0)};
+  EngineWorld world{{.start = day_at(10, 0)}};
   QuietUntil quiet(world.clock, day_at(10, 23));
   world.quiet = &quiet;
-  auto engine = world.make_engine();
+  auto engine = world.new_engine();
   micro_pauses_from_1021(*engine);
-  run_until(world, *engine, day_at(10, 22), always_typing);
+  world.tick_until(*engine, day_at(10, 22), always_typing);
   EXPECT_EQ(engine->held_break_type(), kMicroPause);
   engine->breaks_enabled(kFlagFalse);
-  run_until(world, *engine, day_at(10, 22, 10), always_typing);
+  world.tick_until(*engine, day_at(10, 22, 10), always_typing);
   engine->breaks_enabled(kFlagTrue);
-  run_until(world, *engine, day_at(10, 30), always_typing);
+  world.tick_until(*engine, day_at(10, 30), always_typing);
   EXPECT_TRUE(world.listener.breaks.empty());
   EXPECT_EQ(engine->held_break_type(), kNoBreak);
 }

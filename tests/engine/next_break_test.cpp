@@ -14,7 +14,7 @@ using Inspector = clsLumoraInspector;
 class NextBreakTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine_ = world_.make_engine();
+    engine_ = world_.new_engine();
     apply_default_settings(*engine_);
     engine_->settings_change();
   }
@@ -24,7 +24,7 @@ class NextBreakTest : public ::testing::Test {
     return to_serial_date(world_.clock.now()) - seconds / 86400.0;
   }
 
-  EngineWorld world_{{2011, 2, 7, 9, 0, 0}};
+  EngineWorld world_{{.start = {2011, 2, 7, 9, 0, 0}}};
   std::unique_ptr<clsLumora> engine_;
 };
 
@@ -64,11 +64,11 @@ TEST_F(NextBreakTest, NothingLeftTodayReadsAsARestBreakAtMidnightWithTheLeastThr
 // second of rest; they are built again when asked for and before a break is raised.
 TEST_F(NextBreakTest, TheRestTextsWaitWhileUnwantedAndAreCurrentWhenAskedOrAtABreak) {
   world_.clock.set_time(9, 0, 0);
-  run_until(world_, *engine_, {2011, 2, 7, 9, 0, 30}, always_typing);
+  world_.tick_until(*engine_, {2011, 2, 7, 9, 0, 30}, always_typing);
   engine_->set_rest_texts_wanted(false);
   const std::string current_before = engine_->stats_secs_currentbreakenglish;
   const std::string duration_before = engine_->stats_next_breakdurationenglish;
-  run_until(world_, *engine_, {2011, 2, 7, 9, 3, 0}, never_typing);
+  world_.tick_until(*engine_, {2011, 2, 7, 9, 3, 0}, never_typing);
   ASSERT_TRUE(world_.listener.breaks.empty()) << "a break came before the one the test asks for";
   EXPECT_GE(engine_->stats_secs_currentbreak, 120);
   EXPECT_EQ(engine_->stats_secs_currentbreakenglish, current_before);
@@ -90,7 +90,7 @@ TEST_F(NextBreakTest, TheRestTextsWaitWhileUnwantedAndAreCurrentWhenAskedOrAtABr
     longest_seconds = engine_->stats_secs_longestbreak;
   };
   engine_->schedule_temporary(engine_->oFunctions().f_now2mins(), kMicroPause);
-  heartbeat(*engine_, world_.keys, false);
+  world_.heartbeat(*engine_, false);
   world_.clock.advance(1);
   ASSERT_EQ(world_.listener.breaks.size(), 1u);
   EXPECT_GE(longest_seconds, 120);
@@ -116,7 +116,7 @@ TEST_P(RestThresholdTest, TheLongestRestAgainstTheThreshold) {
   Inspector::clear_table(*engine_);
   Inspector::set_row(*engine_, 630, c.next_type, 0, 0);
   const LocalTime last_key = at(world_.clock, 10, 0, 0);
-  run_until(world_, *engine_, at(world_.clock, 10, 0, 0), [&](const LocalTime& t) {
+  world_.tick_until(*engine_, at(world_.clock, 10, 0, 0), [&](const LocalTime& t) {
     return to_serial_date(t) <= to_serial_date(last_key) - c.idle_seconds / 86400.0 + 1e-7;
   });
   EXPECT_EQ(engine_->stats_secs_longestbreak, c.longest);

@@ -8,31 +8,27 @@
 #include <vector>
 
 #include "engine/clsLumora.h"
-#include "engine_folder.h"
 #include "engine_internals.h"
 #include "http_recorder.h"
-#include "online/transfer_process.h"
+#include "test_world.h"
 #include "usage_tables.h"
 
 namespace lumora::test {
 
-// An engine on a real application folder and real hives, posting through the real transfer
-// helper to a recording server on 127.0.0.1; only the clock is simulated.
+// The shared world on a Saturday morning, its engine posting through the real transfer helper
+// to a recording server on 127.0.0.1; only the clock is simulated.
 class OnlineEngineTest : public ::testing::Test {
  protected:
   void TearDown() override { engine_.reset(); }
 
-  std::filesystem::path app_folder() const { return folder_.app_folder(); }
-  std::filesystem::path live_database() const { return folder_.live_database(); }
+  std::filesystem::path app_folder() const { return world_.app_folder; }
+  std::filesystem::path live_database() const { return world_.live_database(); }
 
   // An engine with its settings loaded, the service addresses pointing at the test server
   // and the given client number.
   clsLumora& make_engine(const std::string& client, bool debug = false) {
-    engine_.reset();
-    EngineServices services = machine_.services(
-        clock_, keys_, app_folder(), debug ? "lumora fsbe55whxkc" : "lumora", nullptr, &connectivity_);
-    services.http = &transport_;
-    engine_ = std::make_unique<clsLumora>(services);
+    world_.command_line = debug ? "lumora fsbe55whxkc" : "lumora";
+    world_.make_engine();
     engine_->settings_load();
     engine_->web_URL_upload = server_.url("/upload");
     engine_->web_URL_register = server_.url("/register");
@@ -44,15 +40,13 @@ class OnlineEngineTest : public ::testing::Test {
   // After each tick it waits in real time for a send the tick started, so that on the fast
   // simulated clock every answer is taken by the very next tick.
   void tick_until(const LocalTime& until) {
-    while (clock_.now() < until) tick_and_settle();
+    world_.tick_until(until, [&] { tick_and_settle(); });
   }
 
   // Ticks on until the upload under way has taken the answers of all its days.
   void tick_until_uploaded() {
-    for (int ticks = 0; engine_->web_upload_running(); ++ticks) {
-      ASSERT_LT(ticks, 100) << "the upload never ended";
-      tick_and_settle();
-    }
+    world_.tick_until([&] { return !engine_->web_upload_running(); }, "the upload under way to end",
+                      [&] { tick_and_settle(); }, 100);
   }
 
   void tick_and_settle(std::int16_t keyboard_usage = 0) {
@@ -80,14 +74,12 @@ class OnlineEngineTest : public ::testing::Test {
   // The lines of the debug log, oldest first.
   std::vector<std::string> debug_lines() const { return test::debug_lines(live_database()); }
 
-  EngineFolder folder_{"engine-online"};
-  FakeClock clock_{{2011, 2, 5, 9, 0, 0}};
-  ScriptedKeySource keys_;
-  MachineServices machine_;
   FixedConnectivity connectivity_{true};
-  TransferProcessTransport transport_{kTransferProgram};
   HttpRecorder server_;
-  std::unique_ptr<clsLumora> engine_;
+  // After the services it points at, so its engine goes first.
+  TestWorld world_{{.start = {2011, 2, 5, 9, 0, 0}, .connectivity = &connectivity_}};
+  FakeClock& clock_ = world_.clock;
+  std::unique_ptr<clsLumora>& engine_ = world_.engine;
 };
 
 }  // namespace lumora::test

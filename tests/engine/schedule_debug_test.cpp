@@ -39,12 +39,12 @@ std::vector<fs::path> debug_files(const fs::path& app_folder) {
 class ScheduleDebugTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine_ = world_.make_engine();
+    engine_ = world_.new_engine();
     apply_default_settings(*engine_);
     engine_->settings_change();
   }
 
-  EngineWorld world_{{2011, 2, 18, 8, 0, 0}, "lumora /fsbe55whxkc"};
+  EngineWorld world_{{.start = {2011, 2, 18, 8, 0, 0}, .command_line = "lumora /fsbe55whxkc"}};
   std::unique_ptr<clsLumora> engine_;
 };
 
@@ -89,7 +89,7 @@ TEST_F(ScheduleDebugTest, TheLabelListsTheBreaksFromTwentyMinutesAgoButNeverMinu
 
 TEST_F(ScheduleDebugTest, DebugModeLogsAndDumpsTheTableWhenTheTickHandlesABreak) {
   // 08:00 start: the first break is the Micro Pause at 08:24.
-  run_until(world_, *engine_, {2011, 2, 18, 8, 24, 30}, always_typing);
+  world_.tick_until(*engine_, {2011, 2, 18, 8, 24, 30}, always_typing);
   EXPECT_EQ(world_.listener.breaks.size(), 1u);
   const auto files = debug_files(world_.app_folder);
   ASSERT_EQ(files.size(), 1u) << "one file, written when the row was handled";
@@ -107,11 +107,11 @@ TEST_F(ScheduleDebugTest, DebugModeLogsAndDumpsTheTableWhenTheTickHandlesABreak)
 }
 
 TEST(ScheduleDebugOff, WithoutTheSwitchNothingIsLoggedOrWritten) {
-  EngineWorld world({2011, 2, 18, 8, 0, 0});
-  auto engine = world.make_engine();
+  EngineWorld world{{.start = {2011, 2, 18, 8, 0, 0}}};
+  auto engine = world.new_engine();
   apply_default_settings(*engine);
   engine->settings_change();
-  run_until(world, *engine, {2011, 2, 18, 8, 24, 5}, always_typing);
+  world.tick_until(*engine, {2011, 2, 18, 8, 24, 5}, always_typing);
   EXPECT_EQ(world.listener.breaks.size(), 1u);
   EXPECT_TRUE(debug_files(world.app_folder).empty());
   EXPECT_EQ(world.listener.label_updates, 0);

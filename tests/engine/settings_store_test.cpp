@@ -218,7 +218,7 @@ TEST_F(SettingsStore, SaveWritesTheEditableValuesAndALoadGivesThemBack) {
 
 TEST_F(SettingsStore, SaveThatCannotWriteTheComputerHiveHasSavedTheUserValuesFirst) {
   // A regular file where the computer hive's folder should be: nothing can create it.
-  const auto blocked = folder_.root() / "blocked";
+  const auto blocked = world_.root / "blocked";
   { std::ofstream(blocked) << "x"; }
   clsLumora& e = make_engine();
   e.settings_load();

@@ -29,11 +29,11 @@ class SimulatedDayTest : public ::testing::Test {
  protected:
   std::filesystem::path database() const { return world_.app_folder / "lme.lml"; }
 
-  EngineWorld world_{{2011, 2, 7, 0, 0, 0}};
+  EngineWorld world_{{.start = {2011, 2, 7, 0, 0, 0}}};
 };
 
 TEST_F(SimulatedDayTest, BreaksSavesAndTheDayChange) {
-  auto engine = world_.make_engine();
+  auto engine = world_.new_engine();
   engine->settings_load();  // an empty registry: the defaults
   ASSERT_EQ(engine->break1_space_value(), 20);
   ASSERT_EQ(engine->break2_type(), kRepeatingRestBreaks);
@@ -57,7 +57,7 @@ TEST_F(SimulatedDayTest, BreaksSavesAndTheDayChange) {
     world_.clock.advance(1);
     const LocalTime t = world_.clock.now();
     SCOPED_TRACE(world_.clock.text());
-    heartbeat(*engine, world_.keys, second > rest_until && works_at(t));
+    world_.heartbeat(*engine, second > rest_until && works_at(t));
 
     if (second == rest_until) {
       (resting_for == kMicroPause ? engine->stats_last_micropauseend

@@ -7,27 +7,26 @@
 #include <string>
 
 #include "engine/clsLumora.h"
-#include "engine_folder.h"
 #include "persistence/clsRegistry.h"
+#include "test_world.h"
 
 namespace lumora::test {
 
-// A test folder holding the application folder (with the built lme.lmt) and both hives,
-// and an engine made on it with a fake clock. Everything on disk is real.
+// The shared world at 10:20 on a Saturday, whose engine a test makes and restarts. Everything
+// on disk is real.
 class StoreEngineTest : public ::testing::Test {
  protected:
-  void TearDown() override { engine_.reset(); }
+  void TearDown() override { world_.engine.reset(); }
 
-  std::filesystem::path app_folder() const { return folder_.app_folder(); }
-  std::filesystem::path live_database() const { return folder_.live_database(); }
+  std::filesystem::path app_folder() const { return world_.app_folder; }
+  std::filesystem::path live_database() const { return world_.live_database(); }
 
   clsLumora& make_engine(const std::string& command_line = "lumora") {
-    engine_.reset();
-    engine_ = std::make_unique<clsLumora>(machine_.services(clock_, keys_, app_folder(), command_line));
-    return *engine_;
+    world_.command_line = command_line;
+    return world_.make_engine();
   }
   // Destroys the engine, which saves the day's row.
-  void drop_engine() { engine_.reset(); }
+  void drop_engine() { world_.engine.reset(); }
 
   static void save(std::uint32_t root, const std::string& section, const std::string& name,
                    const std::string& text) {
@@ -38,11 +37,8 @@ class StoreEngineTest : public ::testing::Test {
     return clsRegistry().GetStringSetting(root, "Quarnel\\Lumora", section, name, "<none>");
   }
 
-  EngineFolder folder_{"engine-stores"};
-  FakeClock clock_{{2011, 2, 5, 10, 20, 0}};
-  ScriptedKeySource keys_;
-  MachineServices machine_;
-  std::unique_ptr<clsLumora> engine_;
+  TestWorld world_{{.start = {2011, 2, 5, 10, 20, 0}}};
+  FakeClock& clock_ = world_.clock;
 };
 
 }  // namespace lumora::test

@@ -1,4 +1,5 @@
 // The heartbeat: the day change, the saves, and the break of the current minute.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -25,7 +26,7 @@ class TickTest : public ::testing::Test {
  protected:
   // The engine starts at 10:00, so the first quarter hour is kept free of breaks.
   void SetUp() override {
-    engine_ = world_.make_engine();
+    engine_ = world_.new_engine();
     micro_pause_at_1021(*engine_);
   }
 
@@ -35,7 +36,7 @@ class TickTest : public ::testing::Test {
     return minutes;
   }
 
-  EngineWorld world_{{2011, 2, 7, 10, 0, 0}};
+  EngineWorld world_{{.start = {2011, 2, 7, 10, 0, 0}}};
   std::unique_ptr<clsLumora> engine_;
 };
 
@@ -57,7 +58,7 @@ class MicroPauseAt1021Test : public TickTest, public ::testing::WithParamInterfa
 TEST_P(MicroPauseAt1021Test, IsShownOnlyWhenTheRestWasTooShort) {
   const auto& c = GetParam();
   const double last_key = to_serial_date(c.last_key) + 1e-7;
-  run_until(world_, *engine_, at(world_.clock, 10, 21, 59),
+  world_.tick_until(*engine_, at(world_.clock, 10, 21, 59),
             [&](const LocalTime& t) { return to_serial_date(t) <= last_key; });
 
   EXPECT_EQ(Inspector::row(*engine_, 621), (Inspector::Row{0, kMicroPause, 1, 0}));
@@ -90,32 +91,32 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TickTest, ABreakAskedForIsShownWhetherTheUserTypesOrNot) {
   for (const bool typing : {true, false}) {
     SCOPED_TRACE(typing ? "typing" : "idle");
-    run_until(world_, *engine_, at(world_.clock, 10, 25, 10), always_typing);
+    world_.tick_until(*engine_, at(world_.clock, 10, 25, 10), always_typing);
     world_.listener.breaks.clear();
     world_.clock.advance(typing ? 1 : 600);  // idle: ten minutes later
     engine_->schedule_temporary(engine_->oFunctions().f_now2mins(), kMicroPause);
-    heartbeat(*engine_, world_.keys, typing);
+    world_.heartbeat(*engine_, typing);
     ASSERT_EQ(world_.listener.breaks.size(), 1u);
     EXPECT_EQ(world_.listener.breaks[0].manual, kFlagTrue);
     EXPECT_EQ(world_.listener.breaks[0].type, kMicroPause);
-    heartbeat(*engine_, world_.keys, typing);
+    world_.heartbeat(*engine_, typing);
     EXPECT_EQ(world_.listener.breaks.size(), 1u) << "once per row";
   }
 }
 
 TEST_F(TickTest, AHandledMicroPauseAskedForAgainIsShownAgain) {
-  run_until(world_, *engine_, at(world_.clock, 10, 21, 30), never_typing);
+  world_.tick_until(*engine_, at(world_.clock, 10, 21, 30), never_typing);
   ASSERT_TRUE(world_.listener.breaks.empty());
   engine_->schedule_temporary(621, kMicroPause);
   world_.clock.advance(1);
-  heartbeat(*engine_, world_.keys, false);
+  world_.heartbeat(*engine_, false);
   ASSERT_EQ(world_.listener.breaks.size(), 1u);
   EXPECT_EQ(world_.listener.breaks[0].manual, kFlagTrue);
 }
 
 TEST_F(TickTest, AnalysisModeRecordsButNeverHandlesARow) {
   engine_->breaks_enabled(kFlagFalse);
-  run_until(world_, *engine_, at(world_.clock, 10, 21, 29), always_typing);
+  world_.tick_until(*engine_, at(world_.clock, 10, 21, 29), always_typing);
   EXPECT_TRUE(world_.listener.breaks.empty());
   EXPECT_EQ(world_.listener.balloon_hides, 0);
   EXPECT_EQ(Inspector::row(*engine_, 621)[kColHandled], 0);
@@ -124,7 +125,7 @@ TEST_F(TickTest, AnalysisModeRecordsButNeverHandlesARow) {
   EXPECT_EQ(engine_->usage_get_pattern().substr(600, 22), std::string(22, 'A'));
 
   engine_->breaks_enabled(kFlagTrue);  // back in the middle of the break's minute
-  run_until(world_, *engine_, at(world_.clock, 10, 21, 30), always_typing);
+  world_.tick_until(*engine_, at(world_.clock, 10, 21, 30), always_typing);
   EXPECT_EQ(raised_minutes(), std::vector<int>{621});
 }
 
@@ -132,29 +133,29 @@ TEST_F(TickTest, ATickFromInsideAnEventIsRefused) {
   world_.listener.on_break = [&](const RaisedBreak&) {
     EXPECT_THROW(engine_->settings_tick(kFlagFalse), std::logic_error);
   };
-  run_until(world_, *engine_, at(world_.clock, 10, 21, 0), always_typing);
+  world_.tick_until(*engine_, at(world_.clock, 10, 21, 0), always_typing);
   EXPECT_EQ(raised_minutes(), std::vector<int>{621});
-  run_until(world_, *engine_, at(world_.clock, 10, 21, 5), always_typing);  // ticks go on
+  world_.tick_until(*engine_, at(world_.clock, 10, 21, 5), always_typing);  // ticks go on
 }
 
 class DayChangeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine_ = world_.make_engine();
+    engine_ = world_.new_engine();
     apply_default_settings(*engine_);
     engine_->settings_change();
   }
 
   std::filesystem::path database() const { return world_.app_folder / "lme.lml"; }
 
-  EngineWorld world_{{2011, 2, 7, 23, 50, 0}};
+  EngineWorld world_{{.start = {2011, 2, 7, 23, 50, 0}}};
   std::unique_ptr<clsLumora> engine_;
 };
 
 TEST_F(DayChangeTest, TheLastSecondSavesTheFirstClearsRebuildsAndOnlyThenRecords) {
-  run_until(world_, *engine_, at(world_.clock, 23, 59, 58), always_typing);
+  world_.tick_until(*engine_, at(world_.clock, 23, 59, 58), always_typing);
   EXPECT_EQ(stored_day_pattern(database(), 2011, 2, 7), std::nullopt);
-  run_until(world_, *engine_, at(world_.clock, 23, 59, 59), always_typing);
+  world_.tick_until(*engine_, at(world_.clock, 23, 59, 59), always_typing);
   const std::string day = engine_->usage_get_pattern();
   EXPECT_EQ(day.substr(1430), std::string(10, 'A'));
   EXPECT_EQ(registry_statistics("pattern_value"), day);
@@ -167,7 +168,7 @@ TEST_F(DayChangeTest, TheLastSecondSavesTheFirstClearsRebuildsAndOnlyThenRecords
     pattern_at_new_day = engine_->usage_get_pattern();
     tick_day_at_new_day = Inspector::tick_day(*engine_);
   };
-  run_until(world_, *engine_, {2011, 2, 8, 0, 0, 0}, always_typing);
+  world_.tick_until(*engine_, {2011, 2, 8, 0, 0, 0}, always_typing);
   EXPECT_EQ(world_.listener.new_days, 1);
   EXPECT_EQ(pattern_at_new_day, std::string(1440, 'X'));
   EXPECT_EQ(serial_day(tick_day_at_new_day), serial_day(to_serial_date({2011, 2, 8, 0, 0, 0})));
@@ -176,16 +177,67 @@ TEST_F(DayChangeTest, TheLastSecondSavesTheFirstClearsRebuildsAndOnlyThenRecords
   EXPECT_EQ(engine_->next_break_time(), 21);
   EXPECT_EQ(stored_day_pattern(database(), 2011, 2, 7), day) << "yesterday's row stays";
 
-  run_until(world_, *engine_, {2011, 2, 8, 0, 0, 59}, always_typing);
+  world_.tick_until(*engine_, {2011, 2, 8, 0, 0, 59}, always_typing);
   EXPECT_EQ(registry_statistics("pattern_date"), "08022011");
   EXPECT_EQ(world_.listener.new_days, 1);
 }
 
 TEST_F(DayChangeTest, TheKeyboardHistoryRunsOnAcrossMidnight) {
-  run_until(world_, *engine_, at(world_.clock, 23, 59, 59), always_typing);
-  run_until(world_, *engine_, {2011, 2, 8, 0, 0, 30}, never_typing);
+  world_.tick_until(*engine_, at(world_.clock, 23, 59, 59), always_typing);
+  world_.tick_until(*engine_, {2011, 2, 8, 0, 0, 30}, never_typing);
   EXPECT_EQ(engine_->stats_secs_currentbreak, 31);
   EXPECT_EQ(engine_->stats_secs_longestbreak, 30);
+}
+
+// The tests' one loop: a run that cannot arrive fails, saying where the simulated clock got
+// to and what it waited for, instead of running on.
+// EXPECT_NONFATAL_FAILURE's statement sees no local variables: the world under test and the
+// count of the seconds it ran live here.
+TestWorld* stuck_world = nullptr;
+int stuck_seconds = 0;
+
+void one_second_more() {
+  stuck_world->clock.advance(1);
+  ++stuck_seconds;
+}
+void a_second_that_does_not_move_the_clock() { ++stuck_seconds; }
+void a_second_that_winds_the_clock_back() { stuck_world->clock.advance(-5); }
+
+TEST(TestWorldTicks, AStuckRunFailsNamingTheSimulatedTimeAndTheWait) {
+  TestWorld world{{.start = {2011, 2, 7, 10, 0, 0}}};
+  stuck_world = &world;
+  stuck_seconds = 0;
+
+  EXPECT_NONFATAL_FAILURE(
+      EXPECT_FALSE(stuck_world->tick_until([] { return false; }, "a break", one_second_more, 30)),
+      "after 30 simulated seconds the clock reads 2011-02-07 10:00:30, still waiting for a break");
+  EXPECT_EQ(stuck_seconds, 30);
+
+  EXPECT_NONFATAL_FAILURE(
+      EXPECT_FALSE(stuck_world->tick_until({2011, 2, 7, 11, 0, 0}, a_second_that_does_not_move_the_clock)),
+      "a second left the clock at 2011-02-07 10:00:30 (it read 2011-02-07 10:00:30), "
+      "still waiting for the clock to read 2011-02-07 11:00:00");
+  EXPECT_EQ(stuck_seconds, 31) << "one second that did not move the clock ends the run";
+
+  EXPECT_NONFATAL_FAILURE(
+      EXPECT_FALSE(stuck_world->tick_until({2011, 2, 7, 11, 0, 0}, a_second_that_winds_the_clock_back)),
+      "a second left the clock at 2011-02-07 10:00:25");
+  stuck_world = nullptr;
+}
+
+TEST(TestWorldTicks, ATimeAlreadyReachedOrPassedTicksNothing) {
+  TestWorld world{{.start = {2011, 2, 7, 10, 0, 0}}};
+  int seconds = 0;
+  const auto second = [&] {
+    world.clock.advance(1);
+    ++seconds;
+  };
+  EXPECT_TRUE(world.tick_until({2011, 2, 7, 10, 0, 0}, second));
+  EXPECT_TRUE(world.tick_until({2011, 2, 7, 9, 0, 0}, second));
+  EXPECT_EQ(seconds, 0);
+  EXPECT_TRUE(world.tick_until({2011, 2, 7, 10, 0, 3}, second));
+  EXPECT_EQ(seconds, 3);
+  EXPECT_EQ(world.clock.text(), "2011-02-07 10:00:03");
 }
 
 }  // namespace

@@ -30,11 +30,11 @@ long active_in_last(clsLumora& engine, long seconds) {
 
 class TimeAwayTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine_ = world_.make_engine(); }
+  void SetUp() override { engine_ = world_.new_engine(); }
 
   void beat(bool typing) {
     SCOPED_TRACE(world_.clock.text());
-    heartbeat(*engine_, world_.keys, typing);
+    world_.heartbeat(*engine_, typing);
   }
   std::vector<int> raised_minutes() const {
     std::vector<int> minutes;
@@ -42,7 +42,7 @@ class TimeAwayTest : public ::testing::Test {
     return minutes;
   }
 
-  EngineWorld world_{{2011, 2, 7, 10, 0, 0}};
+  EngineWorld world_{{.start = {2011, 2, 7, 10, 0, 0}}};
   std::unique_ptr<clsLumora> engine_;
 };
 
@@ -61,7 +61,7 @@ TEST_P(HourAwayTest, TheBreakAt1305AfterTypingUntilNoonAndAnHourGone) {
   const auto& c = GetParam();
   micro_pauses_every(*engine_, 157);
   ASSERT_EQ(Inspector::breaks(*engine_, 0, 600, 800), (std::vector<int>{628, 785}));
-  run_until(world_, *engine_, at(world_.clock, 12, 0, 0), always_typing);
+  world_.tick_until(*engine_, at(world_.clock, 12, 0, 0), always_typing);
   ASSERT_EQ(raised_minutes(), std::vector<int>{628});
 
   if (c.time_passes) {
@@ -73,7 +73,7 @@ TEST_P(HourAwayTest, TheBreakAt1305AfterTypingUntilNoonAndAnHourGone) {
   beat(true);
   EXPECT_EQ(engine_->tick_gap_seconds(), c.time_passes ? 3599 : 0);
   // Back at the keyboard for five minutes before the break.
-  run_until(world_, *engine_, at(world_.clock, 13, 5, 59), always_typing);
+  world_.tick_until(*engine_, at(world_.clock, 13, 5, 59), always_typing);
 
   EXPECT_EQ(Inspector::row(*engine_, 785)[kColHandled], 1);
   if (c.break_raised) {
@@ -110,7 +110,7 @@ class GapTest : public TimeAwayTest, public ::testing::WithParamInterface<GapCas
 TEST_P(GapTest, UnseenSecondsEnterTheHistoryAsIdleAndNothingElse) {
   const auto& c = GetParam();
   // Two hours of typing and more: no rest is left in the history.
-  run_until(world_, *engine_, at(world_.clock, 12, 1, 0), always_typing);
+  world_.tick_until(*engine_, at(world_.clock, 12, 1, 0), always_typing);
   ASSERT_EQ(active_in_last(*engine_, kHistorySeconds), kHistorySeconds);
   world_.clock.advance(c.passed);
   world_.clock.step(c.wall_set);
@@ -159,7 +159,7 @@ class LongGapTest : public TimeAwayTest, public ::testing::WithParamInterface<Lo
 TEST_P(LongGapTest, FillsTheWholeHistoryWithIdleAndNoMore) {
   const auto& c = GetParam();
   // More than two hours of typing: the whole history is active.
-  run_until(world_, *engine_, at(world_.clock, 12, 5, 0), always_typing);
+  world_.tick_until(*engine_, at(world_.clock, 12, 5, 0), always_typing);
   ASSERT_EQ(active_in_last(*engine_, kHistorySeconds), kHistorySeconds);
 
   world_.clock.advance(c.passed);
@@ -189,14 +189,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, LongGapTest,
 
 TEST_F(TimeAwayTest, BreaksOfTheGapAreNotRaisedLateAndItsMinutesStayWithoutData) {
   micro_pauses_every(*engine_, 5);
-  run_until(world_, *engine_, at(world_.clock, 12, 0, 30), always_typing);
+  world_.tick_until(*engine_, at(world_.clock, 12, 0, 30), always_typing);
   const std::vector<int> before = raised_minutes();
   ASSERT_FALSE(before.empty());
   ASSERT_EQ(before.back(), 720);
 
   world_.clock.advance(58 * 60);  // 12:58:30
   beat(true);
-  run_until(world_, *engine_, at(world_.clock, 13, 0, 30), always_typing);
+  world_.tick_until(*engine_, at(world_.clock, 13, 0, 30), always_typing);
 
   EXPECT_EQ(raised_minutes(), before) << "neither a break of the gap nor the 13:00 one";
   for (int m = 725; m <= 775; m += 5) {
@@ -214,7 +214,7 @@ TEST_F(TimeAwayTest, BreaksOfTheGapAreNotRaisedLateAndItsMinutesStayWithoutData)
 TEST_F(TimeAwayTest, AGapOverMidnightChangesTheDayAsEverAndKeepsTheRestInTheHistory) {
   world_.clock.set({2011, 2, 7, 23, 0, 0});
   micro_pauses_every(*engine_, 21);
-  run_until(world_, *engine_, at(world_.clock, 23, 30, 0), always_typing);
+  world_.tick_until(*engine_, at(world_.clock, 23, 30, 0), always_typing);
   const std::string evening = engine_->usage_get_pattern();
 
   world_.clock.advance(3600);  // 00:30:00 on the 8th
@@ -229,7 +229,7 @@ TEST_F(TimeAwayTest, AGapOverMidnightChangesTheDayAsEverAndKeepsTheRestInTheHist
 
 TEST_F(TimeAwayTest, ASaveBeforeSleepStoresThePatternAndTheDaysRowAtOnce) {
   micro_pauses_every(*engine_, 21);
-  run_until(world_, *engine_, at(world_.clock, 10, 20, 30), always_typing);
+  world_.tick_until(*engine_, at(world_.clock, 10, 20, 30), always_typing);
   const std::filesystem::path database = world_.app_folder / "lme.lml";
   ASSERT_EQ(stored_day_pattern(database, 2011, 2, 7), std::nullopt) << "no hourly save yet";
   ASSERT_NE(registry_statistics("pattern_value").substr(620, 1), "A");

@@ -40,14 +40,12 @@ class UploadTest : public OnlineEngineTest {
   std::vector<std::string> upload_moments_until(const LocalTime& until) {
     std::vector<std::string> moments;
     std::size_t seen = server_.requests().size();
-    while (clock_.now() < until) {
-      clock_.advance(1);
-      engine_->settings_tick(0);
-      settle();
+    world_.tick_until(until, [&] {
+      tick_and_settle();
       const std::size_t now_seen = server_.requests().size();
       if (now_seen != seen) moments.push_back(hh_mm_ss(clock_.now()));
       seen = now_seen;
-    }
+    });
     return moments;
   }
 };
@@ -279,12 +277,11 @@ class SlowServiceTest : public UploadTest {
   }
 
   // Ticks without waiting for anything, as the real heartbeat does.
-  void beat_until(const LocalTime& until, std::int16_t keyboard_usage = 0) {
-    while (clock_.now() < until) {
+  void tick_unsettled_until(const LocalTime& until, std::int16_t keyboard_usage = 0) {
+    world_.tick_until(until, [&] {
       clock_.advance(1);
-      SCOPED_TRACE(clock_.text());
       engine_->settings_tick(keyboard_usage);
-    }
+    });
   }
 
   std::string yesterdays_message() const {
@@ -305,13 +302,13 @@ class SlowServiceTest : public UploadTest {
 TEST_F(SlowServiceTest, ServiceAnsweringAByteASecondLeavesTheHeartbeatRunningAndAShutdownAbandonsIt) {
   TricklingServer slow(dodata_response("done_5"), std::chrono::seconds(1));
   engine_->web_URL_upload = slow.url("/upload");
-  beat_until({2011, 2, 5, 9, 5, 1});  // the first moment after the quiet start
+  tick_unsettled_until({2011, 2, 5, 9, 5, 1});  // the first moment after the quiet start
   ASSERT_TRUE(engine_->web_upload_running());
   ASSERT_TRUE(eventually([&] { return slow.bodies().size() == 1; }));
 
   // Ten minutes of heartbeats with typing go by while the first reply trickles in; the
   // moments of 09:07 to 09:15 start nothing more, since one exchange runs at a time.
-  beat_until({2011, 2, 5, 9, 15, 30}, 1);
+  tick_unsettled_until({2011, 2, 5, 9, 15, 30}, 1);
   EXPECT_TRUE(engine_->web_upload_running());
   EXPECT_LT(slow.bytes_sent(), slow.reply_size());
   EXPECT_EQ(slow.bodies().size(), 1u);
@@ -358,7 +355,7 @@ TEST_F(SlowServiceTest, AnswersThatTakeTheirTimeAreMarkedInTheOrderTheDaysWereSe
   // About a second for each reply: several heartbeats pass during every exchange.
   TricklingServer slow(dodata_response("done_5"), std::chrono::milliseconds(4));
   engine_->web_URL_upload = slow.url("/upload");
-  beat_until({2011, 2, 5, 9, 5, 1});
+  tick_unsettled_until({2011, 2, 5, 9, 5, 1});
   int beats_while_uploading = 0;
   for (int beat = 0; beat < 3000 && engine_->web_upload_running(); ++beat) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -55,14 +55,14 @@ class LiteralHistory {
 
 class UsagePatternTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine_ = world_.make_engine(); }
+  void SetUp() override { engine_ = world_.new_engine(); }
 
   // Records the flags, oldest first.
   void record(std::initializer_list<int> seconds) {
     for (const int used : seconds) Inspector::record(*engine_, static_cast<std::int16_t>(used));
   }
 
-  EngineWorld world_{{2011, 2, 7, 9, 0, 0}};
+  EngineWorld world_{{.start = {2011, 2, 7, 9, 0, 0}}};
   std::unique_ptr<clsLumora> engine_;
 };
 

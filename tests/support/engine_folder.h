@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/engine_services.h"
-#include "fake_clock.h"
 #include "online/transfer_process.h"
-#include "scripted_keys.h"
+#include "platform/connectivity.h"
+#include "platform/identity.h"
+#include "platform/shell.h"
 #include "test_paths.h"
 
 namespace lumora::test {
@@ -43,23 +43,6 @@ struct MachineServices {
   XdgShell shell;
   SystemConnectivity connectivity;
   TransferProcessTransport http{kTransferProgram};
-
-  // What an engine on `app_folder` reads the world through: the simulated clock and keyboard
-  // and these services; `connectivity_override`, when given, answers in place of the machine.
-  EngineServices services(const FakeClock& clock, ScriptedKeySource& keys,
-                          const std::filesystem::path& app_folder, const std::string& command_line,
-                          TopMostService* topmost = nullptr,
-                          const Connectivity* connectivity_override = nullptr) {
-    return EngineServices{clock,
-                          keys,
-                          identity,
-                          shell,
-                          topmost,
-                          connectivity_override ? *connectivity_override : connectivity,
-                          app_folder,
-                          command_line,
-                          &http};
-  }
 };
 
 }  // namespace lumora::test

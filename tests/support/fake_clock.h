@@ -6,6 +6,9 @@
 
 namespace lumora::test {
 
+// "2011-02-05 09:00:00": a time as the tests' failures show it.
+std::string text_of(const LocalTime& t);
+
 // A clock that only moves when a test moves it. Time that passes (advance) moves the wall
 // clock and the boot clock together; setting the wall clock (set, set_time, step) moves it
 // alone, as NTP, daylight saving or the user would.

@@ -1,46 +1,26 @@
 #pragma once
 
-// A real engine for the window tests: its own application folder holding the built
-// lme.lmt, its own hive files, the real identity, shell and connectivity, and the
-// simulated clock and keyboard. Header-only, so only the window tests that include it
-// link the engine.
+// The shared world with the window tests' settings: a real engine made two hours before the
+// start, so its table holds breaks from the current minute on, with the debug log on.
+// Header-only, so only the window tests that include it link the engine.
 
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "engine/clsLumora.h"
-#include "engine_folder.h"
-#include "usage_tables.h"
+#include "test_world.h"
 
 namespace lumora::test {
 
-class WindowTestWorld {
+class WindowTestWorld : public TestWorld {
  public:
-  // The engine starts two hours before `start`, so the table built at `start` holds
-  // breaks from the current minute on (a fresh start keeps its first quarter hour clear).
-  explicit WindowTestWorld(LocalTime start = {2011, 2, 7, 10, 0, 0},
-                           TopMostService* topmost = nullptr,
-                           std::string command_line = "lumora fsbe55whxkc")
-      : clock(start) {
+  // The engine starts two hours before the world's 10:00 (a fresh start keeps its first
+  // quarter hour clear).
+  explicit WindowTestWorld(TopMostService* topmost = nullptr)
+      : TestWorld({.start = {2011, 2, 7, 10, 0, 0}, .command_line = "lumora fsbe55whxkc", .topmost = topmost}) {
+    const LocalTime start = clock.now();
     clock.advance(-7200);
-    engine = std::make_unique<clsLumora>(machine.services(clock, keys, app_folder, command_line, topmost));
+    make_engine();
     clock.set(start);
     apply_settings();
     engine->settings_change();
   }
-
-  // Every line the debug log stored, oldest first.
-  std::vector<std::string> debug_lines() const { return debug_lines_if_any(folder.live_database()); }
-
-  EngineFolder folder{"window-world"};
-  const std::filesystem::path root = folder.root();
-  const std::filesystem::path app_folder = folder.app_folder();
-  FakeClock clock;
-  ScriptedKeySource keys;
-  MachineServices machine;
-  std::unique_ptr<clsLumora> engine;
 
  private:
   // A Micro Pause of one minute every 20 minutes, a Rest Break of 10 minutes in place of
