@@ -54,9 +54,14 @@ class UploadWorld {
     return WallClock::now() - start;
   }
 
-  // Beats without timing them until the first upload has started.
-  void beat_until_uploading() {
-    while (!engine->web_upload_running()) beat();
+  // Beats without timing them until the first upload has started; answers false after an
+  // hour without one (client 73 starts one every odd minute) rather than beating forever.
+  bool beat_until_uploading() {
+    for (int beats = 0; !engine->web_upload_running(); ++beats) {
+      if (beats == 3600) return false;
+      beat();
+    }
+    return true;
   }
 
   test::FakeClock clock{{2011, 2, 5, 9, 0, 0}};
@@ -106,7 +111,10 @@ struct WorstBeats {
 void BM_BeatWhileTheAnswerTrickles(benchmark::State& state) {
   test::TricklingServer slow(test::dodata_response("done_1"), std::chrono::seconds(1));
   UploadWorld world(slow.url("/upload"));
-  world.beat_until_uploading();
+  if (!world.beat_until_uploading()) {
+    state.SkipWithError("no upload started within an hour of beats");
+    return;
+  }
   WorstBeats worst;
   for (auto _ : state) {
     const auto took = world.beat();
