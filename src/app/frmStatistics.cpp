@@ -2,33 +2,26 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QFontDatabase>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimeEdit>
-#include <QToolBar>
-#include <QToolButton>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include <cmath>
 #include <exception>
 #include <iostream>
+#include <iterator>
 
 #include "app/handler_errors.h"
-#include "app/shutdown_signals.h"
 #include "app/heartbeat_timer.h"
 #include "app/history_view.h"
+#include "app/link_label.h"
+#include "app/shutdown_signals.h"
 #include "app/taskbar_hint.h"
 #include "app/usage_strip.h"
 #include "lumora_version.h"
@@ -36,13 +29,10 @@
 #include "persistence/clsRegistry.h"
 #include "persistence/usage_database.h"
 #include "util/numeric.h"
-#include "util/twips.h"
 
 namespace lumora {
 namespace {
 
-constexpr int kPages = 5;
-constexpr const char* kMakerAddress = kHomepage;
 constexpr double kSecondsPerDay = 86400.0;
 constexpr double kFirstMinutesAfterStart = 300.0;
 
@@ -72,105 +62,16 @@ void show_text(QLabel* label, const std::string& text) {
   show_value(label, qs(text));
 }
 
-// Rectangle of a control designed at left, top, width, height in twips.
-QRect twips_rect(int left, int top, int width, int height) {
-  return {frmStatistics::twips_to_px(left), frmStatistics::twips_to_px(top),
-          frmStatistics::twips_to_px(width), frmStatistics::twips_to_px(height)};
-}
-
-QLabel* make_label(const QString& caption, const char* name, QWidget* parent) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setWordWrap(true);
-  return label;
-}
-
-// A value label: empty at design, written at run time. Its caption labels it (the buddy
-// relation) while its own text stays its accessible name, so a screen reader hears the
-// value, and each new text is announced (QLabel does so while no fixed name is set).
-QLabel* make_value(const char* name, QLabel* described_by, QWidget* parent) {
-  QLabel* value = make_label(QString(), name, parent);
-  value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  if (described_by) described_by->setBuddy(value);
-  return value;
-}
-
-QGroupBox* make_page(const QString& caption, const char* name, QWidget* parent) {
-  auto* page = new QGroupBox(caption, parent);
-  page->setObjectName(QString::fromLatin1(name));
-  page->setAccessibleName(caption);
-  return page;
-}
-
-// The decorative picture of the About page: a small globe.
-QPixmap draw_world(int size) {
-  QPixmap picture(size, size);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF globe(2, 2, size - 4, size - 4);
-  painter.setPen(QPen(QColor(31, 90, 166), 1.5));
-  painter.setBrush(QColor(214, 232, 248));
-  painter.drawEllipse(globe);
-  painter.setBrush(Qt::NoBrush);
-  for (const double share : {0.25, 0.5}) {
-    painter.drawEllipse(globe.adjusted(globe.width() * share / 2, 0, -globe.width() * share / 2, 0));
-    painter.drawLine(QPointF(globe.left(), globe.center().y() - globe.height() * share / 2),
-                     QPointF(globe.right(), globe.center().y() - globe.height() * share / 2));
-  }
-  painter.drawLine(QPointF(globe.left(), globe.center().y()), QPointF(globe.right(), globe.center().y()));
-  painter.drawLine(QPointF(globe.left(), globe.center().y() + globe.height() / 4),
-                   QPointF(globe.right(), globe.center().y() + globe.height() / 4));
-  return picture;
-}
-
 QString two_digits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
-// LinkLabel
-
-LinkLabel::LinkLabel(const QString& caption, QWidget* parent) : QLabel(parent) {
-  setTextFormat(Qt::RichText);
-  setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-  setFocusPolicy(Qt::StrongFocus);
-  setCursor(Qt::PointingHandCursor);
-  connect(this, &QLabel::linkActivated, this, [this] { click(); });
-  setCaption(caption);
-}
-
-void LinkLabel::setCaption(const QString& caption) {
-  caption_ = caption;
-  setAccessibleName(caption);
-  render();
-}
-
-void LinkLabel::click() {
-  if (isEnabled()) emit clicked();
-}
-
-void LinkLabel::changeEvent(QEvent* event) {
-  QLabel::changeEvent(event);
-  if (event->type() == QEvent::EnabledChange) render();
-}
-
-void LinkLabel::render() {
-  // A disabled link is shown as plain grey text: a blue underlined text that does nothing
-  // would mislead.
-  if (isEnabled()) {
-    setText(QStringLiteral("<a href=\"#\">%1</a>").arg(caption_.toHtmlEscaped()));
-  } else {
-    setText(caption_.toHtmlEscaped());
-  }
-}
-
-// ---------------------------------------------------------------------------------------
-// Construction and layout
+// Construction
 
 frmStatistics::frmStatistics(Options options, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : StatisticsPages(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       options_(std::move(options)) {
   setObjectName(QStringLiteral("frmStatistics"));
   setWindowTitle(QStringLiteral("Lumora"));
@@ -182,112 +83,14 @@ frmStatistics::frmStatistics(Options options, QWidget* parent)
   timSecond = new HeartbeatTimer(this);
   timSecond->setObjectName(QStringLiteral("timSecond"));
   connect(timSecond, &HeartbeatTimer::beat, this, &frmStatistics::timSecond_Timer);
-  setFixedSize(client_size_for_outer_twips(kWindowWidthTwips, kWindowHeightTwips));
 }
 
 frmStatistics::~frmStatistics() { Form_Unload(); }
 
-int frmStatistics::twips_to_px(int twips) {
-  return twips_to_pixels(twips);
-}
-
-QSize frmStatistics::client_size_for_outer_twips(int width_twips, int height_twips) {
-  return {twips_to_px(width_twips) - 2 * kDesignBorderPx,
-          twips_to_px(height_twips) - 2 * kDesignBorderPx - kDesignCaptionPx};
-}
-
-void frmStatistics::build_controls() {
-  build_page_bar();
-  fpConfigure = make_page(QStringLiteral("Configure"), "fpConfigure", this);
-  fpNext = make_page(QStringLiteral("Next Message"), "fpNext", this);
-  fpUsage = make_page(QStringLiteral("Keyboard Usage Today"), "fpUsage", this);
-  fpHelp = make_page(QStringLiteral("Online Help"), "fpHelp", this);
-  fpAbout = make_page(QStringLiteral("About Lumora"), "fpAbout", this);
-  fpDebug = make_page(QStringLiteral("Debugging"), "fpDebug", this);
-  fpQuarnel = make_page(QStringLiteral("Quarnel"), "fpQuarnel", this);
-  fpQuarnel->setFlat(true);
-  build_configure_page();
-  build_next_page();
-  build_usage_page();
-  build_help_page();
-  build_about_page();
-  build_debug_page();
-  place_top_level_controls();
-  normal_text_colour_ = lblLongestUsage->palette().color(QPalette::WindowText);
-}
-
-void frmStatistics::build_page_bar() {
-  tbMenu = new QToolBar(this);
-  tbMenu->setObjectName(QStringLiteral("tbMenu"));
-  tbMenu->setAccessibleName(QStringLiteral("Pages"));
-  tbMenu->setOrientation(Qt::Vertical);
-  tbMenu->setMovable(false);
-  tbMenu->setFloatable(false);
-  tbMenu->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  tbMenu->setIconSize(QSize(16, 16));
-  auto* group = new QActionGroup(tbMenu);
-  group->setExclusive(true);
-  const struct {
-    const char* caption;
-    QStyle::StandardPixmap image;
-  } buttons[kPages] = {
-      {"Configure  ", QStyle::SP_FileDialogDetailedView},
-      {"Next Message  ", QStyle::SP_MessageBoxInformation},
-      {"Keyboard Usage  ", QStyle::SP_ComputerIcon},
-      {"Help  ", QStyle::SP_DialogHelpButton},
-      {"About  ", QStyle::SP_FileDialogInfoView},
-  };
-  for (int i = 0; i < kPages; ++i) {
-    QAction* action = tbMenu->addAction(style()->standardIcon(buttons[i].image),
-                                        QString::fromLatin1(buttons[i].caption));
-    const QString key = QStringLiteral("btnKey%1").arg(i + 1);
-    action->setObjectName(key);
-    action->setCheckable(true);
-    group->addAction(action);
-    if (QWidget* button = tbMenu->widgetForAction(action)) {
-      button->setObjectName(key);
-      button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    }
-    btnKey[i] = action;
-    connect(action, &QAction::triggered, this, [this, i] { guarded("page bar", [&] { tbMenu_ButtonClick(i + 1); }); });
+void frmStatistics::connect_controls() {
+  for (int i = 0; i < static_cast<int>(std::size(btnKey)); ++i) {
+    connect(btnKey[i], &QAction::triggered, this, [this, i] { guarded("page bar", [&] { tbMenu_ButtonClick(i + 1); }); });
   }
-}
-
-void frmStatistics::build_configure_page() {
-  auto* grid = new QGridLayout(fpConfigure);
-  btnPreventMode = new QPushButton(QStringLiteral("Preventative Mode"), fpConfigure);
-  btnPreventMode->setObjectName(QStringLiteral("btnPreventMode"));
-  btnAnalysisMode = new QPushButton(QStringLiteral("Analysis Mode"), fpConfigure);
-  btnAnalysisMode->setObjectName(QStringLiteral("btnAnalysisMode"));
-  for (QPushButton* button : {btnPreventMode, btnAnalysisMode}) {
-    button->setCheckable(true);
-    button->setMinimumWidth(128);
-    button->setMinimumHeight(30);
-  }
-  lblPreventLbl = make_label(QStringLiteral("Show micro pause and rest break messages on high keyboard usage.  "
-                                            "Includes analysis features."),
-                             "lblPreventLbl", fpConfigure);
-  lblAnalyseLbl = make_label(
-      QStringLiteral("Monitor my keyboard usage for optional analysis online.  See Keyboard Usage."),
-      "lblAnalyseLbl", fpConfigure);
-  lblModeSelected = make_label(QString(), "lblModeSelected", fpConfigure);
-  hConfigure = new LinkLabel(QStringLiteral("Configure Messages."), fpConfigure);
-  hConfigure->setObjectName(QStringLiteral("hConfigure"));
-  lblNoTray = make_label(QStringLiteral("No notification area was found, so this window stays open."),
-                         "lblNoTray", fpConfigure);
-  lblNoTray->setVisible(!tray_available_);
-  lblActivityNotice = make_label(qs(options_.activity_notice), "lblActivityNotice", fpConfigure);
-  lblActivityNotice->setVisible(!options_.activity_notice.empty());
-  grid->addWidget(btnPreventMode, 0, 0, Qt::AlignTop);
-  grid->addWidget(lblPreventLbl, 0, 1);
-  grid->addWidget(btnAnalysisMode, 1, 0, Qt::AlignTop);
-  grid->addWidget(lblAnalyseLbl, 1, 1);
-  grid->addWidget(lblModeSelected, 2, 0, 1, 2);
-  grid->addWidget(hConfigure, 3, 0, 1, 2);
-  grid->addWidget(lblNoTray, 4, 0, 1, 2);
-  grid->addWidget(lblActivityNotice, 5, 0, 1, 2);
-  grid->setColumnStretch(1, 1);
-  grid->setRowStretch(6, 1);
   // A click, the space bar and a screen reader's toggle action all change the checked
   // state: each such change is the user's switch of the mode. The program's own marking of
   // the selected button sends no signal.
@@ -301,211 +104,15 @@ void frmStatistics::build_configure_page() {
   });
   connect(hConfigure, &LinkLabel::clicked, this,
           [this] { open_link(hConfigure, [&] { hConfigure_Click(); }); });
-}
-
-void frmStatistics::build_next_page() {
-  auto* grid = new QGridLayout(fpNext);
-  lblNextTypeLbl = make_label(QStringLiteral("Next message "), "lblNextTypeLbl", fpNext);
-  lblNextType = make_value("lblNextType", lblNextTypeLbl, fpNext);
-  lblNextRequiredLbl = make_label(QStringLiteral("Next message required "), "lblNextRequiredLbl", fpNext);
-  lblNextRequired = make_value("lblNextRequired", lblNextRequiredLbl, fpNext);
-  lblCurrentBreakLbl = make_label(QStringLiteral("Break from keyboard since last message check"),
-                                  "lblCurrentBreakLbl", fpNext);
-  lblCurrentBreak = make_value("lblCurrentBreak", lblCurrentBreakLbl, fpNext);
-  lblAvoidLbl = make_label(QStringLiteral("Break required to prevent next message "), "lblAvoidLbl", fpNext);
-  lblAvoid = make_value("lblAvoid", lblAvoidLbl, fpNext);
-  lblInputProblem = make_label(QString(), "lblInputProblem", fpNext);
-  lblInputProblem->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0);"));
-  if (!options_.input_problem.empty()) {
-    lblInputProblem->setText(qs(options_.input_problem));
-  } else {
-    lblInputProblem->setVisible(false);
-  }
-  const QLabel* pairs[][2] = {{lblNextTypeLbl, lblNextType},
-                              {lblNextRequiredLbl, lblNextRequired},
-                              {lblCurrentBreakLbl, lblCurrentBreak},
-                              {lblAvoidLbl, lblAvoid}};
-  int row = 0;
-  for (const auto& pair : pairs) {
-    auto* caption = const_cast<QLabel*>(pair[0]);
-    caption->setFixedWidth(150);
-    grid->addWidget(caption, row, 0, Qt::AlignTop);
-    grid->addWidget(const_cast<QLabel*>(pair[1]), row, 1, Qt::AlignTop);
-    ++row;
-  }
-  grid->addWidget(lblInputProblem, row, 0, 1, 2);
-  grid->setColumnStretch(1, 1);
-  grid->setRowStretch(row + 1, 1);
-}
-
-void frmStatistics::build_usage_page() {
-  auto* grid = new QGridLayout(fpUsage);
-  lblStatic4 = make_label(QStringLiteral("Total usage"), "lblStatic_4", fpUsage);
-  lblUsageToday = make_value("lblUsageToday", lblStatic4, fpUsage);
-  lblLongestUsageLbl2 = make_label(QStringLiteral("Longest continuous usage"), "lblLongestUsageLbl_2", fpUsage);
-  lblLongestUsage = make_value("lblLongestUsage", lblLongestUsageLbl2, fpUsage);
-  lblThreshold14 = make_label(QStringLiteral("Daily keyboard limit hh:mm "), "lblThreshold_14", fpUsage);
-  dtUsageDaily = new QTimeEdit(fpUsage);
-  dtUsageDaily->setObjectName(QStringLiteral("dtUsageDaily"));
-  dtUsageDaily->setDisplayFormat(QStringLiteral("HH:mm"));
-  dtUsageDaily->setCalendarPopup(false);
-  dtUsageDaily->setAccessibleName(QStringLiteral("Daily keyboard limit"));
-  dtUsageDaily->setMaximumWidth(80);
-  lblThreshold14->setBuddy(dtUsageDaily);
-  picUsagePattern = new UsageStrip(fpUsage);
-  picUsagePattern->setObjectName(QStringLiteral("picUsagePattern"));
-  auto* strip_caption = make_label(QStringLiteral("Today, 00:00 to 24:00"), "lblUsagePattern", fpUsage);
-  hInternet = new LinkLabel(QStringLiteral("Online Reporting"), fpUsage);
-  hInternet->setObjectName(QStringLiteral("hInternet"));
-  lblNextInternetUpdate = make_label(QString(), "lblNextInternetUpdate", fpUsage);
-  hHistory = new LinkLabel(QStringLiteral("History..."), fpUsage);
-  hHistory->setObjectName(QStringLiteral("hHistory"));
-  for (QLabel* caption : {lblStatic4, lblLongestUsageLbl2, lblThreshold14}) caption->setFixedWidth(150);
-  grid->addWidget(lblStatic4, 0, 0);
-  grid->addWidget(lblUsageToday, 0, 1);
-  grid->addWidget(lblLongestUsageLbl2, 1, 0);
-  grid->addWidget(lblLongestUsage, 1, 1);
-  grid->addWidget(lblThreshold14, 2, 0);
-  grid->addWidget(dtUsageDaily, 2, 1, Qt::AlignLeft);
-  grid->addWidget(strip_caption, 3, 0);
-  grid->addWidget(picUsagePattern, 3, 1);
-  grid->addWidget(hInternet, 4, 0, Qt::AlignTop);
-  grid->addWidget(lblNextInternetUpdate, 4, 1, Qt::AlignTop);
-  grid->addWidget(hHistory, 5, 0, Qt::AlignTop);
-  grid->setColumnStretch(1, 1);
-  grid->setRowStretch(6, 1);
   connect(hHistory, &LinkLabel::clicked, this, [this] { open_link(hHistory, [&] { hHistory_Click(); }); });
   connect(dtUsageDaily, &QTimeEdit::timeChanged, this,
           [this] { guarded("daily keyboard limit", [&] { dtUsageDaily_Change(); }); });
   connect(hInternet, &LinkLabel::clicked, this, [this] { open_link(hInternet, [&] { hInternet_Click(); }); });
-}
-
-void frmStatistics::build_help_page() {
-  auto* column = new QVBoxLayout(fpHelp);
-  lblHelpGeneral = make_label(QStringLiteral("To view online help in your web browser please click the link below."),
-                              "lblHelpGeneral", fpHelp);
-  hOnlineHelp = new LinkLabel(QStringLiteral("Online Help"), fpHelp);
-  hOnlineHelp->setObjectName(QStringLiteral("hOnlineHelp"));
-  Label2 = make_label(QString(), "Label2", fpHelp);
-  column->addWidget(lblHelpGeneral);
-  column->addWidget(hOnlineHelp);
-  column->addWidget(Label2);
-  column->addStretch(1);
   connect(hOnlineHelp, &LinkLabel::clicked, this, [this] { open_link(hOnlineHelp, [&] { open_help_page(); }); });
-}
-
-void frmStatistics::build_about_page() {
-  auto* grid = new QGridLayout(fpAbout);
-  lblAboutVersion = make_label(QString(), "lblAboutVersion", fpAbout);
-  QFont bold = lblAboutVersion->font();
-  bold.setBold(true);
-  lblAboutVersion->setFont(bold);
-  hNewerVersions = new LinkLabel(QStringLiteral("Check for Newer Versions of Lumora"), fpAbout);
-  hNewerVersions->setObjectName(QStringLiteral("hNewerVersions"));
-  picWorld = new QLabel(fpAbout);
-  picWorld->setObjectName(QStringLiteral("picWorld"));
-  picWorld->setPixmap(draw_world(56));
-  picWorld->setFixedSize(56, 56);
-  picWorld->setAccessibleName(QStringLiteral("A globe"));
-  lblAboutNZ = make_label(QStringLiteral("Made for the Linux desktop.  %1").arg(QString::fromLatin1(kMakerAddress)),
-                          "lblAboutNZ", fpAbout);
-  hQuarnel = new LinkLabel(QStringLiteral("Quarnel"), fpAbout);
-  hQuarnel->setObjectName(QStringLiteral("hQuarnel"));
-  hQuarnel->url = kMakerAddress;
-  grid->addWidget(lblAboutVersion, 0, 0, 1, 2);
-  grid->addWidget(picWorld, 1, 0, 2, 1, Qt::AlignTop);
-  grid->addWidget(lblAboutNZ, 1, 1);
-  grid->addWidget(hQuarnel, 2, 1, Qt::AlignTop);
-  grid->addWidget(hNewerVersions, 3, 0, 1, 2);
-  grid->setColumnStretch(1, 1);
-  grid->setRowStretch(4, 1);
   connect(hNewerVersions, &LinkLabel::clicked, this, [this] { open_link(hNewerVersions, {}); });
   connect(hQuarnel, &LinkLabel::clicked, this, [this] { open_link(hQuarnel, {}); });
-}
-
-void frmStatistics::build_debug_page() {
-  auto* grid = new QGridLayout(fpDebug);
-  Command1 = new QPushButton(QStringLiteral("U"), fpDebug);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Command1->setAccessibleName(QStringLiteral("Show the usage pattern"));
-  Command3 = new QPushButton(QStringLiteral("S"), fpDebug);
-  Command3->setObjectName(QStringLiteral("Command3"));
-  Command3->setAccessibleName(QStringLiteral("Show the schedule"));
-  for (QPushButton* button : {Command1, Command3}) button->setFixedWidth(28);
-  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  lblDebugPattern = make_label(QString(), "lblDebugPattern", fpDebug);
-  lblDebugSchedule = make_label(QString(), "lblDebugSchedule", fpDebug);
-  auto* listings = new QWidget(fpDebug);
-  auto* listing_column = new QVBoxLayout(listings);
-  listing_column->setContentsMargins(0, 0, 0, 0);
-  for (QLabel* listing : {lblDebugPattern, lblDebugSchedule}) {
-    listing->setFont(fixed);
-    listing->setWordWrap(false);
-    listing->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    listing->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    listing_column->addWidget(listing);
-  }
-  lblDebugSchedule->setVisible(false);
-  auto* scroller = new QScrollArea(fpDebug);
-  scroller->setWidget(listings);
-  scroller->setWidgetResizable(true);
-  auto* buttons = new QVBoxLayout;
-  buttons->addWidget(Command1);
-  buttons->addWidget(Command3);
-  // Fixed captions of the design that nothing writes.
-  const struct {
-    const char* name;
-    const char* caption;
-  } fixed_captions[] = {{"lblStatic_0", "secsNextBreak"},
-                        {"lblStatic_1", "usage_due"},
-                        {"lblStatic_5", "thisBreak::ContBreak"},
-                        {"lblStatic_6", "secsSinceLastBreak"}};
-  const char* test_names[] = {"lblTest_0", "lblTest_1", "lblTest_5", "lblTest_6"};
-  for (int i = 0; i < 4; ++i) {
-    auto* row = new QHBoxLayout;
-    QLabel* caption = make_label(QString::fromLatin1(fixed_captions[i].caption), fixed_captions[i].name, fpDebug);
-    caption->setWordWrap(false);
-    row->addWidget(caption);
-    row->addWidget(make_label(QStringLiteral("Label1"), test_names[i], fpDebug));
-    buttons->addLayout(row);
-  }
-  buttons->addStretch(1);
-  grid->addLayout(buttons, 0, 0);
-  grid->addWidget(scroller, 0, 1);
-  grid->setColumnStretch(1, 1);
   connect(Command1, &QPushButton::clicked, this, [this] { guarded("U", [&] { Command1_Click(); }); });
   connect(Command3, &QPushButton::clicked, this, [this] { guarded("S", [&] { Command3_Click(); }); });
-}
-
-void frmStatistics::place_top_level_controls() {
-  // The page bar holds its five buttons one under the other; the design gave it the
-  // height of one row, which the bar grew to fit its buttons.
-  const QRect bar = twips_rect(240, 195, 1680, 675);
-  tbMenu->setGeometry(bar.left(), bar.top(), bar.width(),
-                      std::max(bar.height(), tbMenu->sizeHint().height()));
-  fpConfigure->setGeometry(twips_rect(1920, 180, 6240, 3135));
-  fpNext->setGeometry(twips_rect(1920, 3960, 6240, 3135));
-  fpUsage->setGeometry(twips_rect(8400, 120, 6240, 3135));
-  fpHelp->setGeometry(twips_rect(1920, 7320, 6240, 3135));
-  fpAbout->setGeometry(twips_rect(8400, 3960, 6240, 3135));
-  fpDebug->setGeometry(twips_rect(120, 3960, 1575, 975));
-  fpQuarnel->setGeometry(twips_rect(240, 3360, 7815, 255));
-}
-
-void frmStatistics::apply_debug_layout(bool debug) {
-  if (debug) {
-    const QRect area = fpConfigure->geometry();
-    const int height_twips = fpConfigure->height() * kTwipsPerPixel + kDebugExtraHeightTwips;
-    setFixedSize(client_size_for_outer_twips(kWindowWidthTwips, height_twips));
-    fpDebug->setGeometry(area.left(), area.top() + area.height() + twips_to_px(kDebugGapTwips), area.width(),
-                         area.height());
-    fpDebug->setVisible(true);
-    fpDebug->raise();
-  } else {
-    fpDebug->setVisible(false);
-    fpDebug->setEnabled(false);
-    setFixedSize(client_size_for_outer_twips(kWindowWidthTwips, kWindowHeightTwips));
-  }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -551,7 +158,9 @@ void frmStatistics::setVisible(bool visible) {
 void frmStatistics::ensure_built() {
   if (built_) return;
   built_ = true;
-  build_controls();
+  build_controls({tray_available_, options_.activity_notice, options_.input_problem});
+  normal_text_colour_ = lblLongestUsage->palette().color(QPalette::WindowText);
+  connect_controls();
   show_engine_state();
 }
 
@@ -565,7 +174,7 @@ void frmStatistics::show_engine_state() {
   set_up_help_links();
   show_usage_colour();
   set_up_views_at_load();
-  for (QGroupBox* page : {fpNext, fpUsage, fpAbout, fpHelp}) page->move(fpConfigure->pos());
+  stack_pages();
   tbMenu_ButtonClick(1);
   if (break_active()) show_break_lock(true);
   if (configuration_locked_) show_configuration_lock(true);
@@ -755,19 +364,7 @@ void frmStatistics::GUI_BreaksEnableDisable(bool bEnable) {
   engine.breaks_enabled(bEnable ? kFlagTrue : kFlagFalse);
   if (built_) show_mode_in_controls(bEnable);
   if (frmMenu_) {
-    QString caption = frmMenu_->popUpMenuEnableDisable->text();
-    if (bEnable) {
-      caption.replace(QStringLiteral("Preventative"), QStringLiteral("Analysis"));
-      caption.replace(QStringLiteral("AnalysisAnalysis"), QStringLiteral("Analysis"));
-    } else {
-      caption.replace(QStringLiteral("Analysis"), QStringLiteral("Preventative"));
-      caption.replace(QStringLiteral("PreventativePreventative"), QStringLiteral("Preventative"));
-    }
-    frmMenu_->popUpMenuEnableDisable->setText(caption);
-    for (QAction* item :
-         {frmMenu_->popUpMenuMicroPauseNow, frmMenu_->popUpMenuRestBreakNow, frmMenu_->popUpMenuLumoraConfigure}) {
-      item->setEnabled(bEnable);
-    }
+    frmMenu_->show_mode(bEnable);
     frmMenu_->ToolTip(tray_tool_tip(engine));
   }
   engine.settings_save();
@@ -821,21 +418,6 @@ void frmStatistics::quit_program() {
   QMetaObject::invokeMethod(this, [this] { request_shutdown(); }, Qt::QueuedConnection);
 }
 
-void frmStatistics::tbMenu_ButtonClick(int index) {
-  QGroupBox* pages[kPages] = {fpConfigure, fpNext, fpUsage, fpHelp, fpAbout};
-  for (QGroupBox* page : {fpConfigure, fpNext, fpUsage, fpAbout, fpHelp}) page->setVisible(false);
-  if (index < 1 || index > kPages) return;
-  pages[index - 1]->setVisible(true);
-  btnKey[index - 1]->setChecked(true);
-}
-
-QGroupBox* frmStatistics::visible_page() const {
-  for (QGroupBox* page : {fpConfigure, fpNext, fpUsage, fpHelp, fpAbout}) {
-    if (!page->isHidden()) return page;
-  }
-  return nullptr;
-}
-
 void frmStatistics::dtUsageDaily_Change() {
   const QTime picked = dtUsageDaily->time();
   oUser_->usage_threshold = static_cast<std::int16_t>(picked.hour() * 60 + picked.minute());
@@ -884,21 +466,13 @@ void frmStatistics::hConfigure_Click() {
 void frmStatistics::lock_for_configuration() {
   configuration_locked_ = true;
   if (built_) show_configuration_lock(true);
-  if (!frmMenu_) return;
-  for (QAction* item : {frmMenu_->popUpMenuEnableDisable, frmMenu_->popUpMenuLumora,
-                        frmMenu_->popUpMenuLumoraConfigure}) {
-    item->setEnabled(false);
-  }
+  if (frmMenu_) frmMenu_->lock_configuration_items(true);
 }
 
 void frmStatistics::unlock_after_configuration() {
   configuration_locked_ = false;
   if (built_) show_configuration_lock(false);
-  if (!frmMenu_) return;
-  for (QAction* item : {frmMenu_->popUpMenuEnableDisable, frmMenu_->popUpMenuLumora,
-                        frmMenu_->popUpMenuLumoraConfigure}) {
-    item->setEnabled(true);
-  }
+  if (frmMenu_) frmMenu_->lock_configuration_items(false);
 }
 
 void frmStatistics::show_configuration_lock(bool locked) {
@@ -928,11 +502,7 @@ void frmStatistics::oUser_breakDue(std::int16_t breakType, std::int32_t breakDur
   if (break_active()) return;
   if (built_) show_break_lock(true);
   setWindowIcon(frmMenu_->picIcons[frmMenu::kBreakIcon]);
-  for (QAction* item : {frmMenu_->popUpMenuMicroPauseNow, frmMenu_->popUpMenuRestBreakNow,
-                        frmMenu_->popUpMenuEnableDisable, frmMenu_->popUpMenuLumora,
-                        frmMenu_->popUpMenuLumoraConfigure}) {
-    item->setEnabled(false);
-  }
+  frmMenu_->set_break_items_enabled(false);
   frmMenu_->ShellTrayModifyIcon();
   // A dialog that is not open is not created here.
   if (frmConfiguration* dialog = frmConfiguration::instance()) dialog->set_save_enabled(false);
@@ -940,14 +510,14 @@ void frmStatistics::oUser_breakDue(std::int16_t breakType, std::int32_t breakDur
     frmMessage_ = std::make_unique<frmMessage>(*oUser_, options_.services->clock);
     frmMessage_->set_break_end_listener(this);
   }
-  frmMessage& window = *frmMessage_;
-  window.breakStart = oUser_->oFunctions().f_now2mins();
-  window.breakType = breakType;
-  window.secsDuration = static_cast<double>(breakDuration);
-  window.strMessage = breakMessage;
-  window.btnCancel->setVisible(breakCancel != 0);
-  window.breakManual = breakManual;
-  window.open_break();
+  BreakRequest request;
+  request.breakType = breakType;
+  request.breakStart = oUser_->oFunctions().f_now2mins();
+  request.secsDuration = static_cast<double>(breakDuration);
+  request.strMessage = breakMessage;
+  request.cancel = breakCancel != 0;
+  request.breakManual = breakManual;
+  frmMessage_->open_break(request);
 }
 
 void frmStatistics::show_break_lock(bool locked) {
@@ -960,7 +530,7 @@ void frmStatistics::break_ended() {
   if (built_) show_break_lock(false);
   setWindowIcon(frmMenu_->picIcons[frmMenu::kIdleIcon]);
   if (frmConfiguration* dialog = frmConfiguration::instance()) dialog->set_save_enabled(true);
-  set_tray_break_items_enabled(true);
+  frmMenu_->set_break_items_enabled(true);
   frmMenu_->ShellTrayModifyIcon();
 }
 
@@ -974,14 +544,6 @@ void frmStatistics::look_for_late_tray() {
   if (built_) lblNoTray->setVisible(false);
   if (frmMenu_) frmMenu_->ShellTrayAttach();
   if (isVisible()) set_skip_taskbar_hint(this);
-}
-
-void frmStatistics::set_tray_break_items_enabled(bool enabled) {
-  for (QAction* item : {frmMenu_->popUpMenuMicroPauseNow, frmMenu_->popUpMenuRestBreakNow,
-                        frmMenu_->popUpMenuEnableDisable, frmMenu_->popUpMenuLumora,
-                        frmMenu_->popUpMenuLumoraConfigure}) {
-    item->setEnabled(enabled);
-  }
 }
 
 void frmStatistics::oUser_NewDay() {

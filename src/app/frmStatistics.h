@@ -9,59 +9,26 @@
 
 #include <QColor>
 #include <QIcon>
-#include <QLabel>
-#include <QWidget>
 
+#include "app/link_label.h"
+#include "app/statistics_pages.h"
 #include "breakwindow/frmMessage.h"
 #include "configuration/frmConfiguration.h"
 #include "engine/clsLumora.h"
 #include "engine/engine_listener.h"
 #include "tray/frmMenu.h"
 
-class QAction;
-class QActionGroup;
 class QCloseEvent;
-class QGroupBox;
 class QPushButton;
-class QScrollArea;
-class QTimeEdit;
-class QToolBar;
 
 namespace lumora {
 
 class HeartbeatTimer;
 class HistoryView;
-class UsageStrip;
 
-// A label that reads as a link and opens its target address. Its owner decides what a
-// click does and opens `url` afterwards, as the designed link control did.
-class LinkLabel final : public QLabel {
-  Q_OBJECT
-
- public:
-  LinkLabel(const QString& caption, QWidget* parent = nullptr);
-
-  void setCaption(const QString& caption);
-  const QString& caption() const { return caption_; }
-  // The address opened after a click; empty opens nothing.
-  std::string url;
-  // What a click by the user does (ignored while disabled).
-  void click();
-
- signals:
-  void clicked();
-
- protected:
-  void changeEvent(QEvent* event) override;
-
- private:
-  void render();
-  QString caption_;
-};
-
-// The main window: the five pages behind the page bar and the debug page, the owner of the
-// engine, the heartbeat, the break dispatch, and the shutdown. There is one per process.
-class frmStatistics final : public QWidget,
+// The main window: what its pages (StatisticsPages) show and do, the owner of the engine,
+// the load, the heartbeat, the break dispatch, and the shutdown. There is one per process.
+class frmStatistics final : public StatisticsPages,
                             public EngineListener,
                             public BreakEndListener,
                             public TrayCommands,
@@ -69,15 +36,6 @@ class frmStatistics final : public QWidget,
   Q_OBJECT
 
  public:
-  // The designed window sizes are outer sizes; Qt sizes the client area, so the frame of
-  // the design (a 3-pixel border round a 22-pixel title bar) is taken off.
-  static constexpr int kDesignBorderPx = 3;
-  static constexpr int kDesignCaptionPx = 22;
-  static constexpr int kWindowWidthTwips = 8400;
-  static constexpr int kWindowHeightTwips = 4300;
-  static constexpr int kDebugExtraHeightTwips = 4235 + 10;
-  static constexpr int kDebugGapTwips = 10;
-
   // What the window needs from outside: the services the engine is made with, and whether
   // the desktop has a notification area (null: ask the tray).
   struct Options {
@@ -101,10 +59,6 @@ class frmStatistics final : public QWidget,
 
   explicit frmStatistics(Options options, QWidget* parent = nullptr);
   ~frmStatistics() override;
-
-  static int twips_to_px(int twips);
-  // The client size for a designed outer size in twips.
-  static QSize client_size_for_outer_twips(int width_twips, int height_twips);
 
   // --- the public surface other windows use ---
   // The engine; valid from load step 2 until shutdown.
@@ -151,7 +105,7 @@ class frmStatistics final : public QWidget,
   bool starts_hidden() const { return starts_hidden_; }
   // Whether the pages and their controls exist. They are built when the window is first
   // shown: a program that only has its tray icon holds no page, picture or measured text.
-  // Until then every control pointer below is null.
+  // Until then every control pointer of StatisticsPages is null.
   bool built() const { return built_; }
   void setVisible(bool visible) override;
   bool tray_available() const { return tray_available_; }
@@ -168,65 +122,7 @@ class frmStatistics final : public QWidget,
   bool break_active() const { return frmMessage_ && frmMessage_->breakActive != 0; }
   HeartbeatTimer* timSecond = nullptr;
 
-  // --- controls (objectName = the member's name) ---
-  QToolBar* tbMenu = nullptr;
-  QAction* btnKey[5] = {};
-  QGroupBox* fpConfigure = nullptr;
-  QGroupBox* fpNext = nullptr;
-  QGroupBox* fpUsage = nullptr;
-  QGroupBox* fpHelp = nullptr;
-  QGroupBox* fpAbout = nullptr;
-  QGroupBox* fpDebug = nullptr;
-  QGroupBox* fpQuarnel = nullptr;
-
-  QPushButton* btnPreventMode = nullptr;
-  QLabel* lblPreventLbl = nullptr;
-  QPushButton* btnAnalysisMode = nullptr;
-  QLabel* lblAnalyseLbl = nullptr;
-  QLabel* lblModeSelected = nullptr;
-  LinkLabel* hConfigure = nullptr;
-  QLabel* lblNoTray = nullptr;
-  QLabel* lblActivityNotice = nullptr;
-
-  QLabel* lblNextTypeLbl = nullptr;
-  QLabel* lblNextType = nullptr;
-  QLabel* lblNextRequiredLbl = nullptr;
-  QLabel* lblNextRequired = nullptr;
-  QLabel* lblCurrentBreakLbl = nullptr;
-  QLabel* lblCurrentBreak = nullptr;
-  QLabel* lblAvoidLbl = nullptr;
-  QLabel* lblAvoid = nullptr;
-  QLabel* lblInputProblem = nullptr;
-
-  QLabel* lblStatic4 = nullptr;  // "Total usage"
-  QLabel* lblUsageToday = nullptr;
-  QLabel* lblLongestUsageLbl2 = nullptr;
-  QLabel* lblLongestUsage = nullptr;
-  QLabel* lblThreshold14 = nullptr;
-  QTimeEdit* dtUsageDaily = nullptr;
-  UsageStrip* picUsagePattern = nullptr;
-  LinkLabel* hInternet = nullptr;
-  QLabel* lblNextInternetUpdate = nullptr;
-  LinkLabel* hHistory = nullptr;
-
-  QLabel* lblHelpGeneral = nullptr;
-  LinkLabel* hOnlineHelp = nullptr;
-  QLabel* Label2 = nullptr;
-
-  LinkLabel* hNewerVersions = nullptr;
-  QLabel* picWorld = nullptr;
-  QLabel* lblAboutNZ = nullptr;
-  LinkLabel* hQuarnel = nullptr;
-  QLabel* lblAboutVersion = nullptr;
-
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command3 = nullptr;
-  QLabel* lblDebugPattern = nullptr;
-  QLabel* lblDebugSchedule = nullptr;
-
   // --- handlers of the controls ---
-  // A page-bar button by its index, 1 to 5.
-  void tbMenu_ButtonClick(int index);
   void btnPreventMode_Click();
   void btnAnalysisMode_Click();
   void dtUsageDaily_Change();
@@ -239,8 +135,6 @@ class frmStatistics final : public QWidget,
 
   // The text colour lblUsageToday has now.
   QColor usage_today_colour() const;
-  // The page that is showing (one of the five group boxes).
-  QGroupBox* visible_page() const;
   // The program name and version text of the About page.
   static std::string version_text(const std::string& program_file_name, int major, int minor,
                                   int revision);
@@ -290,6 +184,8 @@ class frmStatistics final : public QWidget,
 
  private:
   void ensure_built();
+  // What the controls do: each control's signal to its handler, run under a guard.
+  void connect_controls();
   // Puts the engine's state into freshly built controls, as the load did.
   void show_engine_state();
   void show_mode_in_controls(bool preventative);
@@ -298,16 +194,6 @@ class frmStatistics final : public QWidget,
   void show_usage_colour();
   // Whether a once-a-second or once-a-minute text would be seen: hidden labels are left alone.
   bool views_visible() const { return built_ && isVisible(); }
-  void build_controls();
-  void build_page_bar();
-  void build_configure_page();
-  void build_next_page();
-  void build_usage_page();
-  void build_help_page();
-  void build_about_page();
-  void build_debug_page();
-  void place_top_level_controls();
-  void apply_debug_layout(bool debug);
   void set_up_views_at_load();
   void set_up_usage_picker();
   void refresh_next_message_page();
@@ -316,7 +202,6 @@ class frmStatistics final : public QWidget,
   void debug_heartbeat_extras();
   void set_mode_button_selected(QPushButton* button, bool selected);
   void show_mode_on_buttons();
-  void set_tray_break_items_enabled(bool enabled);
   // While there is no notification area: looks for one every few heartbeats and, once
   // found, puts the icon there and lets the window hide into it again.
   void look_for_late_tray();

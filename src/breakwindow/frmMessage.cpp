@@ -101,7 +101,13 @@ frmMessage::frmMessage(clsLumora& oUser, const Clock& clock, QWidget* parent)
 
 frmMessage::~frmMessage() = default;
 
-void frmMessage::open_break() {
+void frmMessage::open_break(const BreakRequest& request) {
+  breakStart = request.breakStart;
+  breakType = request.breakType;
+  secsDuration = request.secsDuration;
+  strMessage = request.strMessage;
+  btnCancel->setVisible(request.cancel);
+  breakManual = request.breakManual;
   const std::string previous_line = fill_break_texts();
   lblMessage->setText(qt_text(strBreakUser));
   lblMessage->setAccessibleName(qt_text(strBreakUser));

@@ -34,6 +34,16 @@ class QtTopMostService final : public TopMostService {
   std::int32_t set_topmost(WindowHandle window, bool topmost) override;
 };
 
+// What the dispatcher asks for when a break falls due.
+struct BreakRequest {
+  std::int16_t breakType = kNoBreak;      // 1 Micro Pause, 2 Rest Break
+  std::int16_t breakStart = 0;            // minute of the day the window is shown
+  double secsDuration = 0;                // nominal length, seconds
+  std::string strMessage;                 // the engine's text for the break (not shown)
+  bool cancel = true;                     // whether Cancel is offered
+  std::int16_t breakManual = kFlagFalse;  // the user asked for this break
+};
+
 // The break message window: announces a due break, counts it down once a second,
 // restarts the count on keyboard use and, at the end or on Cancel, reports the break to
 // the engine. Create it once for the life of the program; it only shows and hides, and
@@ -57,7 +67,7 @@ class frmMessage : public QWidget {
   // Who is told when the break has ended; null for nobody.
   void set_break_end_listener(BreakEndListener* listener) { listener_ = listener; }
 
-  // --- the record the dispatcher fills and the other windows read ---
+  // --- the record open_break fills and the other windows read ---
   std::int16_t breakActive = kFlagFalse;  // a break window is running
   std::int16_t breakType = kNoBreak;      // 1 Micro Pause, 2 Rest Break
   std::int16_t breakStart = 0;            // minute of the day the window was shown
@@ -78,9 +88,9 @@ class frmMessage : public QWidget {
   QLabel* lblCountdown = nullptr;
   QProgressBar* prgRemaining = nullptr;
 
-  // Runs the opening steps with the fields the dispatcher has set (texts, height,
+  // Takes the request into the record and Cancel, runs the opening steps (texts, height,
   // countdown, top-most, timer) and shows the window without waiting for it.
-  void open_break();
+  void open_break(const BreakRequest& request);
   // One countdown step; timMessage calls it every 1000 ms while the window runs.
   void timMessage_Timer();
   // Restarts the countdown and turns the message red; the heartbeat calls it in each

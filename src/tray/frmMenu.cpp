@@ -302,6 +302,34 @@ void frmMenu::popUpMenuQuiet_Click() {
 
 void frmMenu::show_quiet(bool quiet) { popUpMenuQuiet->setChecked(quiet); }
 
+void frmMenu::show_mode(bool preventative) {
+  QString caption = popUpMenuEnableDisable->text();
+  if (preventative) {
+    caption.replace(QStringLiteral("Preventative"), QStringLiteral("Analysis"));
+    caption.replace(QStringLiteral("AnalysisAnalysis"), QStringLiteral("Analysis"));
+  } else {
+    caption.replace(QStringLiteral("Analysis"), QStringLiteral("Preventative"));
+    caption.replace(QStringLiteral("PreventativePreventative"), QStringLiteral("Preventative"));
+  }
+  popUpMenuEnableDisable->setText(caption);
+  for (QAction* item : {popUpMenuMicroPauseNow, popUpMenuRestBreakNow, popUpMenuLumoraConfigure}) {
+    item->setEnabled(preventative);
+  }
+}
+
+void frmMenu::set_break_items_enabled(bool enabled) {
+  for (QAction* item : {popUpMenuMicroPauseNow, popUpMenuRestBreakNow, popUpMenuEnableDisable,
+                        popUpMenuLumora, popUpMenuLumoraConfigure}) {
+    item->setEnabled(enabled);
+  }
+}
+
+void frmMenu::lock_configuration_items(bool locked) {
+  for (QAction* item : {popUpMenuEnableDisable, popUpMenuLumora, popUpMenuLumoraConfigure}) {
+    item->setEnabled(!locked);
+  }
+}
+
 void frmMenu::popUpMenuLumoraConfigure_Click() { owner_.hConfigure_Click(); }
 
 void frmMenu::popUpMenuEnableDisable_Click() { owner_.toggle_mode(); }

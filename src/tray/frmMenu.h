@@ -131,6 +131,18 @@ class frmMenu : public QObject {
   // Ticks the quiet item while Lumora's own quiet time runs.
   void show_quiet(bool quiet);
 
+  // --- what the main window asks of the menu ---
+  // The mode item names the mode a click switches to ("Analysis Mode" while Preventative
+  // mode runs), and the items that ask for a break or open the configuration dialog are
+  // offered only in Preventative mode.
+  void show_mode(bool preventative);
+  // The lock set of a running break: the break items, the mode item, "&Lumora" and
+  // "&Configure Messages".
+  void set_break_items_enabled(bool enabled);
+  // What an open configuration dialog locks: the mode item, "&Lumora" and
+  // "&Configure Messages".
+  void lock_configuration_items(bool locked);
+
   // Opens the popup menu at a screen position, with "&Lumora" as its default item, unless
   // the notification area has opened it already.
   void open_popup_menu(const QPoint& position);

@@ -48,15 +48,16 @@ class BreakWindowTest : public ::testing::Test {
 
   clsLumora& engine() { return *world.engine; }
 
-  // What the dispatcher does: fill the inputs, then show the window.
+  // What the dispatcher does: the request of the break that fell due.
   void open(const BreakRequest& request) {
-    window.breakStart = engine().oFunctions().f_now2mins();
-    window.breakType = request.type;
-    window.secsDuration = request.seconds;
-    window.strMessage = "engine message";
-    window.btnCancel->setVisible(request.cancel);
-    window.breakManual = as_flag(request.manual);
-    window.open_break();
+    lumora::BreakRequest opening;
+    opening.breakType = request.type;
+    opening.breakStart = engine().oFunctions().f_now2mins();
+    opening.secsDuration = request.seconds;
+    opening.strMessage = "engine message";
+    opening.cancel = request.cancel;
+    opening.breakManual = as_flag(request.manual);
+    window.open_break(opening);
   }
 
   // One second of the clock and one countdown step; answers the caption it showed.
@@ -251,11 +252,12 @@ TEST_F(BreakWindowTest, CancelAfterHundredSecondsOfARestBreak) {
     WindowTestWorld fresh(&topmost);
     frmMessage other(*fresh.engine, fresh.clock);
     const std::int16_t next_break = fresh.engine->next_break_time();
-    other.breakStart = fresh.engine->oFunctions().f_now2mins();
-    other.breakType = kRestBreak;
-    other.secsDuration = 600;
-    other.breakManual = as_flag(c.manual);
-    other.open_break();
+    lumora::BreakRequest opening;
+    opening.breakType = kRestBreak;
+    opening.breakStart = fresh.engine->oFunctions().f_now2mins();
+    opening.secsDuration = 600;
+    opening.breakManual = as_flag(c.manual);
+    other.open_break(opening);
     for (int i = 0; i < 100; ++i) {
       fresh.clock.advance(1);
       other.timMessage_Timer();

@@ -37,9 +37,10 @@ TEST(BreakWindowOnTwoMonitors, OpensOnTheMonitorThatHoldsThePointer) {
     SCOPED_TRACE(c.name);
     QCursor::setPos(c.pointer);
     ASSERT_EQ(QCursor::pos(), c.pointer);
-    window.breakType = kMicroPause;
-    window.secsDuration = 20;
-    window.open_break();
+    BreakRequest request;
+    request.breakType = kMicroPause;
+    request.secsDuration = 20;
+    window.open_break(request);
     EXPECT_TRUE(c.monitor.contains(window.frameGeometry()))
         << window.frameGeometry().x() << "," << window.frameGeometry().y();
     EXPECT_LE(std::abs(window.frameGeometry().center().x() - c.monitor.center().x()), 1);

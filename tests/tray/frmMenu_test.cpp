@@ -120,6 +120,50 @@ TEST_F(TrayTest, MenuItemsAskTheMainWindowAndGreyedItemsDoNothing) {
   EXPECT_TRUE(owner.calls.empty());
 }
 
+// What the main window asks of the menu touches exactly its own items, and undoing it
+// gives every one of them back.
+TEST_F(TrayTest, TheMainWindowsCallsLockExactlyTheirItems) {
+  struct Case {
+    const char* name;
+    std::function<void(bool)> call;  // true: lock
+    std::vector<std::string> locked;
+  };
+  const std::vector<Case> cases = {
+      {"a break runs",
+       [&](bool lock) { menu.set_break_items_enabled(!lock); },
+       {"popUpMenuLumora", "popUpMenuMicroPauseNow", "popUpMenuRestBreakNow",
+        "popUpMenuLumoraConfigure", "popUpMenuEnableDisable"}},
+      {"the configuration dialog is open",
+       [&](bool lock) { menu.lock_configuration_items(lock); },
+       {"popUpMenuLumora", "popUpMenuLumoraConfigure", "popUpMenuEnableDisable"}},
+      {"Analysis mode",
+       [&](bool lock) { menu.show_mode(!lock); },
+       {"popUpMenuMicroPauseNow", "popUpMenuRestBreakNow", "popUpMenuLumoraConfigure"}},
+  };
+  const auto disabled_items = [&] {
+    std::vector<std::string> names;
+    for (const QAction* item : menu.popUpMenuRoot->actions())
+      if (!item->isEnabled()) names.push_back(item->objectName().toStdString());
+    return names;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.call(true);
+    EXPECT_EQ(disabled_items(), c.locked);
+    c.call(false);
+    EXPECT_EQ(disabled_items(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(TrayTest, TheModeItemNamesTheModeAClickSwitchesTo) {
+  EXPECT_EQ(menu.popUpMenuEnableDisable->text(), "PreventativeAnalysis Mode");
+  for (const bool preventative : {true, false, false, true, true}) {
+    SCOPED_TRACE(preventative ? "Preventative" : "Analysis");
+    menu.show_mode(preventative);
+    EXPECT_EQ(menu.popUpMenuEnableDisable->text(), preventative ? "Analysis Mode" : "Preventative Mode");
+  }
+}
+
 TEST_F(TrayTest, ClicksOnTheIcon) {
   struct Case {
     QSystemTrayIcon::ActivationReason reason;
