@@ -22,12 +22,12 @@
 #include "app/history_view.h"
 #include "app/link_label.h"
 #include "app/shutdown_signals.h"
-#include "app/taskbar_hint.h"
 #include "app/usage_strip.h"
 #include "lumora_version.h"
 #include "persistence/clsLogWriter.h"
 #include "persistence/clsRegistry.h"
 #include "persistence/usage_database.h"
+#include "qtservices/taskbar_hint.h"
 #include "util/numeric.h"
 
 namespace lumora {

@@ -21,7 +21,6 @@
 #include "app/shutdown_signals.h"
 #include "app/single_instance.h"
 #include "app/sleep_watcher.h"
-#include "breakwindow/frmMessage.h"
 #include "engine/engine_services.h"
 #include "online/transfer_process.h"
 #include "persistence/clsRegistry.h"
@@ -34,6 +33,7 @@
 #include "platform/identity.h"
 #include "platform/key_source_choice.h"
 #include "platform/shell.h"
+#include "qtservices/qt_topmost.h"
 
 namespace lumora {
 namespace {

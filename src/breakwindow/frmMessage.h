@@ -27,13 +27,6 @@ class BreakEndListener {
   virtual void break_ended() = 0;
 };
 
-// Window stays-on-top through Qt. Handles are QWidget::winId() values; an unknown handle
-// answers 0.
-class QtTopMostService final : public TopMostService {
- public:
-  std::int32_t set_topmost(WindowHandle window, bool topmost) override;
-};
-
 // What the dispatcher asks for when a break falls due.
 struct BreakRequest {
   std::int16_t breakType = kNoBreak;      // 1 Micro Pause, 2 Rest Break

@@ -10,6 +10,7 @@
 #include "breakwindow/frmMessage.h"
 #include "persistence/clsRegistry.h"
 #include "persistence/settings_values.h"
+#include "qtservices/qt_topmost.h"
 #include "test_world.h"
 
 namespace lumora::test {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "qtservices/qt_topmost.h"
 #include "window_test_world.h"
 
 namespace lumora::test {
@@ -421,20 +422,6 @@ TEST_F(BreakWindowTest, ScheduleThatCannotMoveStillEndsTheBreak) {
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(owner.ends, 1);
   EXPECT_EQ(engine().stats_last_restbreakendenglish, "Last Rest Break ended at 10:01");
-}
-
-TEST(QtTopMostServiceTest, SetsAndClearsTheStaysOnTopHint) {
-  QtTopMostService service;
-  QWidget widget;
-  widget.show();
-  const auto handle = static_cast<WindowHandle>(widget.winId());
-  EXPECT_NE(service.set_topmost(handle, true), 0);
-  EXPECT_TRUE(widget.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  EXPECT_TRUE(widget.isVisible());
-  EXPECT_NE(service.set_topmost(handle, false), 0);
-  EXPECT_FALSE(widget.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  EXPECT_TRUE(widget.isVisible());
-  EXPECT_EQ(service.set_topmost(handle + 0x100000, true), 0);
 }
 
 }  // namespace

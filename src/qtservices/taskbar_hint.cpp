@@ -1,4 +1,4 @@
-#include "app/taskbar_hint.h"
+#include "qtservices/taskbar_hint.h"
 
 #include <QGuiApplication>
 #include <QWidget>

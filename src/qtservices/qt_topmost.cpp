@@ -1,6 +1,6 @@
-#include <QWidget>
+#include "qtservices/qt_topmost.h"
 
-#include "breakwindow/frmMessage.h"
+#include <QWidget>
 
 namespace lumora {
 
