@@ -15,6 +15,15 @@
 
 namespace lumora::test {
 
+// What the program gives the main window at start; a test names only what it changes:
+// start({.tray_available = true}).
+struct FormStart {
+  bool tray_available = false;
+  std::string command_line = "";
+  std::string input_problem = "";
+  std::string activity_notice = "";
+};
+
 // A main window on the shared world (real files in a private folder: the database and its
 // template, the two hive files); only the clock and the keyboard are simulated.
 class AppFixture : public ::testing::Test {
@@ -36,16 +45,15 @@ class AppFixture : public ::testing::Test {
   }
 
   // Makes the window (not yet loaded). A later run is one whose database already exists.
-  frmStatistics& make_form(bool tray_available = false, const std::string& command_line = "",
-                           const std::string& input_problem = "", const std::string& activity_notice = "") {
-    world_.command_line = command_line;
+  frmStatistics& make_form(const FormStart& given = {}) {
+    world_.command_line = given.command_line;
     world_.connectivity = connectivity_override;
     services_ = std::make_unique<EngineServices>(world_.services());
     frmStatistics::Options options;
     options.services = services_.get();
-    options.tray_available = tray_available;
-    options.input_problem = input_problem;
-    options.activity_notice = activity_notice;
+    options.tray_available = given.tray_available;
+    options.input_problem = given.input_problem;
+    options.activity_notice = given.activity_notice;
     options.help_page = help_page;
     options.tray_probe = [this] { return tray_appeared; };
     form = std::make_unique<frmStatistics>(options);
@@ -53,8 +61,8 @@ class AppFixture : public ::testing::Test {
   }
 
   // Loads and shows the window as the program does.
-  frmStatistics& start(bool tray_available = false, const std::string& command_line = "") {
-    make_form(tray_available, command_line);
+  frmStatistics& start(const FormStart& given = {}) {
+    make_form(given);
     form->Show();
     return *form;
   }

@@ -59,7 +59,7 @@ using frmStatisticsTest = AppFixture;
 // --- start-up -------------------------------------------------------------------------
 
 TEST_F(frmStatisticsTest, FirstRunShowsTheConfigurePageAndLaterRunStartsHiddenWithATray) {
-  frmStatistics& first = start(/*tray_available=*/true);
+  frmStatistics& first = start({.tray_available = true});
   EXPECT_NE(first.oUser().application_first, 0);
   EXPECT_TRUE(first.isVisible());
   EXPECT_EQ(first.visible_page(), first.fpConfigure);
@@ -79,7 +79,7 @@ TEST_F(frmStatisticsTest, FirstRunShowsTheConfigurePageAndLaterRunStartsHiddenWi
   EXPECT_FALSE(first.fpDebug->isEnabled());
   form.reset();
 
-  frmStatistics& later = start(/*tray_available=*/true);
+  frmStatistics& later = start({.tray_available = true});
   EXPECT_EQ(later.oUser().application_first, 0);
   EXPECT_TRUE(later.starts_hidden());
   EXPECT_FALSE(later.isVisible());
@@ -91,10 +91,10 @@ TEST_F(frmStatisticsTest, FirstRunShowsTheConfigurePageAndLaterRunStartsHiddenWi
 // A later run with a tray holds no page, label, icon or picture until the window is first
 // shown; what happened meanwhile is in the controls when it is.
 TEST_F(frmStatisticsTest, ALaterRunBuildsTheWindowWhenItIsFirstShown) {
-  start(/*tray_available=*/true);
+  start({.tray_available = true});
   form.reset();
   store_setting("usage_threshold", "1");
-  frmStatistics& f = start(/*tray_available=*/true);
+  frmStatistics& f = start({.tray_available = true});
   ASSERT_TRUE(f.starts_hidden());
   EXPECT_FALSE(f.built());
   EXPECT_TRUE(f.findChildren<QWidget*>().isEmpty());
@@ -138,10 +138,10 @@ TEST_F(frmStatisticsTest, ALaterRunBuildsTheWindowWhenItIsFirstShown) {
 }
 
 TEST_F(frmStatisticsTest, ABreakBeforeTheWindowWasEverShownLocksItWhenShownAndTheNextPageIsCurrent) {
-  start(/*tray_available=*/true);
+  start({.tray_available = true});
   form.reset();
   clock.set({2011, 2, 5, 10, 0, 5});
-  frmStatistics& f = start(/*tray_available=*/true);
+  frmStatistics& f = start({.tray_available = true});
   ASSERT_FALSE(f.built());
   for (int i = 0; i < 20; ++i) beat(true);
   for (int i = 0; i < 150; ++i) beat();
@@ -165,7 +165,7 @@ TEST_F(frmStatisticsTest, ABreakBeforeTheWindowWasEverShownLocksItWhenShownAndTh
 // A hidden window's labels are not written every second or minute; they catch up when it is
 // shown again.
 TEST_F(frmStatisticsTest, HiddenLabelsAreLeftAloneAndCatchUpWhenTheWindowIsShown) {
-  frmStatistics& f = start(/*tray_available=*/true);
+  frmStatistics& f = start({.tray_available = true});
   for (int i = 0; i < 5; ++i) beat(true);
   f.windowHandle()->close();
   ASSERT_FALSE(f.isVisible());
@@ -188,9 +188,9 @@ TEST_F(frmStatisticsTest, HiddenLabelsAreLeftAloneAndCatchUpWhenTheWindowIsShown
 }
 
 TEST_F(frmStatisticsTest, WithoutATrayALaterRunShowsTheWindowAndSaysWhy) {
-  start(false);
+  start({.tray_available = false});
   form.reset();
-  frmStatistics& f = start(/*tray_available=*/false);
+  frmStatistics& f = start({.tray_available = false});
   EXPECT_FALSE(f.starts_hidden());
   EXPECT_TRUE(f.isVisible());
   EXPECT_FALSE(f.lblNoTray->isHidden());
@@ -202,7 +202,7 @@ TEST_F(frmStatisticsTest, WithoutATrayALaterRunShowsTheWindowAndSaysWhy) {
 }
 
 TEST_F(frmStatisticsTest, ANotificationAreaThatAppearsLaterIsPickedUp) {
-  frmStatistics& f = start(/*tray_available=*/false);
+  frmStatistics& f = start({.tray_available = false});
   ASSERT_FALSE(f.lblNoTray->isHidden());
   for (int i = 0; i < 10; ++i) beat();
   EXPECT_FALSE(f.lblNoTray->isHidden()) << "no notification area yet";
@@ -220,7 +220,7 @@ TEST_F(frmStatisticsTest, ANotificationAreaThatAppearsLaterIsPickedUp) {
 }
 
 TEST_F(frmStatisticsTest, TheConfigurePageSaysInOneLineWhenActivityIsOnlyPartlySeen) {
-  make_form(false, "", "", "On Wayland, Lumora sees only part of your keyboard activity (see Next Message).");
+  make_form({.activity_notice = "On Wayland, Lumora sees only part of your keyboard activity (see Next Message)."});
   form->Show();
   EXPECT_FALSE(form->lblActivityNotice->isHidden());
   EXPECT_EQ(form->lblActivityNotice->parentWidget(), form->fpConfigure);
@@ -242,7 +242,7 @@ TEST_F(frmStatisticsTest, WindowSizesComeFromTheDesignInTwips) {
 }
 
 TEST_F(frmStatisticsTest, DebugModeShowsTheDebugPageUnderThePagesAndTheClockInTheTitle) {
-  frmStatistics& f = start(false, std::string("/usr/bin/lumora ") + kDebugSwitch);
+  frmStatistics& f = start({.command_line = std::string("/usr/bin/lumora ") + kDebugSwitch});
   ASSERT_NE(f.oUser().LM_DEBUG, 0);
   EXPECT_FALSE(f.fpDebug->isHidden());
   EXPECT_EQ(f.fpDebug->geometry(), QRect(128, 12 + 209 + 1, 416, 209));
@@ -420,7 +420,7 @@ TEST_F(frmStatisticsTest, TheUsageStripShowsTheDayAtTheMinuteUpdate) {
 }
 
 TEST_F(frmStatisticsTest, WithoutAKeySourceTheNextMessagePageSaysWhy) {
-  make_form(false, "", "Keyboard activity is not observed because LUMORA_INPUT is set to \"none\".");
+  make_form({.input_problem = "Keyboard activity is not observed because LUMORA_INPUT is set to \"none\"."});
   form->Show();
   EXPECT_FALSE(form->lblInputProblem->isHidden());
   EXPECT_EQ(form->lblInputProblem->parentWidget(), form->fpNext);
@@ -430,7 +430,7 @@ TEST_F(frmStatisticsTest, WithoutAKeySourceTheNextMessagePageSaysWhy) {
 
 TEST_F(frmStatisticsTest, ASourceThatLosesItsDesktopServiceSaysSoOnTheNextMessagePageUntilItIsBack) {
   const std::string start_line = "Activity is read from the desktop's idle time: any key or mouse movement counts.";
-  make_form(false, "", start_line);
+  make_form({.input_problem = start_line});
   form->Show();
   beat();
   EXPECT_EQ(form->lblInputProblem->text().toStdString(), start_line);
@@ -637,7 +637,7 @@ TEST_F(frmStatisticsTest, AWholeBreakLocksAndReleasesTheInterface) {
 
 TEST_F(frmStatisticsTest, CancelAfterAHundredTicksOfARestBreakInsertsOneMinuteAndRemovesEight) {
   clock.set({2011, 2, 5, 11, 0, 0});
-  frmStatistics& f = start(false, kDebugSwitch);
+  frmStatistics& f = start({.command_line = kDebugSwitch});
   f.oUser_breakDue(kRestBreak, 600, "Rest Break", kFlagTrue, kFlagFalse);
   frmMessage& window = *f.break_window();
   ASSERT_TRUE(f.break_active());
@@ -679,7 +679,7 @@ TEST_F(frmStatisticsTest, ANewDayTakesTheRedAwayAndNothingElse) {
 // --- hiding and shutdown ------------------------------------------------------------------
 
 TEST_F(frmStatisticsTest, TheCloseBoxHidesTheWindowAndTheHeartbeatGoesOn) {
-  frmStatistics& f = start(/*tray_available=*/true);
+  frmStatistics& f = start({.tray_available = true});
   ASSERT_TRUE(f.isVisible());
   f.windowHandle()->close();
   EXPECT_FALSE(f.isVisible());
@@ -744,7 +744,7 @@ TEST_F(frmStatisticsTest, AScreenReaderHearsEveryValueAndTheCaptionThatLabelsIt)
 }
 
 TEST_F(frmStatisticsTest, TheTrayTooltipNamesTheNextBreakFromTheMinuteUpdate) {
-  frmStatistics& f = start(/*tray_available=*/true);
+  frmStatistics& f = start({.tray_available = true});
   EXPECT_EQ(f.tray()->ToolTip(), "Lumora");  // no next break worked out yet
   clock.set_time(10, 0, 5);
   tick_until(10, 0, 10, true);
@@ -762,7 +762,7 @@ TEST_F(frmStatisticsTest, TheTrayTooltipNamesTheNextBreakFromTheMinuteUpdate) {
 }
 
 TEST_F(frmStatisticsTest, TheQuietHourHoldsPlannedBreaksAndEndsByItselfInTheTooltip) {
-  frmStatistics& f = start(/*tray_available=*/true);
+  frmStatistics& f = start({.tray_available = true});
   f.tray()->popUpMenuQuiet->trigger();
   EXPECT_TRUE(f.tray()->popUpMenuQuiet->isChecked());
   EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Quiet until 11:00");
@@ -783,7 +783,7 @@ TEST_F(frmStatisticsTest, TheQuietHourHoldsPlannedBreaksAndEndsByItselfInTheTool
 }
 
 TEST_F(frmStatisticsTest, BreaksAskedForFromTheTrayAreShownDuringTheQuietHour) {
-  frmStatistics& f = start(/*tray_available=*/true);
+  frmStatistics& f = start({.tray_available = true});
   f.tray()->popUpMenuQuiet->trigger();
   beat(true);
   f.tray()->popUpMenuRestBreakNow->trigger();
@@ -798,7 +798,7 @@ TEST_F(frmStatisticsTest, BreaksAskedForFromTheTrayAreShownDuringTheQuietHour) {
 
 TEST_F(frmStatisticsTest, QuitLumoraShutsDownOnceTheMenuClickIsOverAndSavesTheDaysRow) {
   bool ended = false;
-  frmStatistics& f = start(/*tray_available=*/true);
+  frmStatistics& f = start({.tray_available = true});
   QObject::connect(&f, &frmStatistics::unloaded_signal, [&] { ended = true; });
   for (int i = 0; i < 5; ++i) beat(true);
   f.tray()->popUpMenuQuit->trigger();
