@@ -287,24 +287,30 @@ TEST_F(BreakWindowTest, CancelBeforeTheFirstTick) {
 }
 
 TEST_F(BreakWindowTest, PreviousBreakLineAndHeight) {
+  // A row names what it changes from a scheduled break with no earlier break of either kind.
   struct Case {
     const char* name;
-    std::int16_t type;
-    bool manual;
-    std::string micro_text;
-    std::string rest_text;
-    std::string line;  // empty: the short window
+    std::int16_t type = kMicroPause;
+    bool manual = false;
+    std::string micro_text = "";
+    std::string rest_text = "";
+    std::string line = "";  // empty: the short window
   };
   const std::vector<Case> cases = {
-      {"scheduled Micro Pause", kMicroPause, false, "Last Micro Pause ended at 09:40", "",
-       "Last Micro Pause ended at 09:40. Longest break since then was 3 minutes (2 minutes "
-       "required)."},
-      {"manual Micro Pause", kMicroPause, true, "Last Micro Pause ended at 09:40", "",
-       "Last Micro Pause ended at 09:40. Longest break since then was 3 minutes."},
-      {"first Micro Pause", kMicroPause, false, "", "Last Rest Break ended at 09:00", ""},
-      {"Rest Break", kRestBreak, false, "", "Last Rest Break ended at 09:00",
-       "Last Rest Break ended at 09:00. Longest break since then was 3 minutes."},
-      {"first Rest Break", kRestBreak, true, "Last Micro Pause ended at 09:40", "", ""},
+      {.name = "scheduled Micro Pause",
+       .micro_text = "Last Micro Pause ended at 09:40",
+       .line = "Last Micro Pause ended at 09:40. Longest break since then was 3 minutes (2 minutes "
+               "required)."},
+      {.name = "manual Micro Pause",
+       .manual = true,
+       .micro_text = "Last Micro Pause ended at 09:40",
+       .line = "Last Micro Pause ended at 09:40. Longest break since then was 3 minutes."},
+      {.name = "first Micro Pause", .rest_text = "Last Rest Break ended at 09:00"},
+      {.name = "Rest Break",
+       .type = kRestBreak,
+       .rest_text = "Last Rest Break ended at 09:00",
+       .line = "Last Rest Break ended at 09:00. Longest break since then was 3 minutes."},
+      {.name = "first Rest Break", .type = kRestBreak, .manual = true, .micro_text = "Last Micro Pause ended at 09:40"},
   };
   engine().stats_secs_longestbreakenglish = "3 minutes";
   for (const Case& c : cases) {
