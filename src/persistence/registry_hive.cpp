@@ -187,22 +187,27 @@ std::string folded(std::string_view name) {
 
 // ---- Writing ------------------------------------------------------------------------
 
-std::string quoted_text_of(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '\\' || c == '"') out += '\\';
-    out += c;
+// The hive is written whole at every save, so the writing appends to one string instead
+// of building a string for each piece.
+void append_quoted(std::string& out, std::string_view text) {
+  out += '"';
+  for (std::size_t pos = 0;;) {
+    const std::size_t special = text.find_first_of("\\\"", pos);
+    out.append(text.substr(pos, special == std::string_view::npos ? std::string_view::npos : special - pos));
+    if (special == std::string_view::npos) break;
+    out += '\\';
+    out += text[special];
+    pos = special + 1;
   }
   out += '"';
-  return out;
 }
 
-// "prefix" followed by the bytes as hex pairs, wrapped after a comma near 80 columns the way
-// registry exports are, continuation lines indented by two spaces.
-std::string hex_data(std::string prefix, std::string_view bytes) {
+// The bytes as hex pairs after what the line (begun at line_start) holds, wrapped after a
+// comma near 80 columns the way registry exports are, continuation lines indented by two
+// spaces.
+void append_hex(std::string& out, std::size_t line_start, std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
-  std::string out = std::move(prefix);
-  std::size_t column = out.size();
+  std::size_t column = out.size() - line_start;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const bool last = i + 1 == bytes.size();
     if (column + (last ? 2 : 3) > 78) {
@@ -215,28 +220,44 @@ std::string hex_data(std::string prefix, std::string_view bytes) {
     if (!last) out += ',';
     column += last ? 2 : 3;
   }
-  return out;
 }
 
-std::string value_line(const HiveValue& value) {
-  std::string line = value.name.empty() ? "@=" : quoted_text_of(value.name) + "=";
+void append_value_line(std::string& out, const HiveValue& value) {
+  const std::size_t line_start = out.size();
+  if (value.name.empty()) {
+    out += "@=";
+  } else {
+    append_quoted(out, value.name);
+    out += '=';
+  }
   if (value.type == kRegSz && !value.undecodable_text) {
-    if (is_single_line_text(value.data)) return line + quoted_text_of(value.data);
+    if (is_single_line_text(value.data)) {
+      append_quoted(out, value.data);
+      return;
+    }
     std::string bytes = utf16le_bytes(value.data);
     bytes.append(2, '\0');
-    return hex_data(line + "hex(1):", bytes);
+    out += "hex(1):";
+    append_hex(out, line_start, bytes);
+    return;
   }
   if (value.type == kRegDword && value.data.size() == 4) {
     std::uint32_t number = 0;
     for (int i = 3; i >= 0; --i) number = (number << 8) | static_cast<unsigned char>(value.data[i]);
     char digits[16];
     std::snprintf(digits, sizeof digits, "%08x", number);
-    return line + "dword:" + digits;
+    out += "dword:";
+    out += digits;
+    return;
   }
-  if (value.type == kRegBinary) return hex_data(line + "hex:", value.data);
-  char type[24];
-  std::snprintf(type, sizeof type, "hex(%x):", value.type);
-  return hex_data(line + type, value.data);
+  if (value.type == kRegBinary) {
+    out += "hex:";
+  } else {
+    char type[24];
+    std::snprintf(type, sizeof type, "hex(%x):", value.type);
+    out += type;
+  }
+  append_hex(out, line_start, value.data);
 }
 
 // ---- Reading ------------------------------------------------------------------------
@@ -420,23 +441,6 @@ class UniqueFd {
   int fd_;
 };
 
-// A temporary file removed unless it was renamed into place.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-  ~TemporaryFile() {
-    if (!kept_) ::unlink(path_.c_str());
-  }
-  const std::string& path() const { return path_; }
-  void keep() { kept_ = true; }
-
- private:
-  std::string path_;
-  bool kept_ = false;
-};
-
 std::uint32_t windows_code(int error) {
   switch (error) {
     case ENOENT:
@@ -546,35 +550,6 @@ std::optional<FileText> read_file(const std::filesystem::path& path) {
   return file;
 }
 
-void write_all(int fd, std::string_view text, const std::string& path,
-               const std::filesystem::path& target) {
-  while (!text.empty()) {
-    const ssize_t put = ::write(fd, text.data(), text.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) fail(errno, HiveFileError::Stage::writing, "cannot write", path, target);
-    text.remove_prefix(static_cast<std::size_t>(put));
-  }
-}
-
-std::string temporary_prefix(const std::filesystem::path& target) {
-  return target.filename().string() + ".tmp.";
-}
-
-// A writer killed between creating its temporary file and renaming it leaves the file
-// behind; under the lock no other writer has one open, so every such file is stale.
-void remove_stale_temporaries(const std::filesystem::path& target) {
-  const std::string prefix = temporary_prefix(target);
-  std::error_code error;
-  std::filesystem::directory_iterator entries(target.parent_path(), error);
-  if (error) return;
-  for (const auto& entry : entries) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) {
-      ::unlink(entry.path().c_str());
-    }
-  }
-}
-
 void require_write_access(const std::filesystem::path& path, const std::filesystem::path& target) {
   if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return;
   const int error = errno;
@@ -590,38 +565,40 @@ void require_write_access(const std::filesystem::path& path, const std::filesyst
   fail(error, HiveFileError::Stage::opening, "no right to write", path, target);
 }
 
-void sync_folder(const std::filesystem::path& folder, const std::filesystem::path& target) {
-  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!fd || ::fsync(fd.get()) != 0) {
-    fail(errno, HiveFileError::Stage::writing, "cannot sync the folder", folder, target);
+// Puts text in place of target through the atomic replacement, with the words a failing
+// step is reported in.
+struct stat replace_hive_file(const std::filesystem::path& target, std::string_view text,
+                              const ReplaceOptions& options) {
+  using Step = FileReplaceError::Step;
+  try {
+    return lumora::replace_file(target, text, options);
+  } catch (const FileReplaceError& error) {
+    const auto stage = error.step() == Step::create ? HiveFileError::Stage::opening : HiveFileError::Stage::writing;
+    const char* what = "cannot write";
+    switch (error.step()) {
+      case Step::create:
+        what = "cannot create a file in";
+        break;
+      case Step::set_mode:
+        what = "cannot set the mode of";
+        break;
+      case Step::sync:
+        what = "cannot sync";
+        break;
+      case Step::rename:
+        what = "cannot replace";
+        break;
+      case Step::sync_folder:
+        what = "cannot sync the folder";
+        break;
+      case Step::open_source:
+      case Step::read_source:
+      case Step::write:
+      case Step::close:
+        break;
+    }
+    fail(error.error(), stage, what, error.path(), target);
   }
-}
-
-// Puts text in place of target: temporary file in the same folder, sync, rename and, when
-// asked, sync of the folder, so the file is at every moment either the old or the new one.
-void replace_file(const std::filesystem::path& target, std::string_view text, mode_t mode,
-                  const struct stat* old, bool sync_folder_after) {
-  std::string name = (target.parent_path() / temporary_prefix(target)).string() + "XXXXXX";
-  UniqueFd fd(::mkostemp(name.data(), O_CLOEXEC));
-  if (!fd)
-    fail(errno, HiveFileError::Stage::opening, "cannot create a file in", target.parent_path(),
-         target);
-  TemporaryFile temporary(name);
-  if (::fchmod(fd.get(), mode) != 0)
-    fail(errno, HiveFileError::Stage::writing, "cannot set the mode of", name, target);
-  if (old && ::geteuid() == 0) {
-    // An administrator editing someone's hive leaves it theirs.
-    [[maybe_unused]] int ignored = ::fchown(fd.get(), old->st_uid, old->st_gid);
-  }
-  write_all(fd.get(), text, name, target);
-  if (::fsync(fd.get()) != 0)
-    fail(errno, HiveFileError::Stage::writing, "cannot sync", name, target);
-  if (fd.close() != 0) fail(errno, HiveFileError::Stage::writing, "cannot write", name, target);
-  if (::rename(name.c_str(), target.c_str()) != 0) {
-    fail(errno, HiveFileError::Stage::writing, "cannot replace", target);
-  }
-  temporary.keep();
-  if (sync_folder_after) sync_folder(target.parent_path(), target);
 }
 
 // "<file>.damaged-YYYYMMDD-HHMMSS" beside the file, with the local time of now; a number is
@@ -718,6 +695,27 @@ std::shared_ptr<const HiveContents> contents_of(const std::filesystem::path& tar
   return contents;
 }
 
+// A hive this process has just written is known without reading it back, as long as the
+// file in its place is still the one written.
+void remember_written(const std::filesystem::path& target, const std::string& root, RegistryHive hive,
+                      const struct stat& written) {
+  struct stat info {};
+  if (::stat(target.c_str(), &info) != 0 || info.st_dev != written.st_dev || info.st_ino != written.st_ino ||
+      info.st_size != written.st_size || !same_time(info.st_mtim, written.st_mtim)) {
+    return;
+  }
+  CachedHive cached;
+  cached.device = info.st_dev;
+  cached.inode = info.st_ino;
+  cached.size = info.st_size;
+  cached.modified = info.st_mtim;
+  cached.changed = info.st_ctim;
+  cached.root_name = root;
+  cached.contents = std::make_shared<const HiveContents>(HiveContents{std::move(hive), std::nullopt});
+  const std::lock_guard<std::mutex> guard(g_cache_mutex);
+  hive_cache()[target.string()] = std::move(cached);
+}
+
 }  // namespace
 
 // ---- Names --------------------------------------------------------------------------
@@ -797,12 +795,6 @@ bool is_within(const KeyPath& path, const KeyPath& ancestor) {
     if (!names_equal(path[i], ancestor[i])) return false;
   }
   return true;
-}
-
-std::string join_path(const KeyPath& path) {
-  std::string out;
-  for (const auto& part : path) out += "\\" + part;
-  return out;
 }
 
 }  // namespace
@@ -957,17 +949,38 @@ RegistryHive RegistryHive::parse_text(std::string_view text, std::string root_na
 }
 
 std::string RegistryHive::to_text() const {
-  std::string out = std::string(kHiveHeader) + "\n\n";
+  std::size_t estimate = kHiveHeader.size() + 2;
   for (const auto& key : keys_) {
-    for (const auto& comment : key.comments) out += comment + "\n";
-    out += "[" + root_name_ + join_path(key.path) + "]\n";
-    for (const auto& value : key.values) {
-      for (const auto& comment : value.comments) out += comment + "\n";
-      out += value_line(value) + "\n";
-    }
-    out += "\n";
+    estimate += root_name_.size() + 8 * key.path.size() + 8;
+    for (const auto& value : key.values) estimate += value.name.size() + value.data.size() + 16;
   }
-  for (const auto& comment : trailing_comments_) out += comment + "\n";
+  std::string out;
+  out.reserve(estimate);
+  out += kHiveHeader;
+  out += "\n\n";
+  const auto append_comments = [&out](const std::vector<std::string>& comments) {
+    for (const auto& comment : comments) {
+      out += comment;
+      out += '\n';
+    }
+  };
+  for (const auto& key : keys_) {
+    append_comments(key.comments);
+    out += '[';
+    out += root_name_;
+    for (const auto& part : key.path) {
+      out += '\\';
+      out += part;
+    }
+    out += "]\n";
+    for (const auto& value : key.values) {
+      append_comments(value.comments);
+      append_value_line(out, value);
+      out += '\n';
+    }
+    out += '\n';
+  }
+  append_comments(trailing_comments_);
   return out;
 }
 
@@ -1082,17 +1095,19 @@ std::shared_ptr<const HiveContents> HiveFile::read_shared() const { return conte
 HiveUpdate HiveFile::update(const std::function<bool(RegistryHive&)>& change, FolderSync folder_sync) const {
   // A look first without the lock: most saves (every minute's, and a save of settings the
   // user did not touch) change nothing, and those must not need the right to write.
-  RegistryHive unchanged = read_readable().hive;
-  if (!change(unchanged)) return {};
-  return locked_update(change, folder_sync);
+  const std::shared_ptr<const HiveContents> seen = read_shared();
+  RegistryHive changed = seen->hive;
+  if (!change(changed)) return {};
+  return locked_update(change, folder_sync, seen, &changed);
 }
 
 HiveUpdate HiveFile::repair() const {
   return locked_update([](RegistryHive&) { return false; }, FolderSync::always);
 }
 
-HiveUpdate HiveFile::locked_update(const std::function<bool(RegistryHive&)>& change,
-                                   FolderSync folder_sync) const {
+HiveUpdate HiveFile::locked_update(const std::function<bool(RegistryHive&)>& change, FolderSync folder_sync,
+                                   const std::shared_ptr<const HiveContents>& seen,
+                                   RegistryHive* seen_changed) const {
   using Stage = HiveFileError::Stage;
   const std::filesystem::path target = target_path();
   const std::filesystem::path folder = target.parent_path();
@@ -1113,14 +1128,22 @@ HiveUpdate HiveFile::locked_update(const std::function<bool(RegistryHive&)>& cha
   if (exists) require_write_access(target, target);
   remove_stale_temporaries(target);
 
-  HiveContents contents = *contents_of(target, root_name_);
+  const std::shared_ptr<const HiveContents> stored = contents_of(target, root_name_);
   HiveUpdate done;
-  const bool changed = change(contents.hive);
-  if (!changed && !contents.damage) return done;
-  if (contents.damage) done.damaged_copy = keep_damaged_copy(target);
-  const mode_t mode = exists ? (old.st_mode & 07777) : create_mode_;
-  replace_file(target, contents.hive.to_text(), mode, exists ? &old : nullptr,
-               folder_sync == FolderSync::always || !exists || contents.damage.has_value());
+  // The look's change is the change of the file as it is unless another writer came between.
+  const bool as_seen = seen && seen_changed && stored == seen;
+  RegistryHive hive = as_seen ? std::move(*seen_changed) : stored->hive;
+  const bool changed = as_seen || change(hive);
+  if (!changed && !stored->damage) return done;
+  if (stored->damage) done.damaged_copy = keep_damaged_copy(target);
+  ReplaceOptions options;
+  options.mode = exists ? (old.st_mode & 07777) : create_mode_;
+  // An administrator editing someone's hive leaves it theirs.
+  if (exists && ::geteuid() == 0) options.owner = std::make_pair(old.st_uid, old.st_gid);
+  options.folder_sync = stored->damage ? FolderSync::always : folder_sync;
+  const std::string text = hive.to_text();
+  const struct stat written = replace_hive_file(target, text, options);
+  remember_written(target, root_name_, std::move(hive), written);
   done.written = true;
   return done;
 }

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/atomic_file.h"
+
 // A registry hive kept as a text file in the .reg format, so a person can read and edit it:
 //
 //   Windows Registry Editor Version 5.00
@@ -184,12 +186,6 @@ struct HiveContents {
   std::optional<HiveDamage> damage;
 };
 
-// Whether a replacement of a hive file also syncs its folder. Every replacement is atomic and
-// its file synced, so a killed writer or a crash leaves the old or the new hive; the folder's
-// sync puts the rename itself on the disk before update returns, which a value saved again
-// within the minute does not need unless the file is new.
-enum class FolderSync { always, when_created };
-
 // What an update did to the file.
 struct HiveUpdate {
   bool written = false;
@@ -216,7 +212,7 @@ class HiveFile {
   // The same, shared with the other readers of the unchanged file, for reading without a copy.
   std::shared_ptr<const HiveContents> read_shared() const;
   // Lets change edit the hive and, when change returns true, replaces the file under the
-  // lock (creating its folder if need be). A change that changes nothing needs neither the
+  // lock (creating its folder if need be); the folder is flushed as folder_sync says. A change that changes nothing needs neither the
   // lock nor the right to write, so a read-only hive is no obstacle to it. A damaged file is
   // first kept as "<file>.damaged-YYYYMMDD-HHMMSS" and the new one written from what could
   // be read. Throws HiveFileError or what change throws, leaving the file as it was.
@@ -232,7 +228,11 @@ class HiveFile {
   std::filesystem::path lock_path() const;
 
  private:
-  HiveUpdate locked_update(const std::function<bool(RegistryHive&)>& change, FolderSync folder_sync) const;
+  // seen and seen_changed: the unlocked look's contents and the hive change made of them,
+  // used as they are when the file did not change since.
+  HiveUpdate locked_update(const std::function<bool(RegistryHive&)>& change, FolderSync folder_sync,
+                           const std::shared_ptr<const HiveContents>& seen = nullptr,
+                           RegistryHive* seen_changed = nullptr) const;
 
   std::filesystem::path path_;
   std::string root_name_;

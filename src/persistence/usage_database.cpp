@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstring>
 #include <iostream>
 #include <system_error>
 
 #include "persistence/private_files.h"
+#include "platform/atomic_file.h"
 
 namespace lumora {
 
@@ -162,19 +164,18 @@ bool UsageDatabase::prepare_live_file(const fs::path& folder) {
   if (!fs::is_regular_file(blank, ec))
     throw DatabaseError("Cannot create the usage database " + shown(live) +
                         ": its empty template " + shown(blank) + " is missing.");
-  // Copy beside the target and rename, so a copy cut short never poses as the database.
-  const fs::path scratch = fs::path(live).concat(".new");
-  fs::copy_file(blank, scratch, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::permissions(scratch, fs::perms::owner_read | fs::perms::owner_write, ec);
-  if (!ec) {
-    remove_stale_journals(live);
-    fs::rename(scratch, live, ec);
-  }
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(scratch, ignored);
-    throw DatabaseError("Cannot copy the empty template " + shown(blank) + " to " + shown(live) +
-                        ": " + ec.message() + ".");
+  // Journals of a database that is gone would be played back into the fresh copy.
+  remove_stale_journals(live);
+  // The copy an earlier version made under a fixed name, left if it was cut short.
+  std::error_code ignored;
+  fs::remove(fs::path(live).concat(".new"), ignored);
+  // Copied whole beside the target, flushed and renamed, so a copy cut short or a power
+  // loss never leaves a part of a database posing as one.
+  try {
+    replace_file_with_copy(blank, live);
+  } catch (const FileReplaceError& error) {
+    throw DatabaseError("Cannot copy the empty template " + shown(blank) + " to " + shown(live) + ": " +
+                        std::strerror(error.error()) + ".");
   }
   return true;
 }

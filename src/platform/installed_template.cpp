@@ -6,13 +6,13 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "platform/application_files.h"
+#include "platform/atomic_file.h"
 #include "platform/folders.h"
 
 namespace lumora {
@@ -60,40 +60,14 @@ void create_private_folders(const fs::path& folder) {
 }
 
 // Copies through a private temporary file renamed into place, so `target` is either absent
-// or whole even when the copy is cut short, and two sessions copying at once do not mix.
+// or whole even when the copy is cut short or the power fails, and two sessions copying at
+// once do not mix.
 void copy_file_whole(const fs::path& source, const fs::path& target) {
-  std::ifstream in(source, std::ios::binary);
-  if (!in) throw_copy_failure(source, target, std::strerror(errno));
-  std::string temporary = target.string() + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) throw_copy_failure(source, target, std::strerror(errno));
-  const auto give_up = [&](const std::string& reason) {
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    throw_copy_failure(source, target, reason);
-  };
-  char buffer[64 * 1024];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    const char* next = buffer;
-    std::streamsize left = in.gcount();
-    while (left > 0) {
-      const ssize_t written = ::write(fd, next, static_cast<size_t>(left));
-      if (written < 0 && errno == EINTR) continue;
-      if (written < 0) give_up(std::strerror(errno));
-      next += written;
-      left -= written;
-    }
-  }
-  if (in.bad()) give_up("the file could not be read");
-  if (::fsync(fd) != 0) give_up(std::strerror(errno));
-  if (::close(fd) != 0) {
-    ::unlink(temporary.c_str());
-    throw_copy_failure(source, target, std::strerror(errno));
-  }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    const std::string reason = std::strerror(errno);
-    ::unlink(temporary.c_str());
-    throw_copy_failure(source, target, reason);
+  try {
+    replace_file_with_copy(source, target);
+  } catch (const FileReplaceError& error) {
+    const bool unreadable = error.step() == FileReplaceError::Step::read_source;
+    throw_copy_failure(source, target, unreadable ? "the file could not be read" : std::strerror(error.error()));
   }
 }
 

@@ -4,10 +4,14 @@
 #include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "store_files.h"
+#include "traced_flushes.h"
 #include "usage_tables.h"
 
 namespace lumora {
@@ -65,6 +69,29 @@ TEST(UsageDatabaseFile, MissingOrEmptyLiveFileIsCopiedFromTheTemplate) {
     EXPECT_FALSE(fs::exists(folder / "lme.lml-journal"));
     EXPECT_FALSE(fs::exists(folder / "lme.lml.new"));
   }
+}
+
+TEST(UsageDatabaseFile, TheFreshCopyIsFlushedWithItsFolderBeforeItIsUsed) {
+  const fs::path folder = fs::canonical(test_folder());
+  fs::copy_file(built_template(), folder / "lme.lmt");
+  // A copy cut short under the fixed name earlier versions used is cleared away.
+  write_bytes(folder / "lme.lml.new", "cut short");
+  const auto flushed = test::flushes_of(
+      [&] {
+        if (!UsageDatabase::prepare_live_file(folder)) throw std::runtime_error("not copied");
+      },
+      folder / "strace.log");
+  fs::remove(folder / "strace.log");
+  ASSERT_TRUE(flushed.has_value());
+  // Without both a power loss could leave a name without its bytes, or lose the name.
+  ASSERT_EQ(flushed->size(), 2u);
+  EXPECT_EQ(flushed->front().rfind((folder / "lme.lml.tmp.").string(), 0), 0u) << flushed->front();
+  EXPECT_EQ(flushed->back(), folder.string());
+  EXPECT_EQ(file_bytes(folder / "lme.lml"), file_bytes(built_template()));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"lme.lml", "lme.lmt"}));
 }
 
 TEST(UsageDatabaseFile, ExistingLiveFileIsLeftUntouched) {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/folders.h"
+#include "traced_flushes.h"
 
 namespace lumora {
 namespace {
@@ -113,6 +114,20 @@ class InstalledCopy : public ::testing::Test {
   fs::path prefix_;
   std::map<std::string, std::optional<std::string>> saved_;
 };
+
+TEST_F(InstalledCopy, TheCopyOfTheTemplateIsFlushedWithItsFolderAndLeavesNothingBeside) {
+  fs::create_directories(user_folder());
+  const auto flushed =
+      test::flushes_of([&] { ready_application_folder(program_folder()); }, base_ / "strace.log");
+  ASSERT_TRUE(flushed.has_value());
+  // The copy before it takes the template's name, then the folder that holds the name.
+  const std::string folder = fs::canonical(user_folder()).string();
+  ASSERT_EQ(flushed->size(), 2u);
+  EXPECT_EQ(flushed->front().rfind(folder + "/lme.lmt.tmp.", 0), 0u) << flushed->front();
+  EXPECT_EQ(flushed->back(), folder);
+  EXPECT_EQ(read_file(user_folder() / "lme.lmt"), kInstalled);
+  EXPECT_EQ(std::distance(fs::directory_iterator(user_folder()), fs::directory_iterator()), 1);
+}
 
 TEST_F(InstalledCopy, FirstStartMakesThePrivateUserFolderAndCopiesTheTemplate) {
   const fs::path folder = ready_application_folder(program_folder());
