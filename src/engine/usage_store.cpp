@@ -76,16 +76,12 @@ void clsLumora::usage_database_save() {
     // The calendar day itself, so a time just before midnight cannot round into the next.
     const LocalTime day = from_serial_date(static_cast<double>(serial_day(tick_day_)));
     const UsageDayKey key{name_machine, name_logon, day.year, day.month, day.day};
-    auto row = usage_db_->find_day(key);
-    if (!row) {
-      usage_db_->insert_day(key, client_number(name_internet));
-      row = usage_db_->find_day(key);
-      if (!row) return;
-    }
     // Merged with what the row holds, so a pattern restored from an older or unreadable
     // registry copy never erases minutes an earlier save stored.
-    usage_db_->update_day(*row, merge_patterns(usage_db_->day_pattern(*row), usage_get_pattern()),
-                          usage_threshold);
+    const std::string pattern = usage_get_pattern();
+    usage_db_->save_day(
+        key, client_number(name_internet),
+        [&pattern](const std::string& stored) { return merge_patterns(stored, pattern); }, usage_threshold);
     log("usage_database_save()");
   } catch (const std::exception& e) {
     std::cerr << "lumora: the day's usage could not be stored in the database: " << e.what()

@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -253,6 +254,20 @@ std::string UsageDatabase::day_pattern(std::int64_t auto_id) {
   query.bind(1, auto_id);
   if (!query.executeStep()) return {};
   return query.getColumn(0).getString();
+}
+
+void UsageDatabase::save_day(const UsageDayKey& key, std::int64_t client,
+                             const std::function<std::string(const std::string& stored)>& pattern_for,
+                             std::int64_t usage_limit) {
+  SQLite::Transaction transaction(sqlite(), SQLite::TransactionBehavior::IMMEDIATE);
+  auto row = find_day(key);
+  if (!row) {
+    insert_day(key, client);
+    row = find_day(key);
+    if (!row) return;
+  }
+  update_day(*row, pattern_for(day_pattern(*row)), usage_limit);
+  transaction.commit();
 }
 
 void UsageDatabase::insert_day(const UsageDayKey& key, std::int64_t client) {

@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -113,6 +114,12 @@ class UsageDatabase {
   void update_day(std::int64_t auto_id, const std::string& pattern, std::int64_t usage_limit);
   // The pattern stored in the row with that AutoID (empty when there is none).
   std::string day_pattern(std::int64_t auto_id);
+  // The day's save as one transaction, so it waits for one commit and a crash leaves the
+  // row as it was or wholly saved: the row (inserted with its client number when missing)
+  // gets the pattern `pattern_for` makes of the one it holds, and the daily limit.
+  void save_day(const UsageDayKey& key, std::int64_t client,
+                const std::function<std::string(const std::string& stored)>& pattern_for,
+                std::int64_t usage_limit);
 
   // The upload's rows of the user (every open day and today's), read in full before any is
   // written back: the writes change the very columns the selection's index is ordered by.

@@ -29,6 +29,10 @@ class X11KeyStateSource final : public KeyStateSource {
   X11KeyStateSource(const X11KeyStateSource&) = delete;
   X11KeyStateSource& operator=(const X11KeyStateSource&) = delete;
 
+  // A probe reads what waits on the connection once, at its start; its queries then only
+  // read the table, as nothing more can arrive in Xlib's queue until the next read.
+  void begin_probe() override;
+  void end_probe() override;
   std::uint16_t key_state(int virtual_key) override;
 
   // False once the X server has gone away; every key then answers 0.

@@ -285,13 +285,19 @@ std::int32_t clsFunctions::f_settopmostwindow(WindowHandle hwnd, bool Topmost) c
 
 bool clsFunctions::f_inputcheck() const {
   if (!services_.keys) return false;
-  services_.keys->begin_probe();
+  KeyStateSource& keys = *services_.keys;
+  keys.begin_probe();
   // Stop at the first hit: the keys after it keep their pressed state for the next probe.
   // Exactly 1 means pressed since the last query and not held down now.
+  bool pressed = false;
   for (const int key : probed_keys()) {
-    if (services_.keys->key_state(key) == kKeyPressedSince) return true;
+    if (keys.key_state(key) == kKeyPressedSince) {
+      pressed = true;
+      break;
+    }
   }
-  return false;
+  keys.end_probe();
+  return pressed;
 }
 
 // --- scrambling of the report address ---

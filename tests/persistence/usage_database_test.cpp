@@ -236,6 +236,55 @@ TEST_F(UsageDatabaseRows, UpdateStoresPatternAndLimitOfThatRowOnly) {
   EXPECT_EQ(rows.getColumn(2).getInt(), 0);
 }
 
+TEST_F(UsageDatabaseRows, ADaysSaveIsOneCommitWhetherItsRowIsNewOrNot) {
+  // The connection of the fixture stays open, so the journal is there as in a running day.
+  db_.insert_day({"desk", "clerk", 2011, 2, 4}, 0);
+  const std::string morning = std::string(480, 'X') + std::string(960, 'L');
+  const std::string evening = std::string(480, 'A') + std::string(960, 'X');
+  const struct {
+    const char* what;
+    std::string saved;
+    std::string stored;  // what the row holds afterwards
+  } cases[] = {
+      {"the day's first save inserts the row", morning, morning},
+      {"a later save merges into it", evening, evening + "|" + morning},
+  };
+  const UsageDayKey key{"desk", "clerk", 2011, 2, 5};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto flushed = test::flushes_of(
+        [&] {
+          UsageDatabase db;
+          db.open(UsageDatabase::connection_text(folder_));
+          // A connection's first commit also flushes the folder once, as the program's
+          // first save of its run does.
+          db.update_day(*db.find_day({"desk", "clerk", 2011, 2, 4}), c.what, 0);
+          db.save_day(key, 130, [&](const std::string& stored) { return c.saved + (stored.empty() ? "" : "|" + stored); },
+                      180);
+        },
+        folder_ / "strace.log");
+    fs::remove(folder_ / "strace.log");
+    ASSERT_TRUE(flushed.has_value());
+    // After the first commit's two, the save's one commit waits for one flush of the
+    // journal; the row's insert and its pattern were two commits.
+    const std::string journal = (fs::canonical(folder_) / "lme.lml-wal").string();
+    EXPECT_EQ(*flushed, (std::vector<std::string>{journal, fs::canonical(folder_).string(), journal}));
+    const auto days = test::stored_days_of(folder_ / "lme.lml", 2011, 2, 5);
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(days[0].pattern, c.stored);
+    EXPECT_EQ(days[0].client, 130);
+    EXPECT_EQ(days[0].usage_limit, 180);
+  }
+}
+
+TEST_F(UsageDatabaseRows, ADaysSaveThatFailsLeavesNoRowBehind) {
+  const UsageDayKey key{"desk", "clerk", 2011, 2, 5};
+  EXPECT_THROW(db_.save_day(key, 130, [](const std::string&) -> std::string { throw std::runtime_error("no pattern"); },
+                            180),
+               std::runtime_error);
+  EXPECT_FALSE(db_.find_day(key));
+}
+
 TEST_F(UsageDatabaseRows, NamesWithQuotesAreKeysLikeAnyOther) {
   const UsageDayKey tricky{"o'brien-pc", "d\"ann' OR '1'='1", 2011, 2, 5};
   const UsageDayKey plain{"o'brien-pc", "dann", 2011, 2, 5};
