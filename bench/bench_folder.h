@@ -1,11 +1,13 @@
 // A private application folder for a benchmark: the built lme.lmt under app/, and the two hive
-// files beside it, pointed at through the variables the program reads.
+// files beside it.
 #pragma once
 
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+
+#include "platform/folders.h"
 
 namespace lumora::bench {
 
@@ -17,9 +19,12 @@ inline std::filesystem::path make_bench_folder(const std::string& name) {
   const fs::path root = pattern;
   fs::create_directories(root / "app");
   fs::copy_file(fs::path(LUMORA_BENCH_BIN_DIR) / "lme.lmt", root / "app" / "lme.lmt");
-  setenv("LUMORA_USER_HIVE", (root / "user.reg").c_str(), 1);
-  setenv("LUMORA_SYSTEM_HIVE", (root / "system.reg").c_str(), 1);
   return root;
+}
+
+// The two hive files of a folder made by make_bench_folder.
+inline HiveLocations bench_hives(const std::filesystem::path& root) {
+  return {root / "user.reg", root / "system.reg"};
 }
 
 }  // namespace lumora::bench

@@ -38,8 +38,9 @@ class BenchWorld {
  public:
   BenchWorld() {
     root_ = bench::make_bench_folder("lumora-engine-bench");
+    hives_ = bench::bench_hives(root_);
     engine = std::make_unique<clsLumora>(EngineServices{
-        clock, keys, identity, shell, nullptr, connectivity, root_ / "app", "lumora"});
+        clock, keys, identity, shell, nullptr, connectivity, root_ / "app", hives_, "lumora"});
     engine->settings_load();
   }
   ~BenchWorld() {
@@ -70,6 +71,7 @@ class BenchWorld {
 
  private:
   fs::path root_;
+  HiveLocations hives_;
 };
 
 // A tick in a second that saves nothing (second 59 is stepped over).

@@ -17,8 +17,11 @@ namespace {
 
 constexpr const char* kApp = "Quarnel\\Lumora";
 
+// The hives in the benchmark's own folder, set by main.
+lumora::HiveLocations g_hives;
+
 void fill_hive() {
-  lumora::clsRegistry registry;
+  lumora::clsRegistry registry(g_hives);
   for (int i = 0; i < 38; ++i) {
     registry.SaveStringSetting(lumora::HKEY_CURRENT_USER, kApp, "Configuration",
                                "setting_" + std::to_string(i), "value " + std::to_string(i));
@@ -30,7 +33,7 @@ void fill_hive() {
 }
 
 void BM_SaveOneValue(benchmark::State& state) {
-  lumora::clsRegistry registry;
+  lumora::clsRegistry registry(g_hives);
   long n = 0;
   for (auto _ : state) {
     // A new text each time, so every save really rewrites the file.
@@ -41,7 +44,7 @@ void BM_SaveOneValue(benchmark::State& state) {
 BENCHMARK(BM_SaveOneValue);
 
 void BM_LoadOneValue(benchmark::State& state) {
-  lumora::clsRegistry registry;
+  lumora::clsRegistry registry(g_hives);
   for (auto _ : state) {
     benchmark::DoNotOptimize(
         registry.GetStringSetting(lumora::HKEY_CURRENT_USER, kApp, "Configuration", "setting_20"));
@@ -55,8 +58,7 @@ BENCHMARK(BM_LoadOneValue);
 // parses it afresh as a new process would.
 void BM_StartWithA1MiBHive(benchmark::State& state) {
   namespace fs = std::filesystem;
-  const fs::path hive = fs::path(getenv("LUMORA_USER_HIVE")).parent_path() / "big.reg";
-  setenv("LUMORA_USER_HIVE", hive.c_str(), 1);
+  const fs::path hive = g_hives.user.parent_path() / "big.reg";
   {
     std::string text = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\SOFTWARE\\Other]\n";
     for (int i = 0; text.size() < (1u << 20) - 4096; ++i)
@@ -67,7 +69,7 @@ void BM_StartWithA1MiBHive(benchmark::State& state) {
     fclose(out);
     state.counters["bytes"] = static_cast<double>(text.size());
   }
-  lumora::clsRegistry registry;
+  lumora::clsRegistry registry({hive, g_hives.system});
   const char* names[] = {"break1_space_value", "break1_mark_value", "break1_mark_units", "break1_message",
                          "break1_cancel", "break1_postpone", "break2_space_value", "break2_mark_value",
                          "break2_cancel", "break2_postpone", "break2_message", "break2_type",
@@ -93,7 +95,7 @@ int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   std::string folder = (fs::temp_directory_path() / "lumora-registry-bench-XXXXXX").string();
   if (!mkdtemp(folder.data())) return 1;
-  setenv("LUMORA_USER_HIVE", (fs::path(folder) / "user.reg").c_str(), 1);
+  g_hives = {fs::path(folder) / "user.reg", fs::path(folder) / "system.reg"};
   fill_hive();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

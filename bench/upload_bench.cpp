@@ -32,8 +32,10 @@ class UploadWorld {
  public:
   explicit UploadWorld(const std::string& upload_address) {
     root_ = bench::make_bench_folder("lumora-upload-bench");
+    hives_ = bench::bench_hives(root_);
     engine = std::make_unique<clsLumora>(EngineServices{clock, keys, identity, shell, nullptr,
-                                                        connectivity, root_ / "app", "lumora", &http});
+                                                        connectivity, root_ / "app", hives_,
+                                                        "lumora", &http});
     engine->settings_load();
     engine->name_internet = "73";
     engine->web_URL_upload = upload_address;
@@ -85,6 +87,7 @@ class UploadWorld {
   }
 
   fs::path root_;
+  HiveLocations hives_;
 };
 
 double microseconds(WallClock::duration d) {

@@ -63,20 +63,21 @@ std::optional<std::string> unwritable_reason(const fs::path& file) {
   return std::nullopt;
 }
 
-std::string describe_registry_failure(const RegistryError& error) {
+std::string describe_registry_failure(const RegistryError& error, const HiveLocations& hives) {
   // The store's own words name the file and the cause.
   if (!error.notice_key().empty()) return error.detail();
   const std::string code = " (" + std::string(error.what()) + ", error " + std::to_string(error.number()) + ")";
-  for (const fs::path& hive : {user_hive_path(), system_hive_path()}) {
+  for (const fs::path& hive : {hives.user, hives.system}) {
     if (const auto reason = unreadable_reason(hive)) {
       return "Lumora could not read its settings file " + hive.string() + ": " + *reason + code + ".";
     }
   }
-  if (const auto reason = unwritable_reason(user_hive_path())) {
-    return "Lumora could not write its settings file " + user_hive_path().string() + ": " + *reason + code + ".";
+  if (const auto reason = unwritable_reason(hives.user)) {
+    return "Lumora could not write its settings file " + hives.user.string() + ": " + *reason +
+           code + ".";
   }
-  return "Lumora could not use its settings files " + user_hive_path().string() + " and " +
-         system_hive_path().string() + code + ".";
+  return "Lumora could not use its settings files " + hives.user.string() + " and " +
+         hives.system.string() + code + ".";
 }
 
 // WORKAROUND: Qt ends the process with exit() when its X server goes away, past the orderly
@@ -110,8 +111,10 @@ std::string joined_command_line(int argc, char** argv) {
   return line;
 }
 
-std::string describe_load_failure(const std::exception& error) {
-  if (const auto* registry = dynamic_cast<const RegistryError*>(&error)) return describe_registry_failure(*registry);
+std::string describe_load_failure(const std::exception& error, const HiveLocations& hives) {
+  if (const auto* registry = dynamic_cast<const RegistryError*>(&error)) {
+    return describe_registry_failure(*registry, hives);
+  }
   if (dynamic_cast<const DatabaseError*>(&error)) return error.what();
   return std::string("Lumora could not start: ") + error.what();
 }
@@ -145,11 +148,13 @@ int Main(int argc, char** argv) {
   XdgShell shell;
   QtTopMostService topmost;
   const SystemConnectivity connectivity;
+  // The one place the running program learns where its hives are.
+  const HiveLocations hives = hive_locations_from_environment();
   // Shows one clear message naming what failed, for the load sequence's failures.
-  const auto report_load_failure = [](const std::exception& error) {
+  const auto report_load_failure = [&hives](const std::exception& error) {
     // Nothing is left to save, and the box's own loop may never see the signal's turn.
     ShutdownSignals::set_exit_at_once(true);
-    const std::string message = describe_load_failure(error);
+    const std::string message = describe_load_failure(error, hives);
     std::cerr << "lumora: " << message << std::endl;
     QMessageBox::critical(nullptr, QStringLiteral("Lumora"), QString::fromStdString(message));
   };
@@ -169,8 +174,10 @@ int Main(int argc, char** argv) {
               << " is missing, so online reporting cannot reach its service\n";
   }
   QuietSignal quiet;
-  EngineServices services{clock, *keys.source, identity, shell, &topmost, connectivity, folder,
-                          joined_command_line(argc, argv), &http, &quiet};
+  EngineServices services{clock,  *keys.source, identity,
+                          shell,  &topmost,     connectivity,
+                          folder, hives,        joined_command_line(argc, argv),
+                          &http,  &quiet};
 
   frmStatistics::Options options;
   options.services = &services;

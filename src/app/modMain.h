@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/folders.h"
+
 namespace lumora {
 
 // The process entry: ends at once when Lumora already runs in this logon session, else
@@ -16,7 +18,7 @@ int Main(int argc, char** argv);
 std::string joined_command_line(int argc, char** argv);
 
 // The one message shown when the load sequence fails: what could not be read or opened,
-// the file, and the reason.
-std::string describe_load_failure(const std::exception& error);
+// the file (one of `hives` for a registry failure), and the reason.
+std::string describe_load_failure(const std::exception& error, const HiveLocations& hives);
 
 }  // namespace lumora

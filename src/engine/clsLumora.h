@@ -352,6 +352,8 @@ class clsLumora {
   SoapExchange soap_start(const std::string& url, const std::string& message);
 
   // --- daily usage store ---
+  // The registry on the hives the services name at this moment.
+  clsRegistry registry() const { return clsRegistry(services_.hives); }
   void usage_registry_save(SaveDurability durability);
   void usage_registry_load();
   void usage_database_save();

@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/connectivity.h"
+#include "platform/folders.h"
 #include "platform/identity.h"
 #include "platform/key_state.h"
 #include "platform/quiet_source.h"
@@ -26,6 +27,9 @@ struct EngineServices {
   const Connectivity& connectivity;
   // Where lme.lml, lme.lmt and debug/ live.
   std::filesystem::path application_folder;
+  // The registry's two hive files, looked at afresh by every load and save: whoever owns
+  // them may point one elsewhere while the engine lives.
+  const HiveLocations& hives;
   // The whole process command line, arguments joined by blanks (debug switch).
   std::string command_line;
   // How the web service is reached; null for the transfer helper beside the running

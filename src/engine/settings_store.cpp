@@ -176,20 +176,24 @@ bool fits_in_seconds(long long value, long long factor) {
          seconds <= std::numeric_limits<std::int32_t>::max();
 }
 
-void reset_to_default(clsLumora& engine, SettingTarget target, long long stored) {
+void reset_to_default(clsLumora& engine, const clsRegistry& registry, SettingTarget target,
+                      long long stored) {
   const SettingValue& value = setting_value_of(target);
-  std::cerr << out_of_range_setting_message(value, stored, clsRegistry::hive_file(value.root)) << '\n';
+  std::cerr << out_of_range_setting_message(value, stored, registry.hive_file(value.root)) << '\n';
   assign_setting(engine, target, convert_setting(value, std::string(value.default_text)));
 }
 
-void reset_oversized_lengths(clsLumora& engine) {
+void reset_oversized_lengths(clsLumora& engine, const clsRegistry& registry) {
   if (!fits_in_seconds(engine.break1_space_value(), 60))
-    reset_to_default(engine, SettingTarget::break1_space_value, engine.break1_space_value());
+    reset_to_default(engine, registry, SettingTarget::break1_space_value,
+                     engine.break1_space_value());
   const long long unit_seconds = engine.break1_mark_unit() == kUnitHours ? 3600 : engine.break1_mark_unit() == kUnitMinutes ? 60 : 1;
   if (!fits_in_seconds(engine.break1_mark_value(), unit_seconds))
-    reset_to_default(engine, SettingTarget::break1_mark_value, engine.break1_mark_value());
+    reset_to_default(engine, registry, SettingTarget::break1_mark_value,
+                     engine.break1_mark_value());
   if (!fits_in_seconds(engine.break2_mark_value(), 60))
-    reset_to_default(engine, SettingTarget::break2_mark_value, engine.break2_mark_value());
+    reset_to_default(engine, registry, SettingTarget::break2_mark_value,
+                     engine.break2_mark_value());
 }
 
 // Whether the hive holds no value of this name; false when it cannot be read (the caller's
@@ -229,7 +233,7 @@ void write_default_when_missing(clsRegistry& registry, const SettingValue& value
 
 void clsLumora::settings_load() {
   log("settings_load()");
-  clsRegistry registry;
+  clsRegistry registry = this->registry();
   const std::string application(kRegistryApplication);
   const std::string section(kConfigurationSection);
   for (const SettingValue& value : setting_values()) {
@@ -241,11 +245,12 @@ void clsLumora::settings_load() {
       assign_setting(*this, value.target, convert_setting(value, stored));
     } catch (const ConversionError&) {
       // A value edited by hand into something unreadable must not stop the program.
-      std::cerr << unreadable_setting_message(value, stored, clsRegistry::hive_file(value.root)) << '\n';
+      std::cerr << unreadable_setting_message(value, stored, registry.hive_file(value.root))
+                << '\n';
       assign_setting(*this, value.target, convert_setting(value, std::string(value.default_text)));
     }
   }
-  reset_oversized_lengths(*this);
+  reset_oversized_lengths(*this, registry);
   // WORKAROUND: GCC 12 warns falsely (-Wrestrict) on assigning a literal here.
   if (name_internet.empty()) name_internet.push_back('0');
   settings_change();
@@ -253,7 +258,7 @@ void clsLumora::settings_load() {
 
 void clsLumora::settings_save() {
   log("settings_save()");
-  clsRegistry registry;
+  clsRegistry registry = this->registry();
   const std::string application(kRegistryApplication);
   const std::string section(kConfigurationSection);
   for (const SettingValue& value : saved_setting_values()) {
@@ -261,8 +266,8 @@ void clsLumora::settings_save() {
     if (value.root == HKEY_LOCAL_MACHINE && machine_value_is_default(registry, value, text)) {
       // Written where it can be, as always; a read-only machine hive loses nothing by it.
       if (!registry.SaveStringSettingIfWritable(value.root, application, section, std::string(value.name), text))
-        std::cerr << "lumora: " << value.name << " keeps its default; " << clsRegistry::hive_file(value.root)
-                  << " cannot be written\n";
+        std::cerr << "lumora: " << value.name << " keeps its default; "
+                  << registry.hive_file(value.root) << " cannot be written\n";
       continue;
     }
     registry.SaveStringSetting(value.root, application, section, std::string(value.name), text);

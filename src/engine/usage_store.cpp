@@ -27,7 +27,7 @@ void clsLumora::usage_registry_save(SaveDurability durability) {
   log("usage_registry_save()");
   // A database locked at start gets its day's row as soon as it is free.
   if (usage_db_locked_ && reopen_locked_database()) usage_database_save();
-  clsRegistry registry;
+  clsRegistry registry = this->registry();
   const std::string application(kRegistryApplication);
   const std::string section(kStatisticsSection);
   // One rewrite for both values: a date saved without its pattern would let a restart
@@ -40,7 +40,7 @@ void clsLumora::usage_registry_save(SaveDurability durability) {
 
 void clsLumora::usage_registry_load() {
   log("usage_registry_load()");
-  clsRegistry registry;
+  clsRegistry registry = this->registry();
   const std::string application(kRegistryApplication);
   const std::string section(kStatisticsSection);
   const std::string date_text =

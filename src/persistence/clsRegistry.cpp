@@ -8,7 +8,6 @@
 
 #include "persistence/registry_hive.h"
 #include "persistence/user_notices.h"
-#include "platform/folders.h"
 #include "util/numeric.h"
 
 namespace lumora {
@@ -31,11 +30,10 @@ constexpr mode_t kSystemHiveMode = 0644;
 }
 
 // The hive file standing for a root key, or nothing for a root we do not have.
-std::optional<HiveFile> hive_for(std::uint32_t root) {
-  if (root == HKEY_CURRENT_USER)
-    return HiveFile(user_hive_path(), "HKEY_CURRENT_USER", kUserHiveMode);
+std::optional<HiveFile> hive_for(const HiveLocations& hives, std::uint32_t root) {
+  if (root == HKEY_CURRENT_USER) return HiveFile(hives.user, "HKEY_CURRENT_USER", kUserHiveMode);
   if (root == HKEY_LOCAL_MACHINE) {
-    return HiveFile(system_hive_path(), "HKEY_LOCAL_MACHINE", kSystemHiveMode);
+    return HiveFile(hives.system, "HKEY_LOCAL_MACHINE", kSystemHiveMode);
   }
   return std::nullopt;
 }
@@ -155,7 +153,7 @@ void clsRegistry::save_values(std::uint32_t sRegistry, const std::string& sAppNa
                               const std::string& sSection, const std::vector<NamedText>& values,
                               SaveDurability durability, bool tell) {
   for (const auto& [name, text] : values) check_names(sAppName, sSection, name);
-  const std::optional<HiveFile> hive = hive_for(sRegistry);
+  const std::optional<HiveFile> hive = hive_for(hives_, sRegistry);
   if (!hive) raise(kWinInvalidHandle, kOpenCreateFailed);
   const KeyPath path = section_path(sAppName, sSection);
   if (!writable_path(path)) raise(kWinInvalidParameter, kOpenCreateFailed);
@@ -189,7 +187,7 @@ std::string clsRegistry::GetStringSetting(std::uint32_t sRegistry, std::string s
                                           std::string sSection, std::string sKey,
                                           std::string sDefault) {
   check_names(sAppName, sSection, sKey);
-  const std::optional<HiveFile> hive = hive_for(sRegistry);
+  const std::optional<HiveFile> hive = hive_for(hives_, sRegistry);
   if (!hive) raise(kWinInvalidHandle, kOpenFailed);
   const KeyPath path = section_path(sAppName, sSection);
   std::shared_ptr<const HiveContents> contents;
@@ -210,7 +208,7 @@ std::string clsRegistry::GetStringSetting(std::uint32_t sRegistry, std::string s
 }
 
 bool clsRegistry::regDoes_Key_Exist(std::uint32_t lngRootKey, std::string strRegKeyPath) {
-  const std::optional<HiveFile> hive = hive_for(lngRootKey);
+  const std::optional<HiveFile> hive = hive_for(hives_, lngRootKey);
   if (!hive) return false;
   const KeyPath path = split_key_path(strRegKeyPath);
   if (path.empty()) return true;
@@ -230,7 +228,7 @@ bool clsRegistry::regDelete_A_Key(std::uint32_t lngRootKey, std::string strRegKe
   path.insert(path.end(), name.begin(), name.end());
   bool deleted = false;
   try {
-    hive_for(lngRootKey)->update([&](RegistryHive& contents) {
+    hive_for(hives_, lngRootKey)->update([&](RegistryHive& contents) {
       deleted = contents.delete_key(path);
       return deleted;
     });
@@ -254,8 +252,8 @@ std::string clsRegistry::GetStringSettingOrDefault(std::uint32_t sRegistry, std:
   }
 }
 
-std::string clsRegistry::hive_file(std::uint32_t root) {
-  const std::optional<HiveFile> hive = hive_for(root);
+std::string clsRegistry::hive_file(std::uint32_t root) const {
+  const std::optional<HiveFile> hive = hive_for(hives_, root);
   return hive ? hive->target_path().string() : std::string();
 }
 

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/folders.h"
+
 namespace lumora {
 
 inline constexpr std::uint32_t HKEY_CURRENT_USER = 0x80000001;
@@ -47,6 +49,10 @@ enum class SaveDurability { full, frequent };
 // format (see registry_hive.h); a call opens, reads or rewrites it and leaves nothing open.
 class clsRegistry {
  public:
+  // The registry on these two hive files; where they are is decided by whoever starts the
+  // program, never looked up here.
+  explicit clsRegistry(HiveLocations hives) : hives_(std::move(hives)) {}
+
   // Stores sSetting as a string value; throws RegistryError.
   void SaveStringSetting(std::uint32_t sRegistry, std::string sAppName, std::string sSection,
                          std::string sKey, std::string sSetting);
@@ -73,7 +79,7 @@ class clsRegistry {
                                         std::string sSection, std::string sKey,
                                         std::string sDefault = "");
   // The hive file standing for a root key; empty for a root there is none for.
-  static std::string hive_file(std::uint32_t root);
+  std::string hive_file(std::uint32_t root) const;
 
   // Whether the key at the full path (e.g. "SOFTWARE\Quarnel\Lumora") exists.
   bool regDoes_Key_Exist(std::uint32_t lngRootKey, std::string strRegKeyPath);
@@ -82,6 +88,8 @@ class clsRegistry {
                        std::string strRegKeyName);
 
  private:
+  HiveLocations hives_;
+
   // tell: post a user notice when the hive cannot be written.
   void save_values(std::uint32_t root, const std::string& app_name, const std::string& section,
                    const std::vector<NamedText>& values, SaveDurability durability, bool tell);

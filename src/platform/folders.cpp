@@ -72,4 +72,6 @@ fs::path system_hive_path() {
   return config_folder() / "system.reg";
 }
 
+HiveLocations hive_locations_from_environment() { return {user_hive_path(), system_hive_path()}; }
+
 }  // namespace lumora

@@ -21,4 +21,13 @@ std::filesystem::path user_hive_path();
 // LUMORA_SYSTEM_HIVE, else config_folder()/system.reg: stands in for HKEY_LOCAL_MACHINE.
 std::filesystem::path system_hive_path();
 
+// The two hive files the registry keeps its values in.
+struct HiveLocations {
+  std::filesystem::path user;    // HKEY_CURRENT_USER
+  std::filesystem::path system;  // HKEY_LOCAL_MACHINE
+};
+// Both hives as the environment names them (user_hive_path, system_hive_path); read once,
+// where a program starts, and handed on from there.
+HiveLocations hive_locations_from_environment();
+
 }  // namespace lumora

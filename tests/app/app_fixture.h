@@ -33,15 +33,17 @@ class AppFixture : public ::testing::Test {
   std::filesystem::path folder() const { return world_.root; }
   std::filesystem::path app_folder() const { return world_.app_folder; }
   std::filesystem::path user_hive() const { return world_.folder.user_hive(); }
+  const HiveLocations& hives() const { return world_.folder.hives(); }
 
   // Stores a setting in the user's hive before the window loads.
   void store_setting(const std::string& name, const std::string& value) {
-    clsRegistry().SaveStringSetting(HKEY_CURRENT_USER, std::string(kRegistryApplication),
-                                    std::string(kConfigurationSection), name, value);
+    clsRegistry(hives()).SaveStringSetting(HKEY_CURRENT_USER, std::string(kRegistryApplication),
+                                           std::string(kConfigurationSection), name, value);
   }
   std::string stored_setting(const std::string& name) {
-    return clsRegistry().GetStringSetting(HKEY_CURRENT_USER, std::string(kRegistryApplication),
-                                          std::string(kConfigurationSection), name, "<none>");
+    return clsRegistry(hives()).GetStringSetting(
+        HKEY_CURRENT_USER, std::string(kRegistryApplication), std::string(kConfigurationSection),
+        name, "<none>");
   }
 
   // Makes the window (not yet loaded). A later run is one whose database already exists.
@@ -82,8 +84,8 @@ class AppFixture : public ::testing::Test {
 
  private:
   QtTopMostService topmost_;
-  // Before the window, so the window and its engine are gone before the folder and the
-  // hive variables.
+  // Before the window, so the window and its engine are gone before the folder and its
+  // hives.
   TestWorld world_{{.start = {2011, 2, 5, 10, 0, 0}, .topmost = &topmost_}};
 
  protected:

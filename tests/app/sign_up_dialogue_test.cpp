@@ -70,9 +70,9 @@ class SignUpDialogueTest : public AppFixture {
   }
 
   std::string stored_account() {
-    return clsRegistry().GetStringSetting(HKEY_LOCAL_MACHINE, std::string(kRegistryApplication),
-                                          std::string(kConfigurationSection), "config_01",
-                                          "<none>");
+    return clsRegistry(hives()).GetStringSetting(
+        HKEY_LOCAL_MACHINE, std::string(kRegistryApplication), std::string(kConfigurationSection),
+        "config_01", "<none>");
   }
 
   HttpRecorder server;

@@ -154,15 +154,14 @@ TEST(LoadFailureTest, TheMessageNamesTheFileAndTheReason) {
   const fs::path folder = scratch("hives");
   const fs::path hive = folder / "user.reg";
   fs::create_directories(hive);  // a folder where the file should be cannot be read
-  setenv("LUMORA_USER_HIVE", hive.c_str(), 1);
-  setenv("LUMORA_SYSTEM_HIVE", (folder / "system.reg").c_str(), 1);
-  const std::string text = describe_load_failure(RegistryError(0x800407D0, "Could not open registry section"));
-  unsetenv("LUMORA_USER_HIVE");
-  unsetenv("LUMORA_SYSTEM_HIVE");
+  const HiveLocations hives{hive, folder / "system.reg"};
+  const std::string text =
+      describe_load_failure(RegistryError(0x800407D0, "Could not open registry section"), hives);
   EXPECT_NE(text.find(hive.string()), std::string::npos) << text;
   EXPECT_NE(text.find("Is a directory"), std::string::npos) << text;
-  EXPECT_EQ(describe_load_failure(DatabaseError("The usage database /x/lme.lml does not exist.")),
-            "The usage database /x/lme.lml does not exist.");
+  EXPECT_EQ(
+      describe_load_failure(DatabaseError("The usage database /x/lme.lml does not exist."), hives),
+      "The usage database /x/lme.lml does not exist.");
 }
 
 TEST(CommandLineTest, ArgumentsAreJoinedByBlanks) {

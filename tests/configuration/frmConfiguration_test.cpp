@@ -733,7 +733,7 @@ TEST_F(ConfigurationDialog, AStoreThatRefusesIsReportedAndTheEngineStillRecomput
   const fs::path blocked = world_.root / "blocked";
   { std::ofstream(blocked) << "x"; }
   frmConfiguration& d = open();
-  setenv("LUMORA_SYSTEM_HIVE", (blocked / "system.reg").c_str(), 1);
+  world_.folder.hives().system = blocked / "system.reg";
   d.cmbTimeUnits->setCurrentIndex(0);
   d.txtBreak1_Mark_Value->setText("30");
   d.cmdOK->click();

@@ -62,8 +62,8 @@ std::vector<std::string> debug_log_lines(const fs::path& database) {
   return test::debug_lines_if_any(database);
 }
 
-std::string registry_statistics(const std::string& value_name) {
-  clsRegistry registry;
+std::string registry_statistics(const EngineWorld& world, const std::string& value_name) {
+  clsRegistry registry(world.folder.hives());
   return registry.GetStringSetting(HKEY_CURRENT_USER, "Quarnel\\Lumora", "Statistics",
                                    value_name, "");
 }

@@ -76,6 +76,6 @@ int stored_day_rows(const std::filesystem::path& database);
 // Every line of tbl_debug, oldest first; empty when the table does not exist.
 std::vector<std::string> debug_log_lines(const std::filesystem::path& database);
 // pattern_date and pattern_value of the registry's Statistics section ("" when missing).
-std::string registry_statistics(const std::string& value_name);
+std::string registry_statistics(const EngineWorld& world, const std::string& value_name);
 
 }  // namespace lumora::test

@@ -222,7 +222,7 @@ TEST_F(SettingsStore, SaveThatCannotWriteTheComputerHiveHasSavedTheUserValuesFir
   { std::ofstream(blocked) << "x"; }
   clsLumora& e = make_engine();
   e.settings_load();
-  setenv("LUMORA_SYSTEM_HIVE", (blocked / "system.reg").c_str(), 1);
+  world_.folder.hives().system = blocked / "system.reg";
   e.usage_threshold = 123;
   try {
     e.settings_save();
@@ -245,7 +245,7 @@ TEST_F(SettingsStore, AReadOnlySystemHiveIsNoErrorUntilTheAccountNumberChanges) 
       {"the file holds the number", header + "\"config_01\"=\"0\"\n\"web_02\"=\"http://127.0.0.1/up\"\n"},
       {"the file holds only the addresses", header + "\"web_02\"=\"http://127.0.0.1/up\"\n"},
   };
-  const fs::path system_hive = clsRegistry::hive_file(HKLM);
+  const fs::path system_hive = world_.folder.hives().system;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // Each case in a child process, so its private read-only mount ends with it.

@@ -12,13 +12,14 @@
 namespace lumora::test {
 namespace {
 
-std::string config_01() {
-  return clsRegistry().GetStringSetting(HKEY_LOCAL_MACHINE, "Quarnel\\Lumora", "Configuration",
-                                        "config_01", "<none>");
-}
-
 class SignupTest : public OnlineEngineTest {
  protected:
+  std::string config_01() const {
+    return clsRegistry(world_.folder.hives())
+        .GetStringSetting(HKEY_LOCAL_MACHINE, "Quarnel\\Lumora", "Configuration", "config_01",
+                          "<none>");
+  }
+
   void SetUp() override {
     OnlineEngineTest::SetUp();
     make_engine("130");

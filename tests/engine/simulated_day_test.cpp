@@ -76,7 +76,7 @@ TEST_F(SimulatedDayTest, BreaksSavesAndTheDayChange) {
 
     const std::string now = world_.clock.text().substr(11);
     if (now == "10:00:59" || now == "10:01:30") {
-      EXPECT_EQ(registry_statistics("pattern_value") == engine->usage_get_pattern(),
+      EXPECT_EQ(registry_statistics(world_, "pattern_value") == engine->usage_get_pattern(),
                 now == "10:00:59")
           << "the registry copy is written in second 59 only";
     }

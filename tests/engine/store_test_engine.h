@@ -28,13 +28,14 @@ class StoreEngineTest : public ::testing::Test {
   // Destroys the engine, which saves the day's row.
   void drop_engine() { world_.engine.reset(); }
 
-  static void save(std::uint32_t root, const std::string& section, const std::string& name,
-                   const std::string& text) {
-    clsRegistry().SaveStringSetting(root, "Quarnel\\Lumora", section, name, text);
+  void save(std::uint32_t root, const std::string& section, const std::string& name,
+            const std::string& text) const {
+    clsRegistry(world_.folder.hives()).SaveStringSetting(root, "Quarnel\\Lumora", section, name, text);
   }
   // The stored text, or "<none>" when the value does not exist.
-  static std::string load(std::uint32_t root, const std::string& section, const std::string& name) {
-    return clsRegistry().GetStringSetting(root, "Quarnel\\Lumora", section, name, "<none>");
+  std::string load(std::uint32_t root, const std::string& section, const std::string& name) const {
+    return clsRegistry(world_.folder.hives())
+        .GetStringSetting(root, "Quarnel\\Lumora", section, name, "<none>");
   }
 
   TestWorld world_{{.start = {2011, 2, 5, 10, 20, 0}}};

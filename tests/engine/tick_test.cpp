@@ -158,8 +158,8 @@ TEST_F(DayChangeTest, TheLastSecondSavesTheFirstClearsRebuildsAndOnlyThenRecords
   world_.tick_until(*engine_, at(world_.clock, 23, 59, 59), always_typing);
   const std::string day = engine_->usage_get_pattern();
   EXPECT_EQ(day.substr(1430), std::string(10, 'A'));
-  EXPECT_EQ(registry_statistics("pattern_value"), day);
-  EXPECT_EQ(registry_statistics("pattern_date"), "07022011");
+  EXPECT_EQ(registry_statistics(world_, "pattern_value"), day);
+  EXPECT_EQ(registry_statistics(world_, "pattern_date"), "07022011");
   EXPECT_EQ(stored_day_pattern(database(), 2011, 2, 7), day);
 
   std::string pattern_at_new_day;
@@ -178,7 +178,7 @@ TEST_F(DayChangeTest, TheLastSecondSavesTheFirstClearsRebuildsAndOnlyThenRecords
   EXPECT_EQ(stored_day_pattern(database(), 2011, 2, 7), day) << "yesterday's row stays";
 
   world_.tick_until(*engine_, {2011, 2, 8, 0, 0, 59}, always_typing);
-  EXPECT_EQ(registry_statistics("pattern_date"), "08022011");
+  EXPECT_EQ(registry_statistics(world_, "pattern_date"), "08022011");
   EXPECT_EQ(world_.listener.new_days, 1);
 }
 

@@ -232,14 +232,14 @@ TEST_F(TimeAwayTest, ASaveBeforeSleepStoresThePatternAndTheDaysRowAtOnce) {
   world_.tick_until(*engine_, at(world_.clock, 10, 20, 30), always_typing);
   const std::filesystem::path database = world_.app_folder / "lme.lml";
   ASSERT_EQ(stored_day_pattern(database, 2011, 2, 7), std::nullopt) << "no hourly save yet";
-  ASSERT_NE(registry_statistics("pattern_value").substr(620, 1), "A");
+  ASSERT_NE(registry_statistics(world_, "pattern_value").substr(620, 1), "A");
 
   engine_->usage_save_now();
   const std::string pattern = engine_->usage_get_pattern();
   EXPECT_EQ(pattern[620], 'A') << "the minute going on";
   EXPECT_EQ(stored_day_pattern(database, 2011, 2, 7), pattern);
-  EXPECT_EQ(registry_statistics("pattern_value"), pattern);
-  EXPECT_EQ(registry_statistics("pattern_date"), "07022011");
+  EXPECT_EQ(registry_statistics(world_, "pattern_value"), pattern);
+  EXPECT_EQ(registry_statistics(world_, "pattern_date"), "07022011");
   EXPECT_EQ(stored_day_rows(database), 1);
 }
 

@@ -24,7 +24,7 @@ constexpr const char* kApp = "Quarnel\\Lumora";
 class RegistryTest : public ::testing::Test {
  protected:
   test::RegistryFolder folder_;
-  clsRegistry registry_;
+  clsRegistry registry_{folder_.hives()};
 
   void save(const std::string& key, const std::string& text, std::uint32_t root = HKEY_CURRENT_USER,
             const std::string& section = "Configuration") {
@@ -192,7 +192,7 @@ TEST_F(RegistryTest, TextsAndNamesTheFileCannotHoldAreRefused) {
 
 TEST_F(RegistryTest, FirstSaveCreatesThePrivateHiveAndItsFolder) {
   const fs::path nested = folder_.path() / "deep" / "er" / "user.reg";
-  ::setenv("LUMORA_USER_HIVE", nested.c_str(), 1);
+  registry_ = clsRegistry({nested, folder_.system_hive()});
   save("break1_space_value", "20");
   save("pattern_date", "05022011", HKEY_CURRENT_USER, "Statistics");
   save("config_01", "0", HKEY_LOCAL_MACHINE);
@@ -231,15 +231,15 @@ TEST_F(RegistryTest, HiveWithoutTheRightToWriteIsRefused) {
   save("config_01", "42", HKEY_LOCAL_MACHINE);
   const std::string before = read_text(folder_.system_hive());
   const auto saved = [&](std::string text) {
-    return test::run_unprivileged([text] {
-      clsRegistry().SaveStringSetting(HKEY_LOCAL_MACHINE, kApp, "Configuration", "config_01", text);
+    return test::run_unprivileged([this, text] {
+      registry_.SaveStringSetting(HKEY_LOCAL_MACHINE, kApp, "Configuration", "config_01", text);
       return std::string();
     });
   };
   const auto loaded = [&] {
-    return test::run_unprivileged([] {
-      return clsRegistry().GetStringSetting(HKEY_LOCAL_MACHINE, kApp, "Configuration", "config_01",
-                                            "default");
+    return test::run_unprivileged([this] {
+      return registry_.GetStringSetting(HKEY_LOCAL_MACHINE, kApp, "Configuration", "config_01",
+                                        "default");
     });
   };
 
@@ -280,9 +280,9 @@ TEST_F(RegistryTest, HiveWithoutTheRightToWriteIsRefused) {
 TEST_F(RegistryTest, HiveWithoutTheRightToReadFailsLoads) {
   save("pattern_value", "XXX", HKEY_CURRENT_USER, "Statistics");
   fs::permissions(folder_.user_hive(), fs::perms(0000));
-  const test::Outcome outcome = test::run_unprivileged([] {
-    return clsRegistry().GetStringSetting(HKEY_CURRENT_USER, kApp, "Statistics", "pattern_value",
-                                          "default");
+  const test::Outcome outcome = test::run_unprivileged([this] {
+    return registry_.GetStringSetting(HKEY_CURRENT_USER, kApp, "Statistics", "pattern_value",
+                                      "default");
   });
   EXPECT_TRUE(outcome.failed);
   EXPECT_EQ(outcome.number, 0x800407D5u);
@@ -331,14 +331,15 @@ TEST_F(RegistryTest, ADamagedFileThatCannotBeReplacedIsReadAsFarAsItGoesAndLeftA
       "garbage\n";
   write_text(folder_.system_hive(), corrupt);
   fs::permissions(folder_.path(), fs::perms(0555));
-  const auto loaded = test::run_unprivileged([] {
-    return clsRegistry().GetStringSetting(HKEY_LOCAL_MACHINE, kApp, "Configuration", "config_01", "0");
+  const auto loaded = test::run_unprivileged([this] {
+    return registry_.GetStringSetting(HKEY_LOCAL_MACHINE, kApp, "Configuration", "config_01", "0");
   });
   EXPECT_FALSE(loaded.failed) << loaded.message;
   EXPECT_EQ(loaded.result, "42");
   // Saving what it holds is no change and no error.
-  EXPECT_FALSE(test::run_unprivileged([] {
-                 clsRegistry().SaveStringSetting(HKEY_LOCAL_MACHINE, kApp, "Configuration", "config_01", "42");
+  EXPECT_FALSE(test::run_unprivileged([this] {
+                 registry_.SaveStringSetting(HKEY_LOCAL_MACHINE, kApp, "Configuration", "config_01",
+                                             "42");
                  return std::string();
                }).failed);
   fs::permissions(folder_.path(), fs::perms(0777));

@@ -33,7 +33,8 @@ bool traced(pid_t pid) {
 
 // The flush calls (fsync, fdatasync, sync_file_range, syncfs, sync) one save made, as strace
 // saw them from a process of its own.
-int flushes_of_one_save(const fs::path& log, SaveDurability durability, const std::string& value) {
+int flushes_of_one_save(const HiveLocations& hives, const fs::path& log, SaveDurability durability,
+                        const std::string& value) {
   int go[2];
   if (::pipe(go) != 0) return -1;
   const pid_t saver = ::fork();
@@ -42,8 +43,9 @@ int flushes_of_one_save(const fs::path& log, SaveDurability durability, const st
     char byte = 0;
     if (::read(go[0], &byte, 1) != 1) ::_exit(2);
     try {
-      clsRegistry().SaveStringSettings(HKEY_CURRENT_USER, kApp, "Statistics",
-                                       {{"pattern_date", "2011-02-05"}, {"pattern_value", value}}, durability);
+      clsRegistry(hives).SaveStringSettings(
+          HKEY_CURRENT_USER, kApp, "Statistics",
+          {{"pattern_date", "2011-02-05"}, {"pattern_value", value}}, durability);
     } catch (const std::exception&) {
       ::_exit(1);
     }
@@ -75,6 +77,7 @@ int flushes_of_one_save(const fs::path& log, SaveDurability durability, const st
 
 TEST(RegistryFlushes, AFrequentSaveFlushesTheFileOnlyAndTheFolderWhenTheFileIsNew) {
   test::RegistryFolder folder;
+  clsRegistry registry(folder.hives());
   const struct {
     const char* what;
     bool file_exists;
@@ -91,12 +94,16 @@ TEST(RegistryFlushes, AFrequentSaveFlushesTheFileOnlyAndTheFolderWhenTheFileIsNe
     SCOPED_TRACE(c.what);
     fs::remove(folder.user_hive());
     if (c.file_exists) {
-      clsRegistry().SaveStringSetting(HKEY_CURRENT_USER, kApp, "Statistics", "pattern_date", "2011-02-04");
+      registry.SaveStringSetting(HKEY_CURRENT_USER, kApp, "Statistics", "pattern_date",
+                                 "2011-02-04");
     }
     const std::string value = "round " + std::to_string(++round);
-    EXPECT_EQ(flushes_of_one_save(folder.path() / "strace.log", c.durability, value), c.flushes);
+    EXPECT_EQ(
+        flushes_of_one_save(folder.hives(), folder.path() / "strace.log", c.durability, value),
+        c.flushes);
     // Whatever it flushed, the save is whole.
-    EXPECT_EQ(clsRegistry().GetStringSetting(HKEY_CURRENT_USER, kApp, "Statistics", "pattern_value"), value);
+    EXPECT_EQ(registry.GetStringSetting(HKEY_CURRENT_USER, kApp, "Statistics", "pattern_value"),
+              value);
   }
 }
 

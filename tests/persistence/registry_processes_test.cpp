@@ -11,7 +11,6 @@
 
 #include "persistence/clsRegistry.h"
 #include "persistence/registry_hive.h"
-#include "platform/folders.h"
 #include "registry_test_folder.h"
 
 namespace lumora {
@@ -23,9 +22,9 @@ constexpr int kValues = 40;
 std::string value_name(int i) { return "value_" + std::to_string(i); }
 
 // Every value of the Configuration section, read the way the program reads them.
-std::map<std::string, std::string> stored_values() {
+std::map<std::string, std::string> stored_values(const test::RegistryFolder& folder) {
   std::map<std::string, std::string> values;
-  clsRegistry registry;
+  clsRegistry registry(folder.hives());
   for (int i = 0; i < kValues; ++i) {
     values[value_name(i)] =
         registry.GetStringSetting(HKEY_CURRENT_USER, kApp, "Configuration", value_name(i), "");
@@ -66,20 +65,20 @@ std::vector<std::string> temporary_files(const test::RegistryFolder& folder) {
 
 TEST(RegistryProcesses, WriterKilledAtAnyMomentLeavesAWholeHive) {
   test::RegistryFolder folder;
-  clsRegistry registry;
+  clsRegistry registry(folder.hives());
   for (int i = 0; i < kValues; ++i) {
     registry.SaveStringSetting(HKEY_CURRENT_USER, kApp, "Configuration", value_name(i), "old");
   }
   std::mt19937 random(20110205);
   for (int round = 0; round < 12; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    const std::map<std::string, std::string> before = stored_values();
+    const std::map<std::string, std::string> before = stored_values(folder);
     const std::string fresh = "round " + std::to_string(round) + " save ";
     int started[2];
     ASSERT_EQ(::pipe(started), 0);
     const pid_t writer = start_child([&] {
       ::close(started[0]);
-      clsRegistry child_registry;
+      clsRegistry child_registry(folder.hives());
       for (long n = 0;; ++n) {
         child_registry.SaveStringSetting(HKEY_CURRENT_USER, kApp, "Configuration",
                                          value_name(static_cast<int>(n % kValues)),
@@ -97,8 +96,8 @@ TEST(RegistryProcesses, WriterKilledAtAnyMomentLeavesAWholeHive) {
     ASSERT_TRUE(WIFSIGNALED(status));
 
     // The file parses, and each value is either what it was or one of this round's texts.
-    ASSERT_NO_THROW(HiveFile(user_hive_path(), "HKEY_CURRENT_USER", 0600).read());
-    const std::map<std::string, std::string> after = stored_values();
+    ASSERT_NO_THROW(HiveFile(folder.user_hive(), "HKEY_CURRENT_USER", 0600).read());
+    const std::map<std::string, std::string> after = stored_values(folder);
     int changed = 0;
     for (const auto& [name, text] : after) {
       if (text == before.at(name)) continue;
@@ -124,7 +123,7 @@ TEST(RegistryProcesses, ValuesSavedTogetherSurviveAKillTogether) {
     ASSERT_EQ(::pipe(started), 0);
     const pid_t writer = start_child([&] {
       ::close(started[0]);
-      clsRegistry child_registry;
+      clsRegistry child_registry(folder.hives());
       for (long n = 0;; ++n) {
         const std::string stamp = std::to_string(round) + ":" + std::to_string(n);
         child_registry.SaveStringSettings(HKEY_CURRENT_USER, kApp, "Statistics",
@@ -141,7 +140,7 @@ TEST(RegistryProcesses, ValuesSavedTogetherSurviveAKillTogether) {
     ::kill(writer, SIGKILL);
     ASSERT_TRUE(WIFSIGNALED(wait_for(writer)));
 
-    clsRegistry registry;
+    clsRegistry registry(folder.hives());
     const std::string date =
         registry.GetStringSetting(HKEY_CURRENT_USER, kApp, "Statistics", "pattern_date");
     const std::string value =
@@ -153,7 +152,7 @@ TEST(RegistryProcesses, ValuesSavedTogetherSurviveAKillTogether) {
 
 TEST(RegistryProcesses, WritersSideBySideLoseNoSave) {
   test::RegistryFolder folder;
-  clsRegistry registry;
+  clsRegistry registry(folder.hives());
   registry.SaveStringSetting(HKEY_CURRENT_USER, kApp, "Statistics", "anchor", "steady");
   constexpr int kSaves = 150;
   int go[2];
@@ -164,7 +163,7 @@ TEST(RegistryProcesses, WritersSideBySideLoseNoSave) {
       ::close(go[1]);
       char ignored;
       if (::read(go[0], &ignored, 1) != 0) throw std::runtime_error("no start signal");
-      clsRegistry child_registry;
+      clsRegistry child_registry(folder.hives());
       for (int i = 0; i < kSaves; ++i) {
         child_registry.SaveStringSetting(HKEY_CURRENT_USER, kApp, "Configuration",
                                          prefix + std::to_string(i),

@@ -20,8 +20,6 @@ RegistryFolder::RegistryFolder() {
   if (!::mkdtemp(name.data())) throw std::runtime_error("mkdtemp failed");
   path_ = name;
   fs::permissions(path_, fs::perms(0755));
-  ::setenv("LUMORA_USER_HIVE", user_hive().c_str(), 1);
-  ::setenv("LUMORA_SYSTEM_HIVE", system_hive().c_str(), 1);
 }
 
 RegistryFolder::~RegistryFolder() {
@@ -32,8 +30,6 @@ RegistryFolder::~RegistryFolder() {
   }
   fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, error);
   fs::remove_all(path_, error);
-  ::unsetenv("LUMORA_USER_HIVE");
-  ::unsetenv("LUMORA_SYSTEM_HIVE");
 }
 
 std::vector<std::string> RegistryFolder::file_names() const {

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/folders.h"
+
 namespace lumora::test {
 
-// A fresh folder that both hives point into (LUMORA_USER_HIVE, LUMORA_SYSTEM_HIVE) for the
-// life of the object. It is readable by everyone so a test can also use it as an
-// unprivileged user; it is removed at the end, whatever permissions a test left on it.
+// A fresh folder for both hives (hives()) for the life of the object. It is readable by
+// everyone so a test can also use it as an unprivileged user; it is removed at the end,
+// whatever permissions a test left on it.
 class RegistryFolder {
  public:
   RegistryFolder();
@@ -22,6 +24,7 @@ class RegistryFolder {
   const std::filesystem::path& path() const { return path_; }
   std::filesystem::path user_hive() const { return path_ / "user.reg"; }
   std::filesystem::path system_hive() const { return path_ / "system.reg"; }
+  HiveLocations hives() const { return {user_hive(), system_hive()}; }
   // Names of the files in the folder, sorted.
   std::vector<std::string> file_names() const;
 

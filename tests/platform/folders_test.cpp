@@ -85,6 +85,9 @@ TEST(Folders, HivesFollowTheirOverridesElseTheConfigFolder) {
   env.set("LUMORA_SYSTEM_HIVE", "/etc/lumora/shared.reg");
   EXPECT_EQ(user_hive_path(), fs::path("/elsewhere/mine.reg"));
   EXPECT_EQ(system_hive_path(), fs::path("/etc/lumora/shared.reg"));
+  const HiveLocations hives = hive_locations_from_environment();
+  EXPECT_EQ(hives.user, fs::path("/elsewhere/mine.reg"));
+  EXPECT_EQ(hives.system, fs::path("/etc/lumora/shared.reg"));
   env.set("LUMORA_USER_HIVE", "");
   EXPECT_EQ(user_hive_path(), fs::path("/cfg/lumora/user.reg"));
 }

@@ -20,35 +20,15 @@ fs::path make_private_folder(const std::string& prefix) {
   return pattern;
 }
 
-std::optional<std::string> current_value(const char* name) {
-  const char* value = std::getenv(name);
-  if (!value) return std::nullopt;
-  return std::string(value);
-}
-
-void put_back(const char* name, const std::optional<std::string>& value) {
-  if (value) {
-    setenv(name, value->c_str(), 1);
-  } else {
-    unsetenv(name);
-  }
-}
-
 }  // namespace
 
 EngineFolder::EngineFolder(const std::string& prefix)
-    : root_(make_private_folder(prefix)),
-      saved_user_hive_(current_value("LUMORA_USER_HIVE")),
-      saved_system_hive_(current_value("LUMORA_SYSTEM_HIVE")) {
+    : root_(make_private_folder(prefix)), hives_{user_hive(), system_hive()} {
   fs::create_directories(app_folder());
   fs::copy_file(fs::path(kBinDir) / "lme.lmt", app_folder() / "lme.lmt");
-  setenv("LUMORA_USER_HIVE", user_hive().c_str(), 1);
-  setenv("LUMORA_SYSTEM_HIVE", system_hive().c_str(), 1);
 }
 
 EngineFolder::~EngineFolder() {
-  put_back("LUMORA_USER_HIVE", saved_user_hive_);
-  put_back("LUMORA_SYSTEM_HIVE", saved_system_hive_);
   std::error_code ignored;
   fs::remove_all(root_, ignored);
 }

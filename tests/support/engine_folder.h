@@ -1,11 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "online/transfer_process.h"
 #include "platform/connectivity.h"
+#include "platform/folders.h"
 #include "platform/identity.h"
 #include "platform/shell.h"
 #include "test_paths.h"
@@ -13,13 +13,13 @@
 namespace lumora::test {
 
 // A private folder for one engine under test: an application folder holding the built
-// lme.lmt (what a first start copies) and two hive files of its own, which the registry
-// uses through LUMORA_USER_HIVE / LUMORA_SYSTEM_HIVE for as long as the folder lives.
+// lme.lmt (what a first start copies) and two hive files of its own, which an engine made
+// on it reads through hives().
 class EngineFolder {
  public:
   // Makes a fresh folder named after `prefix` under $LUMORA_TEST_ROOT (or the temporary folder).
   explicit EngineFolder(const std::string& prefix);
-  // Puts the hive variables back as they were and removes the folder.
+  // Removes the folder.
   ~EngineFolder();
   EngineFolder(const EngineFolder&) = delete;
   EngineFolder& operator=(const EngineFolder&) = delete;
@@ -29,11 +29,14 @@ class EngineFolder {
   std::filesystem::path live_database() const { return app_folder() / "lme.lml"; }
   std::filesystem::path user_hive() const { return root_ / "user.reg"; }
   std::filesystem::path system_hive() const { return root_ / "system.reg"; }
+  // Where an engine made on this folder finds its hives, user_hive() and system_hive() at
+  // first; a test may point one elsewhere while the engine lives.
+  HiveLocations& hives() { return hives_; }
+  const HiveLocations& hives() const { return hives_; }
 
  private:
   std::filesystem::path root_;
-  std::optional<std::string> saved_user_hive_;
-  std::optional<std::string> saved_system_hive_;
+  HiveLocations hives_;
 };
 
 // The machine's own identity, shell and connectivity, which the engine tests use as they are,

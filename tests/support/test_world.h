@@ -84,6 +84,7 @@ class TestWorld {
                             topmost,
                             connectivity ? *connectivity : machine.connectivity,
                             app_folder,
+                            folder.hives(),
                             command_line,
                             http ? http : &machine.http};
     services.quiet = quiet;
