@@ -41,6 +41,13 @@ class RecordingListener final : public EngineListener {
     ++label_updates;
   }
 
+  // The minute of the day of every break raised, oldest first.
+  std::vector<int> minutes() const {
+    std::vector<int> raised;
+    for (const auto& b : breaks) raised.push_back(b.minute);
+    return raised;
+  }
+
   std::vector<RaisedBreak> breaks;
   int new_days = 0;
   int quiet_ends = 0;

@@ -30,11 +30,7 @@ class TickTest : public ::testing::Test {
     micro_pause_at_1021(*engine_);
   }
 
-  std::vector<int> raised_minutes() const {
-    std::vector<int> minutes;
-    for (const auto& b : world_.listener.breaks) minutes.push_back(b.minute);
-    return minutes;
-  }
+  std::vector<int> raised_minutes() const { return world_.listener.minutes(); }
 
   EngineWorld world_{{.start = {2011, 2, 7, 10, 0, 0}}};
   std::unique_ptr<clsLumora> engine_;

@@ -36,11 +36,7 @@ class TimeAwayTest : public ::testing::Test {
     SCOPED_TRACE(world_.clock.text());
     world_.heartbeat(*engine_, typing);
   }
-  std::vector<int> raised_minutes() const {
-    std::vector<int> minutes;
-    for (const auto& b : world_.listener.breaks) minutes.push_back(b.minute);
-    return minutes;
-  }
+  std::vector<int> raised_minutes() const { return world_.listener.minutes(); }
 
   EngineWorld world_{{.start = {2011, 2, 7, 10, 0, 0}}};
   std::unique_ptr<clsLumora> engine_;
