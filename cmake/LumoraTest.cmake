@@ -5,6 +5,9 @@
 # SERIAL: each test runs alone, with no other test beside it (tests of the whole program
 #         on a fast clock, whose timing a loaded machine would upset).
 #
+# <name> is <folder>_<topic>_test, after the folder of tests/ that defines it
+# (app_window_test in tests/app/).
+#
 # Builds one GoogleTest executable and registers each of its tests with CTest. Every test
 # runs through tests/support/isolated, which gives it a fresh temporary HOME,
 # XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_CACHE_HOME, so no test sees the user's own
@@ -13,6 +16,10 @@ set(LUMORA_TEST_WRAPPER ${CMAKE_CURRENT_LIST_DIR}/../tests/support/isolated)
 
 function(lumora_add_test name)
   cmake_parse_arguments(ARG "NO_MAIN;SERIAL" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  if(NOT name MATCHES "^${folder}_[a-z0-9_]+_test$")
+    message(FATAL_ERROR "Test program ${name} in tests/${folder}/: name it ${folder}_<topic>_test")
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} lumora_testsupport)
   if(NOT ARG_NO_MAIN)

@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "../platform/xvfb_server.h"
+#include "xvfb_server.h"
 #include "csv_records.h"
 #include "desktop_process.h"
 #include "test_paths.h"

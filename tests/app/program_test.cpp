@@ -21,8 +21,8 @@
 #include <thread>
 #include <vector>
 
-#include "../platform/x_error_tolerance.h"
-#include "../platform/xvfb_server.h"
+#include "x_error_tolerance.h"
+#include "xvfb_server.h"
 #include "desktop_process.h"
 #include "test_paths.h"
 #include "x_screenshot.h"

@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "../platform/xvfb_server.h"
+#include "xvfb_server.h"
 #include "desktop_process.h"
 #include "private_bus.h"
 #include "test_paths.h"

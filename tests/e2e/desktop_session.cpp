@@ -1,6 +1,6 @@
 #include "desktop_session.h"
 
-#include "../platform/x_error_tolerance.h"
+#include "x_error_tolerance.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -18,7 +18,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "../app/x_screenshot.h"
+#include "x_screenshot.h"
 #include "persistence/registry_hive.h"
 #include "test_paths.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform/xvfb_server.h"
+#include "xvfb_server.h"
 #include "desktop_process.h"
 
 typedef struct _XDisplay Display;

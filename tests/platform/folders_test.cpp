@@ -153,7 +153,7 @@ TEST(Folders, ReadOnlyProgramFolderIsNotUsed) {
 TEST(Folders, ProgramFolderHoldsThisTestProgram) {
   const fs::path folder = program_folder();
   EXPECT_TRUE(folder.is_absolute());
-  EXPECT_TRUE(fs::exists(folder / "lumora_platform_tests"));
+  EXPECT_TRUE(fs::exists(folder / "platform_system_test"));
 }
 
 }  // namespace
