@@ -81,10 +81,10 @@ void SleepWatcher::take_lock() {
   // Asked without waiting: a slow logind must not hold up the heartbeat.
   lock_pending_ = true;
   auto* pending = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
-  connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+  connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* watcher) {
     lock_pending_ = false;
     {
-      const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *call;
+      const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *watcher;
       if (reply.isError()) {
         if (!lock_refusal_reported_) {
           errors_ << "lumora: logind gave no sleep delay lock ("
@@ -100,7 +100,7 @@ void SleepWatcher::take_lock() {
       // A lock that arrives while the machine is already going to sleep is dropped with the
       // reply, so logind does not wait for it.
     }
-    call->deleteLater();
+    watcher->deleteLater();
   });
 }
 

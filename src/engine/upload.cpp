@@ -46,7 +46,11 @@ std::string short_date_text(const UsageDate& date) {
   tm.tm_mon = static_cast<int>(date.month - 1);
   tm.tm_mday = static_cast<int>(date.day);
   char buffer[64];
+  // The locale's own form is wanted here, two-digit year and all.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-y2k"
   const std::size_t size = std::strftime(buffer, sizeof buffer, "%x", &tm);
+#pragma GCC diagnostic pop
   return std::string(buffer, size);
 }
 

@@ -327,19 +327,19 @@ TEST_F(HistoryViewTest, AScreenshotOfAGeneratedMonth) {
 using HistoryFromMainWindowTest = AppFixture;
 
 TEST_F(HistoryFromMainWindowTest, TheWindowIsMadeOnFirstUseAndTodayFollowsTheEngine) {
-  frmStatistics& form = start();
-  EXPECT_EQ(form.history_view(), nullptr);
-  EXPECT_EQ(form.hHistory->parentWidget(), static_cast<QWidget*>(form.fpUsage));
+  frmStatistics& statistics = start();
+  EXPECT_EQ(statistics.history_view(), nullptr);
+  EXPECT_EQ(statistics.hHistory->parentWidget(), static_cast<QWidget*>(statistics.fpUsage));
   // A stored day of this computer and user, yesterday.
   UsageYear year;
   year.today = {2011, 2, 5};
   year.days = 2;
-  year.machine = form.oUser().name_machine;
-  year.user = form.oUser().name_logon;
+  year.machine = statistics.oUser().name_machine;
+  year.user = statistics.oUser().name_logon;
   fill_usage_year(app_folder() / "lme.lml", year);
 
-  form.hHistory->click();
-  HistoryView* view = form.history_view();
+  statistics.hHistory->click();
+  HistoryView* view = statistics.history_view();
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->isVisible());
   ASSERT_EQ(view->series().days.size(), 30u);
@@ -352,17 +352,17 @@ TEST_F(HistoryFromMainWindowTest, TheWindowIsMadeOnFirstUseAndTodayFollowsTheEng
   tick_until(10, 3, 11);
   const HistoryDay& today = view->series().days.back();
   EXPECT_TRUE(today.today);
-  EXPECT_EQ(today.figures.usage_minutes, form.oUser().usage_get_daily(1));
-  EXPECT_EQ(today.figures.longest_continuous, form.oUser().usage_get_daily(4));
-  EXPECT_EQ(today.figures.first_active, form.oUser().usage_get_daily(2));
+  EXPECT_EQ(today.figures.usage_minutes, statistics.oUser().usage_get_daily(1));
+  EXPECT_EQ(today.figures.longest_continuous, statistics.oUser().usage_get_daily(4));
+  EXPECT_EQ(today.figures.first_active, statistics.oUser().usage_get_daily(2));
   EXPECT_EQ(today.figures.usage_minutes, 3);
-  EXPECT_EQ(today.limit_minutes, form.oUser().usage_threshold);
+  EXPECT_EQ(today.limit_minutes, statistics.oUser().usage_threshold);
 
   // A second click shows the same window; the shutdown closes it with the engine.
-  form.hHistory->click();
-  EXPECT_EQ(form.history_view(), view);
-  form.Form_Unload();
-  EXPECT_EQ(form.history_view(), nullptr);
+  statistics.hHistory->click();
+  EXPECT_EQ(statistics.history_view(), view);
+  statistics.Form_Unload();
+  EXPECT_EQ(statistics.history_view(), nullptr);
 }
 
 }  // namespace

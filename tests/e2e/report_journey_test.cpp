@@ -205,7 +205,7 @@ TEST_P(ReportJourney, SignUpUploadAndTheReportPageInABrowser) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, ReportJourney, ::testing::Values(Store::SQLite, Store::PostgreSQL),
-                         [](const auto& info) { return info.param == Store::SQLite ? "SQLite" : "PostgreSQL"; });
+                         [](const auto& row) { return row.param == Store::SQLite ? "SQLite" : "PostgreSQL"; });
 
 }  // namespace
 }  // namespace lumora::test

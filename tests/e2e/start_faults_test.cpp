@@ -116,9 +116,9 @@ struct StartCase {
 };
 
 TEST_F(StartFaults, BadFilesAndLocksNeverStopTheStartAndLoseNothing) {
-  DesktopSession& d = *desk_;
+  DesktopSession& desk = *desk_;
   const auto settings_with = [&](const std::string& lines) {
-    write_file(d.user_hive(), std::string(kHeader) + kConfiguration + lines);
+    write_file(desk.user_hive(), std::string(kHeader) + kConfiguration + lines);
   };
   // A damaged user.reg: the start goes on, the file is kept aside byte for byte, the values
   // that could be read stay, and one box tells where the old copy is.
@@ -237,13 +237,13 @@ TEST_F(StartFaults, BadFilesAndLocksNeverStopTheStartAndLoseNothing) {
   for (const StartCase& c : cases) {
     SCOPED_TRACE(c.name);
     fresh_home();
-    const std::vector<std::string> environment = c.prepare(*this, d);
+    const std::vector<std::string> environment = c.prepare(*this, desk);
     start(environment);
-    ASSERT_TRUE(wait_until([&] { return started() || !d.running(); })) << d.log_text();
-    ASSERT_TRUE(d.running()) << "the start stopped: " << d.log_text();
-    c.check(*this, d);
-    if (d.running()) {
-      EXPECT_EQ(d.terminate(), 0) << d.log_text();
+    ASSERT_TRUE(wait_until([&] { return started() || !desk.running(); })) << desk.log_text();
+    ASSERT_TRUE(desk.running()) << "the start stopped: " << desk.log_text();
+    c.check(*this, desk);
+    if (desk.running()) {
+      EXPECT_EQ(desk.terminate(), 0) << desk.log_text();
     }
   }
 }

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .quiet_until = day_at(9, 0),
                  .last_key = day_at(11, 0),
                  .shown = {"10:21:00 M"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(HeldBreak, ManualBreaksAreNeverHeld) {
   EngineWorld world{{.start = day_at(10, 0)}};

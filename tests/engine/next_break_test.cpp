@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RestCase{"MicroPause120IdleSecondsDoNot", kMicroPause, 120, 119, 120, -1},
                       RestCase{"RestBreakFourMinutesDoNot", kRestBreak, 240, 239, 300, -1},
                       RestCase{"RestBreakFiveMinutesAndASecond", kRestBreak, 301, 300, 300, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(NextBreakTest, ARestBreakCountsAsAMicroPauseButNotTheOtherWayRound) {
   world_.clock.set_time(10, 0, 0);

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MicroPauseCase{"TypingSteadily", {2011, 2, 7, 23, 0, 0}, true},
                       MicroPauseCase{"Idle121Seconds", {2011, 2, 7, 10, 18, 59}, false},
                       MicroPauseCase{"Idle120Seconds", {2011, 2, 7, 10, 19, 0}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(TickTest, ABreakAskedForIsShownWhetherTheUserTypesOrNot) {
   for (const bool typing : {true, false}) {

@@ -90,7 +90,7 @@ TEST_P(HourAwayTest, TheBreakAt1305AfterTypingUntilNoonAndAnHourGone) {
 INSTANTIATE_TEST_SUITE_P(Cases, HourAwayTest,
                          ::testing::Values(HourCase{"Suspended", true, false},
                                            HourCase{"ClockSetAnHourOn", false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The clocks between two beats, and how many seconds the history gets as idle.
 struct GapCase {
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GapCase{"WallClockSetTenSecondsOn", 1, 10, 0},
                       GapCase{"AnHourSuspendedAndTheClockCorrectedOnWaking", 3601, 40, 3600},
                       GapCase{"HalfAnHourSuspendedOverTheSpringDaylightChange", 1801, 3600, 1800}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(TimeAwayTest, TheFirstBeatHasNoGapToFind) {
   world_.clock.advance(600);  // the engine was made ten minutes before its first beat
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LongGapTest,
                          ::testing::Values(LongGapCase{"ThreeHours", 3 * 3600 + 1},
                                            LongGapCase{"ExactlyTheHistory", kHistorySeconds + 1},
                                            LongGapCase{"AMonth", 30L * 86400 + 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(TimeAwayTest, BreaksOfTheGapAreNotRaisedLateAndItsMinutesStayWithoutData) {
   micro_pauses_every(*engine_, 5);

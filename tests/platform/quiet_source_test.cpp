@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "do-not-disturb"},
         DoNotDisturbCase{"BothAndOnlyThePortalSaysQuiet", Offer{true, false, true, true, false}, false, true,
                          "do-not-disturb"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DoNotDisturbQuiet, FollowsTheServerAsItChangesAndSurvivesItsLeaving) {
   PrivateBus bus;

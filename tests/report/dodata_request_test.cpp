@@ -107,9 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadBody{"pattern with a huge count", with(kUsage, "545X1A894X", "99999999999999999999X")},
         BadBody{"not an e-mail address", with(kSignup, "anna@example.org", "anna")},
         BadBody{"neither kind", with(with(kSignup, "<LM1>", "<LMX>"), "</LM1>", "</LMX>")}),
-    [](const auto& info) {
+    [](const auto& row) {
       std::string name;
-      for (const char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      for (const char c : std::string(row.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return name;
     });
 

@@ -330,22 +330,22 @@ TEST_F(TrayTest, IconFollowsTheMainWindow) {
 }
 
 TEST_F(TrayTest, AnIconThatWaitsForANotificationAreaIsMadeWhenOneAppearsWithItsImageAndTip) {
-  frmMenu menu(engine(), owner, nullptr, frmMenu::IconWhen::when_tray_appears);
-  EXPECT_EQ(menu.tray_icon(), nullptr);
+  frmMenu waiting(engine(), owner, nullptr, frmMenu::IconWhen::when_tray_appears);
+  EXPECT_EQ(waiting.tray_icon(), nullptr);
   // While it waits, the changes it would show are kept, and nothing breaks.
-  owner.icon = menu.picIcons[frmMenu::kBreakIcon];
-  menu.ShellTrayModifyIcon();
-  menu.ToolTip("Lumora: Micro Pause at 10:30");
-  menu.BalloonShow();
-  menu.ShellTrayRemove();
-  EXPECT_EQ(menu.tray_icon(), nullptr);
+  owner.icon = waiting.picIcons[frmMenu::kBreakIcon];
+  waiting.ShellTrayModifyIcon();
+  waiting.ToolTip("Lumora: Micro Pause at 10:30");
+  waiting.BalloonShow();
+  waiting.ShellTrayRemove();
+  EXPECT_EQ(waiting.tray_icon(), nullptr);
 
-  menu.ShellTrayAttach();
-  ASSERT_NE(menu.tray_icon(), nullptr);
-  EXPECT_EQ(menu.tray_icon()->toolTip(), "Lumora: Micro Pause at 10:30");
-  EXPECT_EQ(menu.tray_icon()->icon().pixmap(32, 32).toImage(),
-            menu.picIcons[frmMenu::kBreakIcon].pixmap(32, 32).toImage());
-  EXPECT_EQ(menu.tray_icon()->contextMenu(), menu.popUpMenuRoot);
+  waiting.ShellTrayAttach();
+  ASSERT_NE(waiting.tray_icon(), nullptr);
+  EXPECT_EQ(waiting.tray_icon()->toolTip(), "Lumora: Micro Pause at 10:30");
+  EXPECT_EQ(waiting.tray_icon()->icon().pixmap(32, 32).toImage(),
+            waiting.picIcons[frmMenu::kBreakIcon].pixmap(32, 32).toImage());
+  EXPECT_EQ(waiting.tray_icon()->contextMenu(), waiting.popUpMenuRoot);
 }
 
 TEST_F(TrayTest, OffscreenHasNoTray) {
