@@ -1,18 +1,10 @@
 #pragma once
 
-#include <X11/Xlib.h>
-
 namespace lumora::test {
 
 // Windows of the program under test come and go while a test looks at them: a window
 // listed a moment ago may be gone by the next request. Xlib's default error handler would
 // end the test program then, so report such errors as failed calls instead.
-inline void tolerate_vanished_windows() {
-  static const bool installed = [] {
-    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    return true;
-  }();
-  (void)installed;
-}
+void tolerate_vanished_windows();
 
 }  // namespace lumora::test
