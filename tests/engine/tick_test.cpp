@@ -221,6 +221,19 @@ TEST(TestWorldTicks, AStuckRunFailsNamingTheSimulatedTimeAndTheWait) {
   stuck_world = nullptr;
 }
 
+void a_second_that_fails() {
+  stuck_world->clock.advance(1);
+  ADD_FAILURE() << "in the second";
+}
+
+TEST(TestWorldTicks, AFailureInASecondShowsTheSimulatedTimeAndTheWait) {
+  TestWorld world{{.start = {2011, 2, 7, 10, 0, 0}}};
+  stuck_world = &world;
+  EXPECT_NONFATAL_FAILURE(stuck_world->tick_until({2011, 2, 7, 10, 0, 1}, a_second_that_fails),
+                          "simulated time 2011-02-07 10:00:00, waiting for the clock to read 2011-02-07 10:00:01");
+  stuck_world = nullptr;
+}
+
 TEST(TestWorldTicks, ATimeAlreadyReachedOrPassedTicksNothing) {
   TestWorld world{{.start = {2011, 2, 7, 10, 0, 0}}};
   int seconds = 0;

@@ -151,6 +151,7 @@ class TestWorld {
   bool tick_until(clsLumora& on, const LocalTime& until, const Typist& typist) {
     return tick_until(until, [&] {
       clock.advance(1);
+      SCOPED_TRACE("heartbeat at " + clock.text());
       heartbeat(on, typist(clock.now()));
     });
   }
