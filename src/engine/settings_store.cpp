@@ -1,7 +1,11 @@
 // The settings store: clsLumora::settings_load and settings_save.
+#include <array>
+#include <cstddef>
 #include <iostream>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/clsLumora.h"
 #include "persistence/clsLogWriter.h"
@@ -13,12 +17,47 @@ namespace lumora {
 
 namespace {
 
-// A stored text converted by the kind of its setting.
+// A setting's value in the terms of its kind: a whole number, a flag or a text.
 struct SettingData {
   long long whole = 0;
   bool flag = false;
   std::string text;
 };
+
+SettingData whole_data(long long whole) {
+  SettingData data;
+  data.whole = whole;
+  return data;
+}
+
+SettingData flag_data(bool flag) {
+  SettingData data;
+  data.flag = flag;
+  return data;
+}
+
+SettingData text_data(std::string text) {
+  SettingData data;
+  data.text = std::move(text);
+  return data;
+}
+
+// Which part of SettingData a kind of setting uses.
+enum class DataPart { whole, flag, text };
+
+constexpr DataPart part_of(SettingKind kind) {
+  switch (kind) {
+    case SettingKind::whole32:
+    case SettingKind::whole16:
+      return DataPart::whole;
+    case SettingKind::flag:
+      return DataPart::flag;
+    case SettingKind::schedule:
+    case SettingKind::text:
+      break;
+  }
+  return DataPart::text;
+}
 
 // Throws ConversionError when the text does not convert to the setting's kind.
 SettingData convert_setting(const SettingValue& value, const std::string& stored) {
@@ -44,128 +83,117 @@ SettingData convert_setting(const SettingValue& value, const std::string& stored
   return data;
 }
 
-void assign_setting(clsLumora& engine, SettingTarget target, const SettingData& data) {
-  const auto whole32 = static_cast<std::int32_t>(data.whole);
-  switch (target) {
-    case SettingTarget::break1_space_value:
-      engine.break1_space_value(whole32);
-      break;
-    case SettingTarget::break1_mark_value:
-      engine.break1_mark_value(whole32);
-      break;
-    case SettingTarget::break1_mark_unit:
-      engine.break1_mark_unit(whole32);
-      break;
-    case SettingTarget::break1_message:
-      engine.break1_message(data.text);
-      break;
-    case SettingTarget::break1_cancel:
-      engine.break1_cancel = as_flag(data.flag);
-      break;
-    case SettingTarget::break1_postpone:
-      engine.break1_postpone = as_flag(data.flag);
-      break;
-    case SettingTarget::break2_space_value:
-      engine.break2_space_value(whole32);
-      break;
-    case SettingTarget::break2_mark_value:
-      engine.break2_mark_value(whole32);
-      break;
-    case SettingTarget::break2_cancel:
-      engine.break2_cancel = as_flag(data.flag);
-      break;
-    case SettingTarget::break2_postpone:
-      engine.break2_postpone = as_flag(data.flag);
-      break;
-    case SettingTarget::break2_message:
-      engine.break2_message(data.text);
-      break;
-    case SettingTarget::break2_type:
-      engine.break2_type(whole32);
-      break;
-    case SettingTarget::break2_schedule:
-      engine.break2_schedule(data.text);
-      break;
-    case SettingTarget::breaks_enabled:
-      engine.breaks_enabled(as_flag(data.flag));
-      break;
-    case SettingTarget::break_hold_quiet:
-      engine.break_hold_quiet(as_flag(data.flag));
-      break;
-    case SettingTarget::usage_threshold:
-      engine.usage_threshold = static_cast<std::int16_t>(data.whole);
-      break;
-    case SettingTarget::name_internet:
-      engine.name_internet = data.text;
-      break;
-    case SettingTarget::web_URL_register:
-      engine.web_URL_register = data.text;
-      break;
-    case SettingTarget::web_URL_upload:
-      engine.web_URL_upload = data.text;
-      break;
-    case SettingTarget::web_URL_authenticate:
-      engine.web_URL_authenticate = data.text;
-      break;
-    case SettingTarget::web_URL_newer_versions:
-      engine.web_URL_newer_versions = data.text;
-      break;
-    case SettingTarget::web_URL_online_help:
-      engine.web_URL_online_help = data.text;
+// The text the save writes for a setting.
+std::string setting_text(const SettingValue& value, const SettingData& data) {
+  switch (part_of(value.kind)) {
+    case DataPart::whole:
+      return whole_setting_text(data.whole);
+    case DataPart::flag:
+      return flag_setting_text(data.flag);
+    case DataPart::text:
       break;
   }
+  return data.text;
 }
 
-// The text the save writes for a setting.
-std::string stored_setting(const clsLumora& engine, SettingTarget target) {
-  auto flag = [](std::int16_t value) { return flag_setting_text(value != kFlagFalse); };
-  switch (target) {
-    case SettingTarget::break1_space_value:
-      return whole_setting_text(engine.break1_space_value());
-    case SettingTarget::break1_mark_value:
-      return whole_setting_text(engine.break1_mark_value());
-    case SettingTarget::break1_mark_unit:
-      return whole_setting_text(engine.break1_mark_unit());
-    case SettingTarget::break1_message:
-      return engine.break1_message();
-    case SettingTarget::break1_cancel:
-      return flag(engine.break1_cancel);
-    case SettingTarget::break1_postpone:
-      return flag(engine.break1_postpone);
-    case SettingTarget::break2_space_value:
-      return whole_setting_text(engine.break2_space_value());
-    case SettingTarget::break2_mark_value:
-      return whole_setting_text(engine.break2_mark_value());
-    case SettingTarget::break2_cancel:
-      return flag(engine.break2_cancel);
-    case SettingTarget::break2_postpone:
-      return flag(engine.break2_postpone);
-    case SettingTarget::break2_message:
-      return engine.break2_message();
-    case SettingTarget::break2_type:
-      return whole_setting_text(engine.break2_type());
-    case SettingTarget::break2_schedule:
-      return engine.break2_schedule();
-    case SettingTarget::breaks_enabled:
-      return flag(engine.breaks_enabled());
-    case SettingTarget::break_hold_quiet:
-      return flag(engine.break_hold_quiet());
-    case SettingTarget::usage_threshold:
-      return whole_setting_text(engine.usage_threshold);
-    case SettingTarget::name_internet:
-      return engine.name_internet;
-    case SettingTarget::web_URL_register:
-      return engine.web_URL_register;
-    case SettingTarget::web_URL_upload:
-      return engine.web_URL_upload;
-    case SettingTarget::web_URL_authenticate:
-      return engine.web_URL_authenticate;
-    case SettingTarget::web_URL_newer_versions:
-      return engine.web_URL_newer_versions;
-    case SettingTarget::web_URL_online_help:
-      return engine.web_URL_online_help;
+// How the engine gives and takes the value of one setting.
+struct SettingAccess {
+  std::string_view name;  // the registry value of the same row of kSettingValues
+  DataPart part;
+  SettingData (*read)(const clsLumora& engine);
+  void (*take)(clsLumora& engine, const SettingData& data);
+};
+
+// Accessors made from the engine's members, one kind of member each.
+using WholeGetter = std::int32_t (clsLumora::*)() const;
+using WholeSetter = void (clsLumora::*)(std::int32_t);
+using FlagGetter = std::int16_t (clsLumora::*)() const;
+using FlagSetter = void (clsLumora::*)(std::int16_t);
+using TextGetter = const std::string& (clsLumora::*)() const;
+using TextSetter = void (clsLumora::*)(const std::string&);
+
+template <WholeGetter Get, WholeSetter Set>
+constexpr SettingAccess whole_property(std::string_view name) {
+  return {name, DataPart::whole, [](const clsLumora& e) { return whole_data((e.*Get)()); },
+          [](clsLumora& e, const SettingData& d) { (e.*Set)(static_cast<std::int32_t>(d.whole)); }};
+}
+
+template <FlagGetter Get, FlagSetter Set>
+constexpr SettingAccess flag_property(std::string_view name) {
+  return {name, DataPart::flag,
+          [](const clsLumora& e) { return flag_data((e.*Get)() != kFlagFalse); },
+          [](clsLumora& e, const SettingData& d) { (e.*Set)(as_flag(d.flag)); }};
+}
+
+template <TextGetter Get, TextSetter Set>
+constexpr SettingAccess text_property(std::string_view name) {
+  return {name, DataPart::text, [](const clsLumora& e) { return text_data((e.*Get)()); },
+          [](clsLumora& e, const SettingData& d) { (e.*Set)(d.text); }};
+}
+
+template <std::int16_t clsLumora::*Field>
+constexpr SettingAccess flag_field(std::string_view name) {
+  return {name, DataPart::flag,
+          [](const clsLumora& e) { return flag_data(e.*Field != kFlagFalse); },
+          [](clsLumora& e, const SettingData& d) { e.*Field = as_flag(d.flag); }};
+}
+
+template <std::int16_t clsLumora::*Field>
+constexpr SettingAccess whole16_field(std::string_view name) {
+  return {
+      name, DataPart::whole, [](const clsLumora& e) { return whole_data(e.*Field); },
+      [](clsLumora& e, const SettingData& d) { e.*Field = static_cast<std::int16_t>(d.whole); }};
+}
+
+template <std::string clsLumora::*Field>
+constexpr SettingAccess text_field(std::string_view name) {
+  return {name, DataPart::text, [](const clsLumora& e) { return text_data(e.*Field); },
+          [](clsLumora& e, const SettingData& d) { e.*Field = d.text; }};
+}
+
+using E = clsLumora;
+
+// The engine value each setting feeds, row for row with kSettingValues.
+constexpr std::array<SettingAccess, kSettingValues.size()> kSettingAccess{{
+    whole_property<&E::break1_space_value, &E::break1_space_value>("break1_space_value"),
+    whole_property<&E::break1_mark_value, &E::break1_mark_value>("break1_mark_value"),
+    whole_property<&E::break1_mark_unit, &E::break1_mark_unit>("break1_mark_units"),
+    text_property<&E::break1_message, &E::break1_message>("break1_message"),
+    flag_field<&E::break1_cancel>("break1_cancel"),
+    flag_field<&E::break1_postpone>("break1_postpone"),
+    whole_property<&E::break2_space_value, &E::break2_space_value>("break2_space_value"),
+    whole_property<&E::break2_mark_value, &E::break2_mark_value>("break2_mark_value"),
+    flag_field<&E::break2_cancel>("break2_cancel"),
+    flag_field<&E::break2_postpone>("break2_postpone"),
+    text_property<&E::break2_message, &E::break2_message>("break2_message"),
+    whole_property<&E::break2_type, &E::break2_type>("break2_type"),
+    text_property<&E::break2_schedule, &E::break2_schedule>("break2_schedule"),
+    flag_property<&E::breaks_enabled, &E::breaks_enabled>("breaks_enabled"),
+    whole16_field<&E::usage_threshold>("usage_threshold"),
+    flag_property<&E::break_hold_quiet, &E::break_hold_quiet>("break_hold_quiet"),
+    text_field<&E::name_internet>("config_01"),
+    text_field<&E::web_URL_register>("web_01"),
+    text_field<&E::web_URL_upload>("web_02"),
+    text_field<&E::web_URL_authenticate>("web_03"),
+    text_field<&E::web_URL_newer_versions>("web_04"),
+    text_field<&E::web_URL_online_help>("web_05"),
+}};
+
+// Each accessor sits beside its setting and uses the part its kind converts to.
+constexpr bool accessors_match_settings() {
+  for (std::size_t row = 0; row < kSettingValues.size(); ++row) {
+    if (kSettingAccess[row].name != kSettingValues[row].name) return false;
+    if (kSettingAccess[row].part != part_of(kSettingValues[row].kind)) return false;
   }
-  return {};
+  return true;
+}
+static_assert(accessors_match_settings());
+
+// The row of the named setting; a name without one does not compile.
+consteval std::size_t setting_row(std::string_view name) {
+  for (std::size_t row = 0; row < kSettingValues.size(); ++row)
+    if (kSettingValues[row].name == name) return row;
+  throw "no setting of this name";
 }
 
 // The lengths are kept in seconds as 32-bit numbers; a stored number whose seconds do not fit
@@ -176,23 +204,23 @@ bool fits_in_seconds(long long value, long long factor) {
          seconds <= std::numeric_limits<std::int32_t>::max();
 }
 
-void reset_to_default(clsLumora& engine, const clsRegistry& registry, SettingTarget target,
+void reset_to_default(clsLumora& engine, const clsRegistry& registry, std::size_t row,
                       long long stored) {
-  const SettingValue& value = setting_value_of(target);
+  const SettingValue& value = kSettingValues[row];
   std::cerr << out_of_range_setting_message(value, stored, registry.hive_file(value.root)) << '\n';
-  assign_setting(engine, target, convert_setting(value, std::string(value.default_text)));
+  kSettingAccess[row].take(engine, convert_setting(value, std::string(value.default_text)));
 }
 
 void reset_oversized_lengths(clsLumora& engine, const clsRegistry& registry) {
   if (!fits_in_seconds(engine.break1_space_value(), 60))
-    reset_to_default(engine, registry, SettingTarget::break1_space_value,
+    reset_to_default(engine, registry, setting_row("break1_space_value"),
                      engine.break1_space_value());
   const long long unit_seconds = engine.break1_mark_unit() == kUnitHours ? 3600 : engine.break1_mark_unit() == kUnitMinutes ? 60 : 1;
   if (!fits_in_seconds(engine.break1_mark_value(), unit_seconds))
-    reset_to_default(engine, registry, SettingTarget::break1_mark_value,
+    reset_to_default(engine, registry, setting_row("break1_mark_value"),
                      engine.break1_mark_value());
   if (!fits_in_seconds(engine.break2_mark_value(), 60))
-    reset_to_default(engine, registry, SettingTarget::break2_mark_value,
+    reset_to_default(engine, registry, setting_row("break2_mark_value"),
                      engine.break2_mark_value());
 }
 
@@ -236,18 +264,20 @@ void clsLumora::settings_load() {
   clsRegistry registry = this->registry();
   const std::string application(kRegistryApplication);
   const std::string section(kConfigurationSection);
-  for (const SettingValue& value : setting_values()) {
+  for (std::size_t row = 0; row < kSettingValues.size(); ++row) {
+    const SettingValue& value = kSettingValues[row];
+    const SettingAccess& access = kSettingAccess[row];
     // A registry failure is not caught: it ends the load here, as it reaches the caller.
     const std::string stored = registry.GetStringSettingOrDefault(
         value.root, application, section, std::string(value.name), std::string(value.default_text));
     write_default_when_missing(registry, value, stored);
     try {
-      assign_setting(*this, value.target, convert_setting(value, stored));
+      access.take(*this, convert_setting(value, stored));
     } catch (const ConversionError&) {
       // A value edited by hand into something unreadable must not stop the program.
       std::cerr << unreadable_setting_message(value, stored, registry.hive_file(value.root))
                 << '\n';
-      assign_setting(*this, value.target, convert_setting(value, std::string(value.default_text)));
+      access.take(*this, convert_setting(value, std::string(value.default_text)));
     }
   }
   reset_oversized_lengths(*this, registry);
@@ -261,8 +291,10 @@ void clsLumora::settings_save() {
   clsRegistry registry = this->registry();
   const std::string application(kRegistryApplication);
   const std::string section(kConfigurationSection);
-  for (const SettingValue& value : saved_setting_values()) {
-    const std::string text = stored_setting(*this, value.target);
+  for (std::size_t row = 0; row < kSettingValues.size(); ++row) {
+    const SettingValue& value = kSettingValues[row];
+    if (!value.saved) continue;
+    const std::string text = setting_text(value, kSettingAccess[row].read(*this));
     if (value.root == HKEY_LOCAL_MACHINE && machine_value_is_default(registry, value, text)) {
       // Written where it can be, as always; a read-only machine hive loses nothing by it.
       if (!registry.SaveStringSettingIfWritable(value.root, application, section, std::string(value.name), text))

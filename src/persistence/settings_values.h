@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "persistence/clsRegistry.h"
 
 namespace lumora {
 
@@ -21,42 +24,51 @@ enum class SettingKind {
   schedule,  // comma-separated whole minutes of the day
 };
 
-// Which engine value a setting feeds.
-enum class SettingTarget {
-  break1_space_value,
-  break1_mark_value,
-  break1_mark_unit,
-  break1_message,
-  break1_cancel,
-  break1_postpone,
-  break2_space_value,
-  break2_mark_value,
-  break2_cancel,
-  break2_postpone,
-  break2_message,
-  break2_type,
-  break2_schedule,
-  breaks_enabled,
-  break_hold_quiet,
-  usage_threshold,
-  name_internet,
-  web_URL_register,
-  web_URL_upload,
-  web_URL_authenticate,
-  web_URL_newer_versions,
-  web_URL_online_help,
-};
-
 // One registry value of the settings.
 struct SettingValue {
   std::string_view name;          // the registry value name
   std::uint32_t root;             // HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE
   std::string_view default_text;  // loaded when the registry holds no value
   SettingKind kind;
-  SettingTarget target;
   bool saved;  // written back by the save
   bool written_when_missing = false;  // the load stores the default when there is no value
 };
+
+namespace setting_table {
+using K = SettingKind;
+inline constexpr std::uint32_t HKCU = HKEY_CURRENT_USER;
+inline constexpr std::uint32_t HKLM = HKEY_LOCAL_MACHINE;
+
+inline constexpr auto kSettings = std::to_array<SettingValue>({
+    {"break1_space_value", HKCU, "20", K::whole32, true},
+    {"break1_mark_value", HKCU, "1", K::whole32, true},
+    {"break1_mark_units", HKCU, "1", K::whole32, true},
+    {"break1_message", HKCU, "Micro Pause", K::text, true},
+    {"break1_cancel", HKCU, "True", K::flag, true},
+    {"break1_postpone", HKCU, "True", K::flag, false},
+    {"break2_space_value", HKCU, "10", K::whole32, true},
+    {"break2_mark_value", HKCU, "5", K::whole32, true},
+    {"break2_cancel", HKCU, "True", K::flag, true},
+    {"break2_postpone", HKCU, "True", K::flag, false},
+    {"break2_message", HKCU, "Rest Break", K::text, true},
+    {"break2_type", HKCU, "1", K::whole32, true},
+    {"break2_schedule", HKCU, "600,900", K::schedule, true},
+    {"breaks_enabled", HKCU, "True", K::flag, true},
+    {"usage_threshold", HKCU, "240", K::whole16, true},
+    {"break_hold_quiet", HKCU, "True", K::flag, true, true},
+    {"config_01", HKLM, "0", K::text, true},
+    {"web_01", HKLM, "", K::text, false},
+    {"web_02", HKLM, "", K::text, false},
+    {"web_03", HKLM, "", K::text, false},
+    {"web_04", HKLM, "", K::text, false},
+    {"web_05", HKLM, "", K::text, false},
+});
+}  // namespace setting_table
+
+// Every setting, in the order the load reads them: the one list of the settings' names,
+// places, defaults and kinds. The engine binds each row to the value it feeds, row for row
+// (settings_store.cpp).
+inline constexpr const auto& kSettingValues = setting_table::kSettings;
 
 // Every setting, in the order the load reads them.
 std::span<const SettingValue> setting_values();
@@ -81,7 +93,5 @@ std::string unreadable_setting_message(const SettingValue& value, std::string_vi
 // The same for a number too large or too small for what it is multiplied into.
 std::string out_of_range_setting_message(const SettingValue& value, long long stored,
                                          std::string_view file);
-// The setting that feeds a target.
-const SettingValue& setting_value_of(SettingTarget target);
 
 }  // namespace lumora
