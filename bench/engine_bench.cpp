@@ -11,27 +11,12 @@
 
 #include "bench_folder.h"
 #include "engine/clsLumora.h"
+#include "fake_clock.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace lumora;
-
-// Time that passes moves the wall and the boot clock together; set moves the wall clock alone.
-class BenchClock final : public Clock {
- public:
-  LocalTime now() const override { return now_; }
-  std::int64_t boot_milliseconds() const override { return boot_ms_; }
-  void set(const LocalTime& t) { now_ = t; }
-  void advance(long seconds) {
-    now_ = from_serial_date(to_serial_date(now_) + static_cast<double>(seconds) / 86400.0);
-    boot_ms_ += static_cast<std::int64_t>(seconds) * 1000;
-  }
-
- private:
-  LocalTime now_{2011, 2, 7, 9, 0, 0};
-  std::int64_t boot_ms_ = 0;
-};
 
 // A private application folder with the installed lme.lmt and hive files of its own.
 class BenchWorld {
@@ -62,7 +47,7 @@ class BenchWorld {
     }
   }
 
-  BenchClock clock;
+  test::FakeClock clock{{2011, 2, 7, 9, 0, 0}};
   NullKeyStateSource keys;
   SystemIdentity identity;
   XdgShell shell;
