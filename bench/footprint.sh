@@ -2,7 +2,7 @@
 # Measures lumora and the bare Qt tray program side by side in one run on a private Xvfb
 # with trayer as the notification area (see README.md, "Light as a bare tray icon").
 #   bench/footprint.sh [BUILD_DIR]      IDLE_SECONDS (600), TYPING_SECONDS (120), STARTS (5),
-#                                       HOUR_RUN (1: the fast-clock hour under strace)
+#                                       HOUR_RUN (1: the fast-clock hours under strace)
 # Needs xvfb, trayer, xdotool, strace and faketime; run as root for /proc/<pid>/io of both.
 set -euo pipefail
 build=$(realpath "${1:-build}")
@@ -80,20 +80,27 @@ echo "lumora $(awk -v a=$lc -v b=$lc2 -v s=$typing_seconds 'BEGIN{printf "%.3f",
 echo "bare   $(awk -v a=$bc -v b=$bc2 -v s=$typing_seconds 'BEGIN{printf "%.3f", (b-a)/1e9*3600/s}')"
 kill -TERM $L $B; wait $L $B || true
 
-# One hour of each program's clock in a real minute (libfaketime at 60 times), under strace
-# for the flushes; /proc/<pid>/io for the bytes written.
+# Two hours of each program's clock in two real minutes (libfaketime at 60 times), under
+# strace for the flushes: the first hour holds the start, the second is an hour of a running
+# day. /proc/<pid>/io for the bytes written in each.
 faketime_lib=$(ls /usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1)
+io() { awk '/^(write_bytes|wchar)/{printf "%s ", $2}' "/proc/$1/io"; }
 hour_run() {  # name program
-  local p tracer
+  local p tracer t0 io0 io1 io2
+  t0=$(date +%s.%N)
   env LD_PRELOAD="$faketime_lib" FAKETIME="+0 x60" "$2" & p=$!
-  strace -qq -f -c -e trace=fsync,fdatasync,sync_file_range,syncfs,msync -o "$work/$1.strace" -p $p & tracer=$!
-  sleep 60
-  awk '/^(read|write)_bytes|^wchar/{printf "%s %s  ", $1, $2}' /proc/$p/io; echo
+  strace -qq -f -ttt -y -e trace=fsync,fdatasync,sync_file_range,syncfs,msync -o "$work/$1.strace" -p $p & tracer=$!
+  io0=$(io $p); sleep 60; io1=$(io $p); sleep 60; io2=$(io $p)
   kill -INT $tracer; wait $tracer 2>/dev/null || true
   kill -TERM $p; wait $p 2>/dev/null || true
-  echo "flushes: $(awk '$NF ~ /sync/ {n += $4} END{print n+0}' "$work/$1.strace")"; cat "$work/$1.strace"
+  for hour in 1 2; do
+    awk -v t0="$t0" -v h=$hour '/sync/ && / = 0$/ { t = $2 - t0; if (t >= (h - 1) * 60 && t < h * 60) {
+        n++; split($3, call, "("); calls[call[1]]++ } }
+      END { printf "hour %d: flushes %d", h, n; for (c in calls) printf "  %s %d", c, calls[c]; print "" }' "$work/$1.strace"
+  done
+  echo "bytes (write_bytes wchar) at the start, after the first and the second hour: $io0/ $io1/ $io2"
 }
 [ "$hour_run" = 1 ] || exit 0
-echo "== one hour of the program's clock (60 real seconds at x60)"
+echo "== two hours of the program's clock (120 real seconds at x60)"
 echo "-- lumora"; hour_run lumora "$lumora"
 echo "-- bare";   hour_run bare "$bare"

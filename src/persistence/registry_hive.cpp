@@ -191,14 +191,15 @@ std::string folded(std::string_view name) {
 // of building a string for each piece.
 void append_quoted(std::string& out, std::string_view text) {
   out += '"';
-  for (std::size_t pos = 0;;) {
-    const std::size_t special = text.find_first_of("\\\"", pos);
-    out.append(text.substr(pos, special == std::string_view::npos ? std::string_view::npos : special - pos));
-    if (special == std::string_view::npos) break;
-    out += '\\';
-    out += text[special];
-    pos = special + 1;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' || text[i] == '"') {
+      out.append(text.data() + start, i - start);
+      out += '\\';
+      start = i;  // the character itself goes with the next stretch
+    }
   }
+  out.append(text.data() + start, text.size() - start);
   out += '"';
 }
 
@@ -764,11 +765,13 @@ bool is_utf8(std::string_view text) {
 }
 
 bool is_single_line_text(std::string_view text) {
+  bool ascii = true;
   for (char c : text) {
     const auto u = static_cast<unsigned char>(c);
     if ((u < 0x20 && c != '\t') || u == 0x7F) return false;
+    ascii = ascii && u < 0x80;
   }
-  return is_utf8(text);
+  return ascii || is_utf8(text);
 }
 
 HiveParseError::HiveParseError(std::string file, int line, const std::string& reason)

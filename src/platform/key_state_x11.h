@@ -33,6 +33,7 @@ class X11KeyStateSource final : public KeyStateSource {
   // read the table, as nothing more can arrive in Xlib's queue until the next read.
   void begin_probe() override;
   void end_probe() override;
+  bool quiet() const override;
   std::uint16_t key_state(int virtual_key) override;
 
   // False once the X server has gone away; every key then answers 0.

@@ -287,6 +287,11 @@ bool clsFunctions::f_inputcheck() const {
   if (!services_.keys) return false;
   KeyStateSource& keys = *services_.keys;
   keys.begin_probe();
+  // A source that saw nothing answers every key 0 and changes nothing by being asked.
+  if (keys.quiet()) {
+    keys.end_probe();
+    return false;
+  }
   // Stop at the first hit: the keys after it keep their pressed state for the next probe.
   // Exactly 1 means pressed since the last query and not held down now.
   bool pressed = false;

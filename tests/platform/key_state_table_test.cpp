@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/key_state.h"
 
 namespace lumora {
@@ -72,6 +74,48 @@ TEST(KeyStateTable, ReleaseIfFreesTheMatchingHeldKeysOnly) {
   table.release_if([](std::uint32_t code) { return (code >> 16) == 1; });
   EXPECT_EQ(table.query(kVkA), kKeyPressedSince);
   EXPECT_EQ(table.query(kVkSpace), kKeyDown | kKeyPressedSince);
+}
+
+// quiet() lets a probe stop early, so it must hold exactly when asking every key would
+// answer 0 (and so change nothing).
+TEST(KeyStateTable, QuietExactlyWhenEveryKeyWouldAnswerZero) {
+  KeyStateTable table;
+  const auto every_answer_zero = [&table] {
+    KeyStateTable asked = table;
+    for (int vk = 0; vk < KeyStateTable::kVirtualKeys; ++vk) {
+      if (asked.query(vk) != 0) return false;
+    }
+    return true;
+  };
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    bool quiet;
+  } steps[] = {
+      {"a fresh table", [] {}, true},
+      {"A pressed", [&] { table.press(30, kVkA); }, false},
+      {"A asked while down", [&] { table.query(kVkA); }, false},
+      {"A released", [&] { table.release(30); }, false},
+      {"A asked after its release", [&] { table.query(kVkA); }, true},
+      {"a key nobody asks about", [&] { table.press(59, 0); }, true},
+      {"F1 held", [&] { table.press(67, 0x70); }, false},
+      {"F1 released unasked", [&] { table.release(67); }, false},
+      {"F1 asked", [&] { table.query(0x70); }, true},
+      {"two taps", [&] { table.press(30, kVkA), table.release(30), table.press(48, kVkA + 1), table.release(48); }, false},
+      {"one of them asked", [&] { table.query(kVkA); }, false},
+      {"the other asked", [&] { table.query(kVkA + 1); }, true},
+      {"a device's keys held", [&] { table.press(0x10001, kVkSpace); }, false},
+      {"the device gone, its key asked", [&] {
+         table.release_if([](std::uint32_t code) { return (code >> 16) == 1; });
+         table.query(kVkSpace);
+       }, true},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    s.act();
+    EXPECT_EQ(table.quiet(), s.quiet);
+    EXPECT_EQ(table.quiet(), every_answer_zero());
+  }
 }
 
 }  // namespace
