@@ -84,7 +84,7 @@ kill -TERM $L $B; wait $L $B || true
 # strace for the flushes: the first hour holds the start, the second is an hour of a running
 # day. /proc/<pid>/io for the bytes written in each.
 faketime_lib=$(ls /usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1)
-io() { awk '/^(write_bytes|wchar)/{printf "%s ", $2}' "/proc/$1/io"; }
+io() { awk '/^(wchar|write_bytes)/{printf "%s ", $2}' "/proc/$1/io"; }  # in the order of the file
 hour_run() {  # name program
   local p tracer t0 io0 io1 io2
   t0=$(date +%s.%N)
@@ -98,7 +98,7 @@ hour_run() {  # name program
         n++; split($3, call, "("); calls[call[1]]++ } }
       END { printf "hour %d: flushes %d", h, n; for (c in calls) printf "  %s %d", c, calls[c]; print "" }' "$work/$1.strace"
   done
-  echo "bytes (write_bytes wchar) at the start, after the first and the second hour: $io0/ $io1/ $io2"
+  echo "bytes (wchar write_bytes) at the start, after the first and the second hour: $io0/ $io1/ $io2"
 }
 [ "$hour_run" = 1 ] || exit 0
 echo "== two hours of the program's clock (120 real seconds at x60)"
