@@ -81,7 +81,8 @@ void clsLumora::usage_database_save() {
     const std::string pattern = usage_get_pattern();
     usage_db_->save_day(
         key, client_number(name_internet),
-        [&pattern](const std::string& stored) { return merge_patterns(stored, pattern); }, usage_threshold);
+        [&pattern](const std::string& stored) { return merge_patterns(stored, pattern); },
+        usage_threshold);
     log("usage_database_save()");
   } catch (const std::exception& e) {
     std::cerr << "lumora: the day's usage could not be stored in the database: " << e.what()

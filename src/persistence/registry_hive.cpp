@@ -574,7 +574,8 @@ struct stat replace_hive_file(const std::filesystem::path& target, std::string_v
   try {
     return lumora::replace_file(target, text, options);
   } catch (const FileReplaceError& error) {
-    const auto stage = error.step() == Step::create ? HiveFileError::Stage::opening : HiveFileError::Stage::writing;
+    const auto stage = error.step() == Step::create ? HiveFileError::Stage::opening
+                                                    : HiveFileError::Stage::writing;
     const char* what = "cannot write";
     switch (error.step()) {
       case Step::create:
@@ -698,11 +699,12 @@ std::shared_ptr<const HiveContents> contents_of(const std::filesystem::path& tar
 
 // A hive this process has just written is known without reading it back, as long as the
 // file in its place is still the one written.
-void remember_written(const std::filesystem::path& target, const std::string& root, RegistryHive hive,
-                      const struct stat& written) {
+void remember_written(const std::filesystem::path& target, const std::string& root,
+                      RegistryHive hive, const struct stat& written) {
   struct stat info {};
-  if (::stat(target.c_str(), &info) != 0 || info.st_dev != written.st_dev || info.st_ino != written.st_ino ||
-      info.st_size != written.st_size || !same_time(info.st_mtim, written.st_mtim)) {
+  if (::stat(target.c_str(), &info) != 0 || info.st_dev != written.st_dev ||
+      info.st_ino != written.st_ino || info.st_size != written.st_size ||
+      !same_time(info.st_mtim, written.st_mtim)) {
     return;
   }
   CachedHive cached;
@@ -712,7 +714,8 @@ void remember_written(const std::filesystem::path& target, const std::string& ro
   cached.modified = info.st_mtim;
   cached.changed = info.st_ctim;
   cached.root_name = root;
-  cached.contents = std::make_shared<const HiveContents>(HiveContents{std::move(hive), std::nullopt});
+  cached.contents =
+      std::make_shared<const HiveContents>(HiveContents{std::move(hive), std::nullopt});
   const std::lock_guard<std::mutex> guard(g_cache_mutex);
   hive_cache()[target.string()] = std::move(cached);
 }
@@ -1108,7 +1111,8 @@ HiveUpdate HiveFile::repair() const {
   return locked_update([](RegistryHive&) { return false; }, FolderSync::always);
 }
 
-HiveUpdate HiveFile::locked_update(const std::function<bool(RegistryHive&)>& change, FolderSync folder_sync,
+HiveUpdate HiveFile::locked_update(const std::function<bool(RegistryHive&)>& change,
+                                   FolderSync folder_sync,
                                    const std::shared_ptr<const HiveContents>& seen,
                                    RegistryHive* seen_changed) const {
   using Stage = HiveFileError::Stage;

@@ -212,10 +212,11 @@ class HiveFile {
   // The same, shared with the other readers of the unchanged file, for reading without a copy.
   std::shared_ptr<const HiveContents> read_shared() const;
   // Lets change edit the hive and, when change returns true, replaces the file under the
-  // lock (creating its folder if need be); the folder is flushed as folder_sync says. A change that changes nothing needs neither the
-  // lock nor the right to write, so a read-only hive is no obstacle to it. A damaged file is
-  // first kept as "<file>.damaged-YYYYMMDD-HHMMSS" and the new one written from what could
-  // be read. Throws HiveFileError or what change throws, leaving the file as it was.
+  // lock (creating its folder if need be); the folder is flushed as folder_sync says. A
+  // change that changes nothing needs neither the lock nor the right to write, so a
+  // read-only hive is no obstacle to it. A damaged file is first kept as
+  // "<file>.damaged-YYYYMMDD-HHMMSS" and the new one written from what could be read. Throws
+  // HiveFileError or what change throws, leaving the file as it was.
   HiveUpdate update(const std::function<bool(RegistryHive&)>& change,
                     FolderSync folder_sync = FolderSync::always) const;
   // Under the lock: when the file is damaged, keeps it as above and writes a fresh one from

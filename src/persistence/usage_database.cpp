@@ -175,8 +175,8 @@ bool UsageDatabase::prepare_live_file(const fs::path& folder) {
   try {
     replace_file_with_copy(blank, live);
   } catch (const FileReplaceError& error) {
-    throw DatabaseError("Cannot copy the empty template " + shown(blank) + " to " + shown(live) + ": " +
-                        std::strerror(error.error()) + ".");
+    throw DatabaseError("Cannot copy the empty template " + shown(blank) + " to " + shown(live) +
+                        ": " + std::strerror(error.error()) + ".");
   }
   return true;
 }
@@ -256,9 +256,10 @@ std::string UsageDatabase::day_pattern(std::int64_t auto_id) {
   return query.getColumn(0).getString();
 }
 
-void UsageDatabase::save_day(const UsageDayKey& key, std::int64_t client,
-                             const std::function<std::string(const std::string& stored)>& pattern_for,
-                             std::int64_t usage_limit) {
+void UsageDatabase::save_day(
+    const UsageDayKey& key, std::int64_t client,
+    const std::function<std::string(const std::string& stored)>& pattern_for,
+    std::int64_t usage_limit) {
   SQLite::Transaction transaction(sqlite(), SQLite::TransactionBehavior::IMMEDIATE);
   auto row = find_day(key);
   if (!row) {

@@ -13,7 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string temporary_prefix(const fs::path& target) { return target.filename().string() + ".tmp."; }
+std::string temporary_prefix(const fs::path& target) {
+  return target.filename().string() + ".tmp.";
+}
 
 constexpr std::size_t kUniqueLength = 6;  // the XXXXXX of mkostemp
 
@@ -21,9 +23,11 @@ constexpr std::size_t kUniqueLength = 6;  // the XXXXXX of mkostemp
 class Temporary {
  public:
   explicit Temporary(const fs::path& target)
-      : name_((target.parent_path() / temporary_prefix(target)).string() + std::string(kUniqueLength, 'X')) {
+      : name_((target.parent_path() / temporary_prefix(target)).string() +
+              std::string(kUniqueLength, 'X')) {
     fd_ = ::mkostemp(name_.data(), O_CLOEXEC);
-    if (fd_ < 0) throw FileReplaceError(FileReplaceError::Step::create, errno, target.parent_path());
+    if (fd_ < 0)
+      throw FileReplaceError(FileReplaceError::Step::create, errno, target.parent_path());
   }
   Temporary(const Temporary&) = delete;
   Temporary& operator=(const Temporary&) = delete;
@@ -33,7 +37,9 @@ class Temporary {
   }
   int fd() const { return fd_; }
   const std::string& name() const { return name_; }
-  [[noreturn]] void fail(FileReplaceError::Step step) const { throw FileReplaceError(step, errno, name_); }
+  [[noreturn]] void fail(FileReplaceError::Step step) const {
+    throw FileReplaceError(step, errno, name_);
+  }
 
   void write_all(std::string_view bytes) const {
     while (!bytes.empty()) {
@@ -85,16 +91,21 @@ fs::path with_folder(const fs::path& target) {
 void prepare(const Temporary& temporary, const ReplaceOptions& options) {
   if (::fchmod(temporary.fd(), options.mode) != 0) temporary.fail(FileReplaceError::Step::set_mode);
   if (options.owner) {
-    [[maybe_unused]] const int ignored = ::fchown(temporary.fd(), options.owner->first, options.owner->second);
+    [[maybe_unused]] const int ignored =
+        ::fchown(temporary.fd(), options.owner->first, options.owner->second);
   }
 }
 
 }  // namespace
 
 FileReplaceError::FileReplaceError(Step step, int error, std::filesystem::path path)
-    : std::runtime_error(path.string() + ": " + std::strerror(error)), step_(step), error_(error), path_(std::move(path)) {}
+    : std::runtime_error(path.string() + ": " + std::strerror(error)),
+      step_(step),
+      error_(error),
+      path_(std::move(path)) {}
 
-struct stat replace_file(const fs::path& target_path, std::string_view bytes, const ReplaceOptions& options) {
+struct stat replace_file(const fs::path& target_path, std::string_view bytes,
+                         const ReplaceOptions& options) {
   const fs::path target = with_folder(target_path);
   Temporary temporary(target);
   prepare(temporary, options);
@@ -102,7 +113,8 @@ struct stat replace_file(const fs::path& target_path, std::string_view bytes, co
   return temporary.put_in_place(target, options);
 }
 
-struct stat replace_file_with_copy(const fs::path& source, const fs::path& target_path, const ReplaceOptions& options) {
+struct stat replace_file_with_copy(const fs::path& source, const fs::path& target_path,
+                                   const ReplaceOptions& options) {
   const fs::path target = with_folder(target_path);
   const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (in < 0) throw FileReplaceError(FileReplaceError::Step::open_source, errno, source);

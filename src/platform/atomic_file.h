@@ -35,7 +35,17 @@ struct ReplaceOptions {
 // `sync` and `close`, the target for `rename`, the source for `open_source` and `read_source`).
 class FileReplaceError : public std::runtime_error {
  public:
-  enum class Step { open_source, read_source, create, set_mode, write, sync, close, rename, sync_folder };
+  enum class Step {
+    open_source,
+    read_source,
+    create,
+    set_mode,
+    write,
+    sync,
+    close,
+    rename,
+    sync_folder
+  };
   FileReplaceError(Step step, int error, std::filesystem::path path);
   Step step() const { return step_; }
   int error() const { return error_; }
@@ -51,10 +61,11 @@ class FileReplaceError : public std::runtime_error {
 // "<name>.tmp.XXXXXX" and is removed when a step fails. Answers the new file's status as
 // it was written (the rename moves its change time). Throws FileReplaceError.
 struct stat replace_file(const std::filesystem::path& target, std::string_view bytes,
-                  const ReplaceOptions& options = {});
+                         const ReplaceOptions& options = {});
 // The same with the bytes of the file source.
-struct stat replace_file_with_copy(const std::filesystem::path& source, const std::filesystem::path& target,
-                            const ReplaceOptions& options = {});
+struct stat replace_file_with_copy(const std::filesystem::path& source,
+                                   const std::filesystem::path& target,
+                                   const ReplaceOptions& options = {});
 // Removes what writers of target killed during a replacement left behind. Only for a
 // caller that keeps every other writer of target out (under their common lock), since a
 // temporary file of a writer at work looks the same.

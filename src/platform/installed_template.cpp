@@ -67,7 +67,8 @@ void copy_file_whole(const fs::path& source, const fs::path& target) {
     replace_file_with_copy(source, target);
   } catch (const FileReplaceError& error) {
     const bool unreadable = error.step() == FileReplaceError::Step::read_source;
-    throw_copy_failure(source, target, unreadable ? "the file could not be read" : std::strerror(error.error()));
+    throw_copy_failure(source, target,
+                       unreadable ? "the file could not be read" : std::strerror(error.error()));
   }
 }
 

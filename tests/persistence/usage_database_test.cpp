@@ -89,7 +89,8 @@ TEST(UsageDatabaseFile, TheFreshCopyIsFlushedWithItsFolderBeforeItIsUsed) {
   EXPECT_EQ(flushed->back(), folder.string());
   EXPECT_EQ(file_bytes(folder / "lme.lml"), file_bytes(built_template()));
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"lme.lml", "lme.lmt"}));
 }
@@ -259,8 +260,12 @@ TEST_F(UsageDatabaseRows, ADaysSaveIsOneCommitWhetherItsRowIsNewOrNot) {
           // A connection's first commit also flushes the folder once, as the program's
           // first save of its run does.
           db.update_day(*db.find_day({"desk", "clerk", 2011, 2, 4}), c.what, 0);
-          db.save_day(key, 130, [&](const std::string& stored) { return c.saved + (stored.empty() ? "" : "|" + stored); },
-                      180);
+          db.save_day(
+              key, 130,
+              [&](const std::string& stored) {
+                return c.saved + (stored.empty() ? "" : "|" + stored);
+              },
+              180);
         },
         folder_ / "strace.log");
     fs::remove(folder_ / "strace.log");
@@ -268,7 +273,8 @@ TEST_F(UsageDatabaseRows, ADaysSaveIsOneCommitWhetherItsRowIsNewOrNot) {
     // After the first commit's two, the save's one commit waits for one flush of the
     // journal; the row's insert and its pattern were two commits.
     const std::string journal = (fs::canonical(folder_) / "lme.lml-wal").string();
-    EXPECT_EQ(*flushed, (std::vector<std::string>{journal, fs::canonical(folder_).string(), journal}));
+    EXPECT_EQ(*flushed,
+              (std::vector<std::string>{journal, fs::canonical(folder_).string(), journal}));
     const auto days = test::stored_days_of(folder_ / "lme.lml", 2011, 2, 5);
     ASSERT_EQ(days.size(), 1u);
     EXPECT_EQ(days[0].pattern, c.stored);
@@ -279,9 +285,11 @@ TEST_F(UsageDatabaseRows, ADaysSaveIsOneCommitWhetherItsRowIsNewOrNot) {
 
 TEST_F(UsageDatabaseRows, ADaysSaveThatFailsLeavesNoRowBehind) {
   const UsageDayKey key{"desk", "clerk", 2011, 2, 5};
-  EXPECT_THROW(db_.save_day(key, 130, [](const std::string&) -> std::string { throw std::runtime_error("no pattern"); },
-                            180),
-               std::runtime_error);
+  EXPECT_THROW(
+      db_.save_day(
+          key, 130,
+          [](const std::string&) -> std::string { throw std::runtime_error("no pattern"); }, 180),
+      std::runtime_error);
   EXPECT_FALSE(db_.find_day(key));
 }
 

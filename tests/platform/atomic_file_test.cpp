@@ -35,10 +35,13 @@ std::string bytes_of(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+void write(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
 
 // Everything in the folder but the files named.
-std::vector<std::string> others_in(const fs::path& folder, const std::vector<std::string>& expected) {
+std::vector<std::string> others_in(const fs::path& folder,
+                                   const std::vector<std::string>& expected) {
   std::vector<std::string> others;
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
@@ -66,9 +69,11 @@ TEST(AtomicFile, EachReplacementFlushesTheNewFileAndTheFolderWhenAskedOrWhenTheF
       {"a new file", false, FolderSync::always, false, true},
       {"a new file, the folder only when created", false, FolderSync::when_created, false, true},
       {"an existing file", true, FolderSync::always, false, true},
-      {"an existing file, the folder only when created", true, FolderSync::when_created, false, false},
+      {"an existing file, the folder only when created", true, FolderSync::when_created, false,
+       false},
       {"a copy to a new file", false, FolderSync::always, true, true},
-      {"a copy over an existing file, the folder only when created", true, FolderSync::when_created, true, false},
+      {"a copy over an existing file, the folder only when created", true, FolderSync::when_created,
+       true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -125,12 +130,20 @@ TEST(AtomicFile, AFailedReplacementNamesItsStepAndLeavesNoTemporaryFile) {
     FileReplaceError::Step step;
     fs::path failed;
   } cases[] = {
-      {"a folder in the way", folder.path / "a folder", {}, FileReplaceError::Step::rename, folder.path / "a folder"},
-      {"no folder", folder.path / "missing" / "file", {}, FileReplaceError::Step::create, folder.path / "missing"},
-      {"no source", folder.path / "copy", folder.path / "no source", FileReplaceError::Step::open_source,
-       folder.path / "no source"},
-      {"a folder as the source", folder.path / "copy", folder.path / "a folder", FileReplaceError::Step::read_source,
+      {"a folder in the way",
+       folder.path / "a folder",
+       {},
+       FileReplaceError::Step::rename,
        folder.path / "a folder"},
+      {"no folder",
+       folder.path / "missing" / "file",
+       {},
+       FileReplaceError::Step::create,
+       folder.path / "missing"},
+      {"no source", folder.path / "copy", folder.path / "no source",
+       FileReplaceError::Step::open_source, folder.path / "no source"},
+      {"a folder as the source", folder.path / "copy", folder.path / "a folder",
+       FileReplaceError::Step::read_source, folder.path / "a folder"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -154,10 +167,12 @@ TEST(AtomicFile, AFailedReplacementNamesItsStepAndLeavesNoTemporaryFile) {
 TEST(AtomicFile, OnlyTheTemporaryFilesOfTheTargetCountAsStale) {
   Folder folder;
   const fs::path target = folder.path / "user.reg";
-  const std::vector<std::string> kept = {"user.reg", "user.reg.lock", "user.reg.tmp.ABCDEFG", "user.reg.tmp.ABCDE",
-                                         "system.reg.tmp.ABCDEF", "user.reg.damaged-20110205-120000"};
+  const std::vector<std::string> kept = {
+      "user.reg",           "user.reg.lock",         "user.reg.tmp.ABCDEFG",
+      "user.reg.tmp.ABCDE", "system.reg.tmp.ABCDEF", "user.reg.damaged-20110205-120000"};
   for (const auto& name : kept) write(folder.path / name, name);
-  for (const auto& name : {"user.reg.tmp.ABCDEF", "user.reg.tmp.x1y2z3"}) write(folder.path / name, "stale");
+  for (const auto& name : {"user.reg.tmp.ABCDEF", "user.reg.tmp.x1y2z3"})
+    write(folder.path / name, "stale");
   remove_stale_temporaries(target);
   EXPECT_EQ(others_in(folder.path, kept), std::vector<std::string>{});
   for (const auto& name : kept) EXPECT_EQ(bytes_of(folder.path / name), name);

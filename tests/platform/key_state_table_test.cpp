@@ -101,14 +101,20 @@ TEST(KeyStateTable, QuietExactlyWhenEveryKeyWouldAnswerZero) {
       {"F1 held", [&] { table.press(67, 0x70); }, false},
       {"F1 released unasked", [&] { table.release(67); }, false},
       {"F1 asked", [&] { table.query(0x70); }, true},
-      {"two taps", [&] { table.press(30, kVkA), table.release(30), table.press(48, kVkA + 1), table.release(48); }, false},
+      {"two taps",
+       [&] {
+         table.press(30, kVkA), table.release(30), table.press(48, kVkA + 1), table.release(48);
+       },
+       false},
       {"one of them asked", [&] { table.query(kVkA); }, false},
       {"the other asked", [&] { table.query(kVkA + 1); }, true},
       {"a device's keys held", [&] { table.press(0x10001, kVkSpace); }, false},
-      {"the device gone, its key asked", [&] {
+      {"the device gone, its key asked",
+       [&] {
          table.release_if([](std::uint32_t code) { return (code >> 16) == 1; });
          table.query(kVkSpace);
-       }, true},
+       },
+       true},
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.step);

@@ -49,8 +49,9 @@ inline std::optional<std::vector<std::string>> flushes_of(const std::function<vo
   ::close(go[0]);
   const pid_t tracer = ::fork();
   if (tracer == 0) {
-    ::execlp("strace", "strace", "-qq", "-f", "-y", "-e", "trace=fsync,fdatasync,sync_file_range,syncfs,sync",
-             "-o", log.c_str(), "-p", std::to_string(child).c_str(), static_cast<char*>(nullptr));
+    ::execlp("strace", "strace", "-qq", "-f", "-y", "-e",
+             "trace=fsync,fdatasync,sync_file_range,syncfs,sync", "-o", log.c_str(), "-p",
+             std::to_string(child).c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
   for (int i = 0; i < 500 && !is_traced(child); ++i) std::this_thread::sleep_for(10ms);
