@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
 
   QWidget window;
   auto* column = new QVBoxLayout(&window);
-  for (int i = 0; i < 5; ++i) column->addWidget(new QLabel(QStringLiteral("Label %1").arg(i + 1), &window));
+  for (int i = 0; i < 5; ++i)
+    column->addWidget(new QLabel(QStringLiteral("Label %1").arg(i + 1), &window));
 
   QPixmap picture(32, 32);
   picture.fill(QColor(46, 139, 87));

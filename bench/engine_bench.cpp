@@ -121,7 +121,10 @@ void BM_SettingsChange(benchmark::State& state) {
   world.engine->break2_type(static_cast<std::int32_t>(state.range(0)));
   for (auto _ : state) world.engine->settings_change();
 }
-BENCHMARK(BM_SettingsChange)->Arg(kRepeatingRestBreaks)->Arg(kFixedRestBreaks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SettingsChange)
+    ->Arg(kRepeatingRestBreaks)
+    ->Arg(kFixedRestBreaks)
+    ->Unit(benchmark::kMicrosecond);
 
 // The break window's report of a 5-minute break: the rest of the table moves later.
 void BM_ScheduleInsert(benchmark::State& state) {

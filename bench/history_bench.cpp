@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QPixmap>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -103,8 +102,8 @@ void BM_ReadYearOfRows(benchmark::State& state) {
   BenchYear& year = bench_year();
   for (auto _ : state) {
     UsageHistoryReader reader(year.database());
-    const auto rows =
-        reader.days_of(year.year().machine, year.year().user, year.year().day_at(364), year.year().today);
+    const auto rows = reader.days_of(year.year().machine, year.year().user, year.year().day_at(364),
+                                     year.year().today);
     benchmark::DoNotOptimize(rows.size());
   }
 }
@@ -114,7 +113,8 @@ BENCHMARK(BM_ReadYearOfRows)->Unit(benchmark::kMillisecond);
 void BM_BuildYearSeries(benchmark::State& state) {
   BenchYear& year = bench_year();
   UsageHistoryReader reader(year.database());
-  const auto rows = reader.days_of(year.year().machine, year.year().user, year.year().day_at(364), year.year().today);
+  const auto rows = reader.days_of(year.year().machine, year.year().user, year.year().day_at(364),
+                                   year.year().today);
   for (auto _ : state) {
     const HistorySeries series = build_history_series(rows, year.live(), 365);
     benchmark::DoNotOptimize(series.days.size());

@@ -27,20 +27,26 @@ bool probe(KeyStateSource& keys) {
 }
 
 IdleBackendKind mutter_kind(const std::string& bus) {
-  return {"bench", [bus](IdlePatience patience) { return std::make_unique<MutterIdleBackend>(bus, patience); }};
+  return {"bench", [bus](IdlePatience patience) {
+            return std::make_unique<MutterIdleBackend>(bus, patience);
+          }};
 }
 IdleBackendKind screensaver_kind(const std::string& bus) {
-  return {"bench", [bus](IdlePatience patience) { return std::make_unique<ScreenSaverIdleBackend>(bus, patience); }};
+  return {"bench", [bus](IdlePatience patience) {
+            return std::make_unique<ScreenSaverIdleBackend>(bus, patience);
+          }};
 }
 IdleBackendKind notify_kind(const std::string& display) {
-  return {"bench", [display](IdlePatience) { return std::make_unique<ExtIdleNotifyBackend>(display); }};
+  return {"bench",
+          [display](IdlePatience) { return std::make_unique<ExtIdleNotifyBackend>(display); }};
 }
 
 void run_probes(benchmark::State& state, IdleBackendKind kind) {
   std::ostringstream log;
   std::unique_ptr<IdleKeyStateSource> source;
   try {
-    source = std::make_unique<IdleKeyStateSource>(std::vector<IdleBackendKind>{std::move(kind)}, log);
+    source =
+        std::make_unique<IdleKeyStateSource>(std::vector<IdleBackendKind>{std::move(kind)}, log);
   } catch (const std::exception& error) {
     state.SkipWithError(error.what());
     return;

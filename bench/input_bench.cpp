@@ -2,9 +2,6 @@
 // costs) against the X11 source, with nothing waiting and with a burst of 100 key events
 // waiting on the connection; and against the evdev source reading four pipes that carry
 // recorded input events. Run under an X server: xvfb-run -a build/bench/input_bench
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <linux/input.h>
@@ -23,6 +20,10 @@
 #include "platform/key_state_evdev.h"
 #include "platform/key_state_x11.h"
 #include "util/clsFunctions.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -117,7 +118,9 @@ class EvdevPipes {
   std::vector<int> writers_;
 };
 
-lumora::EvdevDeviceFacts every_pipe_is_a_keyboard(int) { return {.wanted = true, .numlock = false}; }
+lumora::EvdevDeviceFacts every_pipe_is_a_keyboard(int) {
+  return {.wanted = true, .numlock = false};
+}
 
 void BM_EvdevProbeNothingPending(benchmark::State& state) {
   EvdevPipes pipes;

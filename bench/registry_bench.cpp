@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-
 #include <filesystem>
 #include <string>
 
@@ -60,30 +59,38 @@ void BM_StartWithA1MiBHive(benchmark::State& state) {
   namespace fs = std::filesystem;
   const fs::path hive = g_hives.user.parent_path() / "big.reg";
   {
-    std::string text = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\SOFTWARE\\Other]\n";
+    std::string text =
+        "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\SOFTWARE\\Other]\n";
     for (int i = 0; text.size() < (1u << 20) - 4096; ++i)
       text += "\"filler_" + std::to_string(i) + "\"=\"" + std::string(100, 'x') + "\"\n";
-    text += "\n[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\n\"break1_space_value\"=\"20\"\n";
+    text +=
+        "\n[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\n\"break1_space_value\"="
+        "\"20\"\n";
     FILE* out = fopen(hive.c_str(), "w");
     fwrite(text.data(), 1, text.size(), out);
     fclose(out);
     state.counters["bytes"] = static_cast<double>(text.size());
   }
   lumora::clsRegistry registry({hive, g_hives.system});
-  const char* names[] = {"break1_space_value", "break1_mark_value", "break1_mark_units", "break1_message",
-                         "break1_cancel", "break1_postpone", "break2_space_value", "break2_mark_value",
-                         "break2_cancel", "break2_postpone", "break2_message", "break2_type",
-                         "break2_schedule", "breaks_enabled", "usage_threshold"};
+  const char* names[] = {"break1_space_value", "break1_mark_value", "break1_mark_units",
+                         "break1_message",     "break1_cancel",     "break1_postpone",
+                         "break2_space_value", "break2_mark_value", "break2_cancel",
+                         "break2_postpone",    "break2_message",    "break2_type",
+                         "break2_schedule",    "breaks_enabled",    "usage_threshold"};
   const auto save_all = [&] {
-    for (const char* name : names) registry.SaveStringSetting(lumora::HKEY_CURRENT_USER, kApp, "Configuration", name, "20");
+    for (const char* name : names)
+      registry.SaveStringSetting(lumora::HKEY_CURRENT_USER, kApp, "Configuration", name, "20");
   };
   save_all();  // so the saves in the rounds change nothing, as at an ordinary start
   for (auto _ : state) {
     utimensat(AT_FDCWD, hive.c_str(), nullptr, 0);
-    benchmark::DoNotOptimize(registry.GetStringSetting(lumora::HKEY_CURRENT_USER, kApp, "Statistics", "pattern_date"));
-    benchmark::DoNotOptimize(registry.GetStringSetting(lumora::HKEY_CURRENT_USER, kApp, "Statistics", "pattern_value"));
+    benchmark::DoNotOptimize(
+        registry.GetStringSetting(lumora::HKEY_CURRENT_USER, kApp, "Statistics", "pattern_date"));
+    benchmark::DoNotOptimize(
+        registry.GetStringSetting(lumora::HKEY_CURRENT_USER, kApp, "Statistics", "pattern_value"));
     for (const char* name : names)
-      benchmark::DoNotOptimize(registry.GetStringSetting(lumora::HKEY_CURRENT_USER, kApp, "Configuration", name, "20"));
+      benchmark::DoNotOptimize(
+          registry.GetStringSetting(lumora::HKEY_CURRENT_USER, kApp, "Configuration", name, "20"));
     save_all();
   }
 }

@@ -3,6 +3,7 @@
 // program's transfer helper makes it, from `senders` threads at once. Reports the throughput
 // and the 50th and 99th percentile of one upload's time, reply read.
 #include <benchmark/benchmark.h>
+#include <httplib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -12,8 +13,6 @@
 #include <mutex>
 #include <thread>
 #include <vector>
-
-#include <httplib.h>
 
 #include "online/soap_message.h"
 #include "postgres_server.h"
@@ -30,8 +29,9 @@ constexpr int kAccounts = 1000;
 
 std::string fresh_sqlite() {
   static int n = 0;
-  const auto folder = std::filesystem::temp_directory_path() / ("lumora-report-bench-" + std::to_string(getpid()) +
-                                                                "-" + std::to_string(++n));
+  const auto folder =
+      std::filesystem::temp_directory_path() /
+      ("lumora-report-bench-" + std::to_string(getpid()) + "-" + std::to_string(++n));
   std::filesystem::create_directories(folder);
   return (folder / "lumora-report.db").string();
 }
@@ -48,7 +48,8 @@ void run_uploads(benchmark::State& state, const std::string& location) {
   std::vector<std::string> accounts;
   for (int i = 0; i < kAccounts; ++i) {
     const std::int64_t number = random_account_number();
-    store->add_account({number, "user@example.org", "user", "01-Jan-2040", utc_now_text(), "127.0.0.1"});
+    store->add_account(
+        {number, "user@example.org", "user", "01-Jan-2040", utc_now_text(), "127.0.0.1"});
     accounts.push_back(std::to_string(number));
   }
   ServerOptions options;
@@ -73,15 +74,21 @@ void run_uploads(benchmark::State& state, const std::string& location) {
     for (int t = 0; t < senders; ++t) {
       threads.emplace_back([&] {
         for (int i; (i = next++) < kAccounts;) {
-          UsageRecord record{accounts[i], "desk" + std::to_string(i % 7), "user", std::to_string(day) + "-Mar-2026",
-                             "8:0", "16:59", 420, 240, 510, pattern};
+          UsageRecord record{accounts[i], "desk" + std::to_string(i % 7),
+                             "user",      std::to_string(day) + "-Mar-2026",
+                             "8:0",       "16:59",
+                             420,         240,
+                             510,         pattern};
           const std::string body = insert_version_elements(usage_record_message(record), 1, 0);
           const auto begin = std::chrono::steady_clock::now();
           httplib::Client client("127.0.0.1", port);
           client.set_read_timeout(60, 0);  // as long as the program waits for a reply
-          const auto reply = client.Post("/soap", {{"SOAPAction", std::string(kSoapAction)}}, body, "text/xml");
+          const auto reply =
+              client.Post("/soap", {{"SOAPAction", std::string(kSoapAction)}}, body, "text/xml");
           const std::string result = reply ? dodata_result(reply->body) : std::string();
-          latencies[i] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+          latencies[i] =
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+                  .count();
           if (usage_accepted(result)) {
             ++accepted;
           } else {
@@ -95,10 +102,13 @@ void run_uploads(benchmark::State& state, const std::string& location) {
       });
     }
     for (std::thread& t : threads) t.join();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(seconds);
     if (accepted != kAccounts) {
-      state.SkipWithError((std::to_string(kAccounts - accepted) + " uploads not accepted, the first: " + failure).c_str());
+      state.SkipWithError(
+          (std::to_string(kAccounts - accepted) + " uploads not accepted, the first: " + failure)
+              .c_str());
     }
     std::sort(latencies.begin(), latencies.end());
     state.counters["uploads_per_s"] = kAccounts / seconds;
@@ -120,8 +130,20 @@ void BM_UploadsPostgreSQL(benchmark::State& state) {
   run_uploads(state, postgres().url(postgres().create_database()));
 }
 
-BENCHMARK(BM_UploadsSQLite)->Arg(1)->Arg(8)->Arg(32)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UploadsPostgreSQL)->Arg(1)->Arg(8)->Arg(32)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UploadsSQLite)
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(32)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UploadsPostgreSQL)
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(32)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

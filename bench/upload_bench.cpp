@@ -1,9 +1,8 @@
 // The heartbeat while an upload is under way. Each beat is one engine tick on a simulated
 // clock, timed on the wall clock; the exchanges are real runs of the transfer helper against
 // real servers on 127.0.0.1, and the stores are the real ones in a private folder.
-#include <benchmark/benchmark.h>
-
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
@@ -77,9 +76,10 @@ class UploadWorld {
  private:
   void insert_past_day(int day) {
     SQLite::Database db((root_ / "app" / "lme.lml").string(), SQLite::OPEN_READWRITE);
-    SQLite::Statement insert(db,
-                             "INSERT INTO tbl_pattern (client, machine, \"user\", dYear, dMonth, dDay, "
-                             "pattern, usageLimit) VALUES (73, 'desk7', ?, 2011, 2, ?, ?, 240)");
+    SQLite::Statement insert(
+        db,
+        "INSERT INTO tbl_pattern (client, machine, \"user\", dYear, dMonth, dDay, "
+        "pattern, usageLimit) VALUES (73, 'desk7', ?, 2011, 2, ?, ?, 240)");
     insert.bind(1, engine->name_logon);
     insert.bind(2, day);
     insert.bind(3, std::string(480, 'X') + std::string(540, 'A') + std::string(420, 'X'));
@@ -127,7 +127,10 @@ void BM_BeatWhileTheAnswerTrickles(benchmark::State& state) {
   if (!world.engine->web_upload_running()) state.SkipWithError("the upload ended during the run");
   worst.report(state);
 }
-BENCHMARK(BM_BeatWhileTheAnswerTrickles)->UseManualTime()->Iterations(3600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BeatWhileTheAnswerTrickles)
+    ->UseManualTime()
+    ->Iterations(3600)
+    ->Unit(benchmark::kMicrosecond);
 
 // Whole uploads to a service that answers at once: the beat that prepares the days and starts
 // the first helper, and the beats that take an answer, mark the day and start the next. The
@@ -143,9 +146,11 @@ void BM_BeatsOfAQuickUpload(benchmark::State& state) {
     const bool was_uploading = world.engine->web_upload_running();
     const auto took = world.beat();
     worst.add(world, took);
-    if (!was_uploading && world.engine->web_upload_running()) worst_starting = std::max(worst_starting, took);
+    if (!was_uploading && world.engine->web_upload_running())
+      worst_starting = std::max(worst_starting, took);
     state.SetIterationTime(std::chrono::duration<double>(took).count());
-    if (world.engine->web_upload_running()) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    if (world.engine->web_upload_running())
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
   }
   worst.report(state);
   state.counters["worst_start_us"] = microseconds(worst_starting);

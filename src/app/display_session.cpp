@@ -19,7 +19,8 @@ bool needs_display_server(const std::string& platform) {
 }  // namespace
 
 DisplaySession DisplaySession::from_environment() {
-  return {env_or_empty("DISPLAY"), env_or_empty("WAYLAND_DISPLAY"), env_or_empty("QT_QPA_PLATFORM")};
+  return {env_or_empty("DISPLAY"), env_or_empty("WAYLAND_DISPLAY"),
+          env_or_empty("QT_QPA_PLATFORM")};
 }
 
 std::optional<std::string> missing_display_problem(const DisplaySession& session) {
@@ -36,7 +37,8 @@ std::optional<std::string> preferred_platform(const DisplaySession& session) {
 }
 
 void apply_preferred_platform(const DisplaySession& session) {
-  if (const auto platform = preferred_platform(session)) setenv("QT_QPA_PLATFORM", platform->c_str(), 1);
+  if (const auto platform = preferred_platform(session))
+    setenv("QT_QPA_PLATFORM", platform->c_str(), 1);
 }
 
 }  // namespace lumora

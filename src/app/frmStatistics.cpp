@@ -11,7 +11,6 @@
 #include <QStyle>
 #include <QTimeEdit>
 #include <QUrl>
-
 #include <cmath>
 #include <exception>
 #include <iostream>
@@ -89,7 +88,8 @@ frmStatistics::~frmStatistics() { Form_Unload(); }
 
 void frmStatistics::connect_controls() {
   for (int i = 0; i < static_cast<int>(std::size(btnKey)); ++i) {
-    connect(btnKey[i], &QAction::triggered, this, [this, i] { guarded("page bar", [&] { tbMenu_ButtonClick(i + 1); }); });
+    connect(btnKey[i], &QAction::triggered, this,
+            [this, i] { guarded("page bar", [&] { tbMenu_ButtonClick(i + 1); }); });
   }
   // A click, the space bar and a screen reader's toggle action all change the checked
   // state: each such change is the user's switch of the mode. The program's own marking of
@@ -104,15 +104,20 @@ void frmStatistics::connect_controls() {
   });
   connect(hConfigure, &LinkLabel::clicked, this,
           [this] { open_link(hConfigure, [&] { hConfigure_Click(); }); });
-  connect(hHistory, &LinkLabel::clicked, this, [this] { open_link(hHistory, [&] { hHistory_Click(); }); });
+  connect(hHistory, &LinkLabel::clicked, this,
+          [this] { open_link(hHistory, [&] { hHistory_Click(); }); });
   connect(dtUsageDaily, &QTimeEdit::timeChanged, this,
           [this] { guarded("daily keyboard limit", [&] { dtUsageDaily_Change(); }); });
-  connect(hInternet, &LinkLabel::clicked, this, [this] { open_link(hInternet, [&] { hInternet_Click(); }); });
-  connect(hOnlineHelp, &LinkLabel::clicked, this, [this] { open_link(hOnlineHelp, [&] { open_help_page(); }); });
+  connect(hInternet, &LinkLabel::clicked, this,
+          [this] { open_link(hInternet, [&] { hInternet_Click(); }); });
+  connect(hOnlineHelp, &LinkLabel::clicked, this,
+          [this] { open_link(hOnlineHelp, [&] { open_help_page(); }); });
   connect(hNewerVersions, &LinkLabel::clicked, this, [this] { open_link(hNewerVersions, {}); });
   connect(hQuarnel, &LinkLabel::clicked, this, [this] { open_link(hQuarnel, {}); });
-  connect(Command1, &QPushButton::clicked, this, [this] { guarded("U", [&] { Command1_Click(); }); });
-  connect(Command3, &QPushButton::clicked, this, [this] { guarded("S", [&] { Command3_Click(); }); });
+  connect(Command1, &QPushButton::clicked, this,
+          [this] { guarded("U", [&] { Command1_Click(); }); });
+  connect(Command3, &QPushButton::clicked, this,
+          [this] { guarded("S", [&] { Command3_Click(); }); });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -134,7 +139,8 @@ void frmStatistics::Form_Load() {
   // an empty icon for a moment.
   // Without a notification area the icon waits: making it would settle Qt's tray check.
   frmMenu_ = std::make_unique<frmMenu>(
-      *oUser_, *this, nullptr, tray_available_ ? frmMenu::IconWhen::now : frmMenu::IconWhen::when_tray_appears);
+      *oUser_, *this, nullptr,
+      tray_available_ ? frmMenu::IconWhen::now : frmMenu::IconWhen::when_tray_appears);
   frmMenu_->BalloonTitle("Lumora");
   frmMenu_->ToolTip("Lumora");
   setWindowIcon(frmMenu_->picIcons[frmMenu::kIdleIcon]);
@@ -181,8 +187,9 @@ void frmStatistics::show_engine_state() {
 }
 
 void frmStatistics::set_up_help_links() {
-  const std::string query = "?id=lumora&v1=" + std::to_string(kVersionMajor) + "&v2=" +
-                            std::to_string(kVersionMinor) + "&v3=" + std::to_string(kVersionRevision);
+  const std::string query = "?id=lumora&v1=" + std::to_string(kVersionMajor) +
+                            "&v2=" + std::to_string(kVersionMinor) +
+                            "&v3=" + std::to_string(kVersionRevision);
   // An empty address would send the browser to "http://?id=...".
   const bool newer_versions = !oUser_->web_URL_newer_versions.empty();
   hNewerVersions->url = newer_versions ? oUser_->web_URL_newer_versions + query : std::string();
@@ -201,15 +208,18 @@ void frmStatistics::open_help_page() {
   // A local file is handed to the opener as it is: the browser rule that puts "http://"
   // in front of an address is for web addresses.
   const QUrl page = QUrl::fromLocalFile(QString::fromStdString(options_.help_page.string()));
-  if (options_.services->shell.open_address(page.toString(QUrl::FullyEncoded).toStdString()) <= 32) {
-    report_handler_failure("Online Help", "the help page " + options_.help_page.string() + " could not be opened");
+  if (options_.services->shell.open_address(page.toString(QUrl::FullyEncoded).toStdString()) <=
+      32) {
+    report_handler_failure("Online Help",
+                           "the help page " + options_.help_page.string() + " could not be opened");
   }
 }
 
 void frmStatistics::set_up_views_at_load() {
   set_up_usage_picker();
   if (const auto number = parse_number(oUser_->name_internet)) {
-    hInternet->setCaption(*number > 0 ? QStringLiteral("Online Reporting") : QStringLiteral("Free Online Tools"));
+    hInternet->setCaption(*number > 0 ? QStringLiteral("Online Reporting")
+                                      : QStringLiteral("Free Online Tools"));
   }
 }
 
@@ -224,10 +234,11 @@ void frmStatistics::set_up_usage_picker() {
 
 std::string frmStatistics::version_text(const std::string& program_file_name, int major, int minor,
                                         int revision) {
-  std::string text = program_file_name + " " + std::to_string(major) + "." + std::to_string(minor) + "." +
-                     std::to_string(revision);
+  std::string text = program_file_name + " " + std::to_string(major) + "." + std::to_string(minor) +
+                     "." + std::to_string(revision);
   const std::string from = "lumora";
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + from.size())) {
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + from.size())) {
     text.replace(at, from.size(), "Lumora");
   }
   return text;
@@ -245,7 +256,8 @@ void frmStatistics::timSecond_Timer() {
     oUser_->settings_tick(as_flag(keyboardUsage));
     if (!tray_available_) look_for_late_tray();
     const int second = clock.now().second;
-    if (second == 10 || missed_minute_update(second, oUser_->tick_gap_seconds())) GUI_1minuteUpdate();
+    if (second == 10 || missed_minute_update(second, oUser_->tick_gap_seconds()))
+      GUI_1minuteUpdate();
     if (oUser_->breaks_enabled() != 0) {
       if (!break_active()) {
         if (views_visible()) refresh_next_message_page();
@@ -269,11 +281,14 @@ void frmStatistics::show_input_line() {
 
 void frmStatistics::refresh_next_message_page() {
   const clsLumora& engine = *oUser_;
-  std::string next = engine.stats_next_breaktypeenglish + " of " + engine.stats_next_breakdurationenglish +
-                     " at " + engine.stats_next_breakdueenglish;
-  if (engine.stats_next_breaktype == kMicroPause && !engine.stats_last_micropauseendenglish.empty()) {
+  std::string next = engine.stats_next_breaktypeenglish + " of " +
+                     engine.stats_next_breakdurationenglish + " at " +
+                     engine.stats_next_breakdueenglish;
+  if (engine.stats_next_breaktype == kMicroPause &&
+      !engine.stats_last_micropauseendenglish.empty()) {
     next += "\n" + engine.stats_last_micropauseendenglish;
-  } else if (engine.stats_next_breaktype == kRestBreak && !engine.stats_last_restbreakendenglish.empty()) {
+  } else if (engine.stats_next_breaktype == kRestBreak &&
+             !engine.stats_last_restbreakendenglish.empty()) {
     next += "\n" + engine.stats_last_restbreakendenglish;
   }
   show_text(lblNextType, next);
@@ -288,7 +303,8 @@ void frmStatistics::one_minute_warning() {
   const auto minutes_left =
       static_cast<std::int16_t>(oUser_->stats_next_breakdue - oUser_->oFunctions().f_now2mins());
   if (minutes_left != 1 || oUser_->stats_next_breakrequired == 0) return;
-  frmMenu_->BalloonMessage("Break of " + oUser_->stats_next_breakdurationenglish + " due in 1 minute.");
+  frmMenu_->BalloonMessage("Break of " + oUser_->stats_next_breakdurationenglish +
+                           " due in 1 minute.");
   frmMenu_->BalloonShow();
 }
 
@@ -329,13 +345,17 @@ void frmStatistics::GUI_1minuteUpdate() {
       const Clock& clock = options_.services->clock;
       const long long now = clock.now().minute;
       long long wait = now <= update_minute ? update_minute - now : update_minute + 60 - now;
-      const double seconds_running = (clock.now_serial() - engine.application_started) * kSecondsPerDay;
-      if (seconds_running < kFirstMinutesAfterStart && now > update_minute - 10) wait = update_minute + 60 - now;
+      const double seconds_running =
+          (clock.now_serial() - engine.application_started) * kSecondsPerDay;
+      if (seconds_running < kFirstMinutesAfterStart && now > update_minute - 10)
+        wait = update_minute + 60 - now;
       const long long shown = wait + 1;
-      show_value(lblNextInternetUpdate, shown == 1 ? QStringLiteral("Next update in 1 minute")
-                                                   : QStringLiteral("Next update in %1 minutes").arg(shown));
+      show_value(lblNextInternetUpdate,
+                 shown == 1 ? QStringLiteral("Next update in 1 minute")
+                            : QStringLiteral("Next update in %1 minutes").arg(shown));
     } else {
-      show_value(lblNextInternetUpdate, QStringLiteral("To acquire online tools click the link to the left"));
+      show_value(lblNextInternetUpdate,
+                 QStringLiteral("To acquire online tools click the link to the left"));
     }
   }
   const std::int32_t total_seconds = static_cast<std::int32_t>(total) * 60;
@@ -349,13 +369,15 @@ void frmStatistics::GUI_1minuteUpdate() {
 std::string frmStatistics::tray_tool_tip(const clsLumora& engine) {
   if (engine.quiet_until() != 0) {
     const LocalTime ends = from_serial_date(engine.quiet_until());
-    return "Lumora: Quiet until " + clsFunctions::f_mins2hhmm(static_cast<std::int16_t>(ends.hour * 60 + ends.minute));
+    return "Lumora: Quiet until " +
+           clsFunctions::f_mins2hhmm(static_cast<std::int16_t>(ends.hour * 60 + ends.minute));
   }
   if (engine.breaks_enabled() == 0 || engine.stats_next_breaktypeenglish.empty() ||
       engine.stats_next_breakdueenglish.empty()) {
     return "Lumora";
   }
-  return "Lumora: " + engine.stats_next_breaktypeenglish + " at " + engine.stats_next_breakdueenglish;
+  return "Lumora: " + engine.stats_next_breaktypeenglish + " at " +
+         engine.stats_next_breakdueenglish;
 }
 
 void frmStatistics::GUI_BreaksEnableDisable(bool bEnable) {
@@ -383,7 +405,8 @@ void frmStatistics::show_mode_in_controls(bool preventative) {
 
 void frmStatistics::show_usage_colour() {
   QPalette palette = lblUsageToday->palette();
-  palette.setColor(QPalette::WindowText, usage_over_limit_ ? QColor(255, 0, 0) : normal_text_colour_);
+  palette.setColor(QPalette::WindowText,
+                   usage_over_limit_ ? QColor(255, 0, 0) : normal_text_colour_);
   lblUsageToday->setPalette(palette);
 }
 
@@ -408,14 +431,19 @@ void frmStatistics::show_mode_on_buttons() {
   set_mode_button_selected(btnAnalysisMode, !preventative);
 }
 
-void frmStatistics::btnPreventMode_Click() { GUI_BreaksEnableDisable(oUser_->breaks_enabled() == 0); }
-void frmStatistics::btnAnalysisMode_Click() { GUI_BreaksEnableDisable(oUser_->breaks_enabled() == 0); }
+void frmStatistics::btnPreventMode_Click() {
+  GUI_BreaksEnableDisable(oUser_->breaks_enabled() == 0);
+}
+void frmStatistics::btnAnalysisMode_Click() {
+  GUI_BreaksEnableDisable(oUser_->breaks_enabled() == 0);
+}
 void frmStatistics::toggle_mode() {
   guarded("mode", [&] { GUI_BreaksEnableDisable(oUser_->breaks_enabled() == 0); });
 }
 
 void frmStatistics::quit_program() {
-  QMetaObject::invokeMethod(this, [this] { request_shutdown(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { request_shutdown(); }, Qt::QueuedConnection);
 }
 
 void frmStatistics::dtUsageDaily_Change() {
@@ -443,7 +471,8 @@ void frmStatistics::hHistory_Click() {
     source.user = oUser_->name_logon;
     source.live = [this] {
       const LocalTime now = options_.services->clock.now();
-      return LiveDay{{now.year, now.month, now.day}, oUser_->usage_get_pattern(), oUser_->usage_threshold};
+      return LiveDay{
+          {now.year, now.month, now.day}, oUser_->usage_get_pattern(), oUser_->usage_threshold};
     };
     // A window of its own: a year of days needs more room than the pages have.
     history_ = std::make_unique<HistoryView>(std::move(source), this);
@@ -454,7 +483,9 @@ void frmStatistics::hHistory_Click() {
   history_->activateWindow();
 }
 
-QColor frmStatistics::usage_today_colour() const { return lblUsageToday->palette().color(QPalette::WindowText); }
+QColor frmStatistics::usage_today_colour() const {
+  return lblUsageToday->palette().color(QPalette::WindowText);
+}
 
 void frmStatistics::hConfigure_Click() {
   // The tray menu calls this outside any guard of its own.
@@ -521,7 +552,8 @@ void frmStatistics::oUser_breakDue(std::int16_t breakType, std::int32_t breakDur
 }
 
 void frmStatistics::show_break_lock(bool locked) {
-  for (QWidget* control : std::initializer_list<QWidget*>{btnAnalysisMode, btnPreventMode, fpNext, hConfigure}) {
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{btnAnalysisMode, btnPreventMode, fpNext, hConfigure}) {
     control->setEnabled(!locked);
   }
 }
@@ -552,11 +584,13 @@ void frmStatistics::oUser_NewDay() {
 }
 
 void frmStatistics::GUI_MicroPauseNow() {
-  guarded("Micro Pause Now", [&] { oUser_->schedule_temporary(oUser_->oFunctions().f_now2mins(), kMicroPause); });
+  guarded("Micro Pause Now",
+          [&] { oUser_->schedule_temporary(oUser_->oFunctions().f_now2mins(), kMicroPause); });
 }
 
 void frmStatistics::GUI_RestBreakNow() {
-  guarded("Rest Break Now", [&] { oUser_->schedule_temporary(oUser_->oFunctions().f_now2mins(), kRestBreak); });
+  guarded("Rest Break Now",
+          [&] { oUser_->schedule_temporary(oUser_->oFunctions().f_now2mins(), kRestBreak); });
 }
 
 void frmStatistics::toggle_quiet() {
@@ -583,7 +617,9 @@ void frmStatistics::hide_balloon_tip() {
   if (frmMenu_) frmMenu_->ShellTrayHideBalloonTip();
 }
 
-bool frmStatistics::debug_schedule_visible() const { return built_ && !lblDebugSchedule->isHidden(); }
+bool frmStatistics::debug_schedule_visible() const {
+  return built_ && !lblDebugSchedule->isHidden();
+}
 
 void frmStatistics::show_debug_schedule(const std::string& text) {
   if (built_) lblDebugSchedule->setText(qs(text));
@@ -639,7 +675,11 @@ void frmStatistics::changeEvent(QEvent* event) {
   // after telling it of the new state.
   if (event->type() == QEvent::WindowStateChange && isMinimized() && tray_available_) {
     QMetaObject::invokeMethod(
-        this, [this] { if (isMinimized()) hide(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+          if (isMinimized()) hide();
+        },
+        Qt::QueuedConnection);
   }
 }
 
@@ -676,7 +716,8 @@ void frmStatistics::release_engine_at_exit() {
   try {
     oUser_.reset();
   } catch (const std::exception& error) {
-    std::cerr << "lumora: the day's usage could not be saved at exit: " << error.what() << std::endl;
+    std::cerr << "lumora: the day's usage could not be saved at exit: " << error.what()
+              << std::endl;
   }
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
+#include <QColor>
+#include <QIcon>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <QColor>
-#include <QIcon>
 
 #include "app/link_label.h"
 #include "app/statistics_pages.h"

@@ -20,8 +20,8 @@ int g_boxes_shown = 0;
 
 void show_box(const std::string& text) {
   ++g_boxes_shown;
-  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Lumora"), QString::fromStdString(text),
-                              QMessageBox::Ok);
+  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Lumora"),
+                              QString::fromStdString(text), QMessageBox::Ok);
   box->setObjectName(QStringLiteral("lumoraFailureBox"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);
@@ -30,7 +30,8 @@ void show_box(const std::string& text) {
 
 }  // namespace
 
-void report_handler_failure(const std::string& where, const std::string& what, const std::string& key) {
+void report_handler_failure(const std::string& where, const std::string& what,
+                            const std::string& key) {
   std::cerr << "lumora: " << where << ": " << what << std::endl;
   if (!keys_shown().insert(key.empty() ? what : key).second) return;
   show_box("Something went wrong (" + where + "):\n" + what + "\n\nLumora keeps running.");
@@ -48,7 +49,8 @@ void show_user_notices_in_boxes() {
     // Queued, so a notice posted off the window thread or in the middle of a store's work
     // is shown by the event loop.
     QMetaObject::invokeMethod(
-        app, [key = notice.key, text = notice.text] { show_user_notice(key, text); }, Qt::QueuedConnection);
+        app, [key = notice.key, text = notice.text] { show_user_notice(key, text); },
+        Qt::QueuedConnection);
   });
 }
 

@@ -51,7 +51,7 @@ void replace_file(const fs::path& target, const std::string& bytes) {
   if (fd < 0) fail_to_write(target, errno);
   try {
     // A file that is replaced keeps its permissions; a new one is the owner's alone.
-    struct stat existing{};
+    struct stat existing {};
     if (stat(target.c_str(), &existing) == 0 && fchmod(fd, existing.st_mode & 07777) != 0)
       fail_to_write(target, errno);
     write_all(fd, bytes, target);
@@ -91,7 +91,8 @@ std::optional<std::string> export_target(int argc, char** argv) {
     }
     if (argument.substr(0, kExportOption.size() + 1) == std::string(kExportOption) + "=") {
       const std::string file(argument.substr(kExportOption.size() + 1));
-      if (file.empty()) throw ExportError("--export-csv needs a file to write, or - for standard output.");
+      if (file.empty())
+        throw ExportError("--export-csv needs a file to write, or - for standard output.");
       return file;
     }
   }
@@ -100,11 +101,12 @@ std::optional<std::string> export_target(int argc, char** argv) {
 
 }  // namespace
 
-std::size_t export_usage_csv_file(const fs::path& database, const fs::path& target, std::ostream& errors,
-                                  const StoredDay* live_today) {
+std::size_t export_usage_csv_file(const fs::path& database, const fs::path& target,
+                                  std::ostream& errors, const StoredDay* live_today) {
   std::error_code ec;
   const auto status = fs::status(target, ec);
-  if (fs::is_directory(status)) throw ExportError("Cannot write " + shown(target) + ": it is a folder.");
+  if (fs::is_directory(status))
+    throw ExportError("Cannot write " + shown(target) + ": it is a folder.");
   UsageHistoryReader reader(database);
   // Read first, write after: the database is never held open while the disk is written.
   std::ostringstream text;
@@ -117,7 +119,8 @@ std::size_t export_usage_csv_file(const fs::path& database, const fs::path& targ
   return records;
 }
 
-std::optional<int> run_export_command(int argc, char** argv, std::ostream& out, std::ostream& errors) {
+std::optional<int> run_export_command(int argc, char** argv, std::ostream& out,
+                                      std::ostream& errors) {
   std::optional<std::string> target;
   try {
     target = export_target(argc, argv);

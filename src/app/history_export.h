@@ -20,13 +20,15 @@ class ExportError : public std::runtime_error {
 // A regular file is replaced only once the export is complete (a new file is readable by its
 // owner alone: it holds the user's minute-by-minute usage); a device or pipe is written in
 // place. Throws NoUsageDatabase or DatabaseError for the database, ExportError for the target.
-std::size_t export_usage_csv_file(const std::filesystem::path& database, const std::filesystem::path& target,
-                                  std::ostream& errors, const StoredDay* live_today = nullptr);
+std::size_t export_usage_csv_file(const std::filesystem::path& database,
+                                  const std::filesystem::path& target, std::ostream& errors,
+                                  const StoredDay* live_today = nullptr);
 
 // `lumora --export-csv FILE` (or `--export-csv=FILE`; `-` is standard output): the export of
 // lme.lml in the application folder, with no window and no display. Answers the exit status
 // (0, or 1 after one line on `errors` saying why) when the command line asks for an export,
 // and nothing when it does not.
-std::optional<int> run_export_command(int argc, char** argv, std::ostream& out, std::ostream& errors);
+std::optional<int> run_export_command(int argc, char** argv, std::ostream& out,
+                                      std::ostream& errors);
 
 }  // namespace lumora

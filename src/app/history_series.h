@@ -47,7 +47,8 @@ HistoryDay unrecorded_day(const CalendarDay& date);
 // The `day_count` days up to and including `live.date`, from the stored rows of one computer
 // and user (any order; rows outside the days are ignored, two rows of one day are merged) and
 // the running day, whose minutes join today's stored row.
-HistorySeries build_history_series(const std::vector<StoredDay>& rows, const LiveDay& live, int day_count);
+HistorySeries build_history_series(const std::vector<StoredDay>& rows, const LiveDay& live,
+                                   int day_count);
 
 // The stored pattern of `date` among the rows, merged from every row of that day; empty when
 // there is none.

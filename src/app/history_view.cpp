@@ -14,7 +14,6 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -41,20 +40,25 @@ constexpr int kHeatTop = 16;
 constexpr int kHeatBottom = 4;
 
 const char* const kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 long serial_of(const CalendarDay& day) {
   return serial_day(to_serial_date(LocalTime{day.year, day.month, day.day, 0, 0, 0}));
 }
 
 // 30 December 1899, serial day 0, was a Saturday.
-const char* weekday_of(const CalendarDay& day) { return kWeekdays[(serial_of(day) % kDaysPerWeek + 6) % kDaysPerWeek]; }
+const char* weekday_of(const CalendarDay& day) {
+  return kWeekdays[(serial_of(day) % kDaysPerWeek + 6) % kDaysPerWeek];
+}
 
 QString month_of(const CalendarDay& day) { return QString::fromLatin1(kMonths[day.month - 1]); }
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-QString hh_mm(int minute) { return qs(clsFunctions::f_mins2hhmm(static_cast<std::int16_t>(minute))); }
+QString hh_mm(int minute) {
+  return qs(clsFunctions::f_mins2hhmm(static_cast<std::int16_t>(minute)));
+}
 
 QString duration_words(int minutes) {
   if (minutes <= 0) return QStringLiteral("none");
@@ -62,8 +66,11 @@ QString duration_words(int minutes) {
 }
 
 QColor mixed(const QColor& from, const QColor& to, double share) {
-  const auto channel = [share](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * share)); };
-  return {channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue())};
+  const auto channel = [share](int a, int b) {
+    return static_cast<int>(std::lround(a + (b - a) * share));
+  };
+  return {channel(from.red(), to.red()), channel(from.green(), to.green()),
+          channel(from.blue(), to.blue())};
 }
 
 }  // namespace
@@ -86,7 +93,9 @@ void HistoryPlot::set_series(const HistorySeries* series) {
 
 int HistoryPlot::day_count() const { return series_ ? static_cast<int>(series_->days.size()) : 0; }
 
-const HistoryDay& HistoryPlot::day(int index) const { return series_->days[static_cast<std::size_t>(index)]; }
+const HistoryDay& HistoryPlot::day(int index) const {
+  return series_->days[static_cast<std::size_t>(index)];
+}
 
 void HistoryPlot::set_current_day(int index) {
   index = std::clamp(index, -1, day_count() - 1);
@@ -159,10 +168,13 @@ void HistoryBars::series_changed() {
     highest = std::max({highest, day(i).figures.usage_minutes, day(i).limit_minutes});
   }
   // Whole hours, at most a whole day.
-  scale_minutes_ = std::min(24 * kMinutesPerHour, (highest + kMinutesPerHour - 1) / kMinutesPerHour * kMinutesPerHour);
+  scale_minutes_ = std::min(24 * kMinutesPerHour,
+                            (highest + kMinutesPerHour - 1) / kMinutesPerHour * kMinutesPerHour);
 }
 
-QRect HistoryBars::plot_area() const { return rect().adjusted(kBarsLeft, kBarsTop, -kBarsRight, -kBarsBottom); }
+QRect HistoryBars::plot_area() const {
+  return rect().adjusted(kBarsLeft, kBarsTop, -kBarsRight, -kBarsBottom);
+}
 
 double HistoryBars::slot_width() const {
   return day_count() == 0 ? 0.0 : static_cast<double>(plot_area().width()) / day_count();
@@ -175,7 +187,8 @@ int HistoryBars::y_of(int minutes) const {
 }
 
 QRect HistoryBars::bar_rect(int index) const {
-  if (index < 0 || index >= day_count() || !day(index).recorded || day(index).figures.usage_minutes == 0)
+  if (index < 0 || index >= day_count() || !day(index).recorded ||
+      day(index).figures.usage_minutes == 0)
     return {};
   const QRect area = plot_area();
   const double slot = slot_width();
@@ -206,7 +219,8 @@ void HistoryBars::draw_axes(QPainter& painter) const {
   const QFontMetrics metrics = fontMetrics();
   for (int minutes = 0; minutes <= scale_minutes_; minutes += step) {
     const QRect label(0, y_of(minutes) - metrics.height() / 2, kBarsLeft - 6, metrics.height());
-    painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 h").arg(minutes / kMinutesPerHour));
+    painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("%1 h").arg(minutes / kMinutesPerHour));
   }
   painter.drawLine(area.left(), area.bottom(), area.right(), area.bottom());
 }
@@ -250,16 +264,19 @@ void HistoryBars::draw_day_labels(QPainter& painter) const {
     } else if (day_count() <= kDaysPerWeek) {
       label = QString::fromLatin1(weekday_of(date));
     } else if (day_count() <= 31) {
-      if ((day_count() - 1 - i) % kDaysPerWeek == 0) label = QStringLiteral("%1 %2").arg(date.day).arg(month_of(date));
+      if ((day_count() - 1 - i) % kDaysPerWeek == 0)
+        label = QStringLiteral("%1 %2").arg(date.day).arg(month_of(date));
     } else if (date.day == 1) {
       label = month_of(date);
     }
     if (label.isEmpty()) continue;
     const int width = metrics.horizontalAdvance(label);
     const int centre = static_cast<int>(area.left() + (i + 0.5) * slot);
-    const int left = std::min(std::max(centre - width / 2, area.left()), width > area.width() ? 0 : area.right() - width);
+    const int left = std::min(std::max(centre - width / 2, area.left()),
+                              width > area.width() ? 0 : area.right() - width);
     if (left < free_from) continue;
-    painter.drawText(QRect(left, area.bottom() + 2, width, metrics.height()), Qt::AlignLeft | Qt::AlignTop, label);
+    painter.drawText(QRect(left, area.bottom() + 2, width, metrics.height()),
+                     Qt::AlignLeft | Qt::AlignTop, label);
     free_from = left + width + 6;
   }
 }
@@ -272,7 +289,8 @@ void HistoryBars::paintEvent(QPaintEvent*) {
   if (current_day() >= 0) {
     const int x0 = static_cast<int>(std::floor(area.left() + current_day() * slot));
     const int x1 = static_cast<int>(std::ceil(area.left() + (current_day() + 1) * slot));
-    painter.fillRect(QRect(x0, area.top(), std::max(1, x1 - x0), area.height()), palette().color(QPalette::AlternateBase));
+    painter.fillRect(QRect(x0, area.top(), std::max(1, x1 - x0), area.height()),
+                     palette().color(QPalette::AlternateBase));
   }
   draw_axes(painter);
   for (int i = 0; i < day_count(); ++i) {
@@ -327,7 +345,9 @@ QColor HistoryHeatMap::cell_colour(float share) {
   return s <= 0.5 ? mixed(none, middle, s * 2.0) : mixed(middle, full, (s - 0.5) * 2.0);
 }
 
-QRect HistoryHeatMap::plot_area() const { return rect().adjusted(kHeatLeft, kHeatTop, -kHeatRight, -kHeatBottom); }
+QRect HistoryHeatMap::plot_area() const {
+  return rect().adjusted(kHeatLeft, kHeatTop, -kHeatRight, -kHeatBottom);
+}
 
 QRect HistoryHeatMap::cell_rect(int index, int cell) const {
   const QRect area = plot_area();
@@ -342,7 +362,8 @@ QRect HistoryHeatMap::cell_rect(int index, int cell) const {
 int HistoryHeatMap::day_at(const QPoint& point) const {
   const QRect area = plot_area();
   if (day_count() == 0 || point.y() < area.top() || point.y() > area.bottom()) return -1;
-  return std::clamp((point.y() - area.top()) * day_count() / std::max(1, area.height()), 0, day_count() - 1);
+  return std::clamp((point.y() - area.top()) * day_count() / std::max(1, area.height()), 0,
+                    day_count() - 1);
 }
 
 void HistoryHeatMap::series_changed() {
@@ -350,7 +371,8 @@ void HistoryHeatMap::series_changed() {
   cells_.fill(cell_colour(kNoDataShare));
   for (int i = 0; i < day_count(); ++i) {
     auto* line = reinterpret_cast<QRgb*>(cells_.scanLine(i));
-    for (int cell = 0; cell < kHeatMapCells; ++cell) line[cell] = cell_colour(day(i).shares[cell]).rgb();
+    for (int cell = 0; cell < kHeatMapCells; ++cell)
+      line[cell] = cell_colour(day(i).shares[cell]).rgb();
   }
   scaled_ = QImage();
 }
@@ -364,7 +386,8 @@ const QImage& HistoryHeatMap::picture_for(const QSize& size) {
   // Enlarged, each cell keeps its own colour; shrunk, neighbouring days are averaged rather
   // than some of them dropped.
   if (size.height() >= cells_.height()) return cells_;
-  if (scaled_.size() != size) scaled_ = cells_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (scaled_.size() != size)
+    scaled_ = cells_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   return scaled_;
 }
 
@@ -402,19 +425,24 @@ void HistoryHeatMap::paintEvent(QPaintEvent*) {
     } else if (every_row) {
       label = QStringLiteral("%1 %2").arg(QString::fromLatin1(weekday_of(date))).arg(date.day);
     } else if (day_count() <= 31) {
-      if ((day_count() - 1 - i) % kDaysPerWeek == 0) label = QStringLiteral("%1 %2").arg(date.day).arg(month_of(date));
+      if ((day_count() - 1 - i) % kDaysPerWeek == 0)
+        label = QStringLiteral("%1 %2").arg(date.day).arg(month_of(date));
     } else if (date.day == 1) {
-      label = date.month == 1 ? QStringLiteral("%1 %2").arg(month_of(date)).arg(date.year) : month_of(date);
+      label = date.month == 1 ? QStringLiteral("%1 %2").arg(month_of(date)).arg(date.year)
+                              : month_of(date);
     }
     if (label.isEmpty()) continue;
-    const int top = std::clamp(row.top() + (row.height() - metrics.height()) / 2, 0, height() - metrics.height());
+    const int top = std::clamp(row.top() + (row.height() - metrics.height()) / 2, 0,
+                               height() - metrics.height());
     if (top < free_from) continue;
-    painter.drawText(QRect(0, top, kHeatLeft - 8, metrics.height()), Qt::AlignRight | Qt::AlignVCenter, label);
+    painter.drawText(QRect(0, top, kHeatLeft - 8, metrics.height()),
+                     Qt::AlignRight | Qt::AlignVCenter, label);
     free_from = top + metrics.height();
   }
   if (current_day() >= 0) {
     // The current day: a frame round its row and a mark beside it.
-    const QRect row = cell_rect(current_day(), 0).united(cell_rect(current_day(), kHeatMapCells - 1));
+    const QRect row =
+        cell_rect(current_day(), 0).united(cell_rect(current_day(), kHeatMapCells - 1));
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
     painter.setBrush(Qt::NoBrush);
     if (row.height() >= 3) painter.drawRect(row.adjusted(0, 0, -1, -1));
@@ -457,7 +485,8 @@ void HistoryView::build_controls() {
   cmbHistoryDays = new QComboBox(this);
   cmbHistoryDays->setObjectName(QStringLiteral("cmbHistoryDays"));
   cmbHistoryDays->setAccessibleName(QStringLiteral("Days shown"));
-  for (const int days : kDayChoices) cmbHistoryDays->addItem(QStringLiteral("Last %1 days").arg(days), days);
+  for (const int days : kDayChoices)
+    cmbHistoryDays->addItem(QStringLiteral("Last %1 days").arg(days), days);
   cmbHistoryDays->setCurrentIndex(1);
   show_caption->setBuddy(cmbHistoryDays);
   btnExport = new QPushButton(QStringLiteral("Export..."), this);
@@ -472,15 +501,16 @@ void HistoryView::build_controls() {
   auto* charts = new QWidget(pictures_);
   auto* charts_column = new QVBoxLayout(charts);
   charts_column->setContentsMargins(0, 0, 0, 0);
-  auto* bars_caption = new QLabel(
-      QStringLiteral("Keyboard usage per day. Red with a mark: over the daily limit; dashed line: the daily limit."),
-      charts);
+  auto* bars_caption = new QLabel(QStringLiteral("Keyboard usage per day. Red with a mark: over "
+                                                 "the daily limit; dashed line: the daily limit."),
+                                  charts);
   bars_caption->setWordWrap(true);
   picHistoryBars = new HistoryBars(charts);
   picHistoryBars->setObjectName(QStringLiteral("picHistoryBars"));
-  auto* heat_caption = new QLabel(QStringLiteral("Keyboard use in each quarter hour, 00:00 to 24:00. Darker: more "
-                                                 "minutes with use; grey: Lumora was not running."),
-                                  charts);
+  auto* heat_caption =
+      new QLabel(QStringLiteral("Keyboard use in each quarter hour, 00:00 to 24:00. Darker: more "
+                                "minutes with use; grey: Lumora was not running."),
+                 charts);
   heat_caption->setWordWrap(true);
   picHistoryHeatMap = new HistoryHeatMap(charts);
   picHistoryHeatMap->setObjectName(QStringLiteral("picHistoryHeatMap"));
@@ -516,7 +546,8 @@ void HistoryView::build_controls() {
           [this](int index) { set_day_count(cmbHistoryDays->itemData(index).toInt()); });
   connect(btnExport, &QPushButton::clicked, this, [this] { btnExport_Click(); });
   for (HistoryPlot* plot : std::initializer_list<HistoryPlot*>{picHistoryBars, picHistoryHeatMap}) {
-    connect(plot, &HistoryPlot::current_day_changed, this, [this](int index) { show_current_day(index); });
+    connect(plot, &HistoryPlot::current_day_changed, this,
+            [this](int index) { show_current_day(index); });
   }
 }
 
@@ -555,7 +586,8 @@ void HistoryView::reload() {
   nothing_stored_ = true;
   try {
     UsageHistoryReader reader(source_.database);
-    rows = reader.days_of(source_.machine, source_.user, add_days(live.date, -(day_count_ - 1)), live.date);
+    rows = reader.days_of(source_.machine, source_.user, add_days(live.date, -(day_count_ - 1)),
+                          live.date);
     reader.report_skipped(std::cerr);
     nothing_stored_ = !reader.has_days_of(source_.machine, source_.user);
   } catch (const NoUsageDatabase&) {
@@ -587,7 +619,8 @@ void HistoryView::refresh_live() {
 }
 
 bool HistoryView::shows_no_history() const {
-  return nothing_stored_ && (series_.days.empty() || series_.days.back().figures.usage_minutes == 0);
+  return nothing_stored_ &&
+         (series_.days.empty() || series_.days.back().figures.usage_minutes == 0);
 }
 
 void HistoryView::show_series() {
@@ -597,8 +630,9 @@ void HistoryView::show_series() {
   for (HistoryPlot* plot : std::initializer_list<HistoryPlot*>{picHistoryBars, picHistoryHeatMap}) {
     plot->set_series(&series_);
   }
-  const int current = picHistoryBars->current_day() >= 0 ? picHistoryBars->current_day()
-                                                         : static_cast<int>(series_.days.size()) - 1;
+  const int current = picHistoryBars->current_day() >= 0
+                          ? picHistoryBars->current_day()
+                          : static_cast<int>(series_.days.size()) - 1;
   show_current_day(current);
 }
 
@@ -622,15 +656,19 @@ QString HistoryView::figures_text() const {
 }
 
 QString HistoryView::describe_day(const HistoryDay& day) {
-  QString date = QStringLiteral("%1 %2").arg(QString::fromLatin1(weekday_of(day.date)), qs(iso_date(day.date)));
+  QString date = QStringLiteral("%1 %2").arg(QString::fromLatin1(weekday_of(day.date)),
+                                             qs(iso_date(day.date)));
   if (day.today) date += QStringLiteral(" (today)");
   if (!day.recorded) return date + QStringLiteral(": no usage recorded.");
   const DayFigures& figures = day.figures;
   if (figures.usage_minutes == 0) return date + QStringLiteral(": no keyboard use.");
-  QString text = QStringLiteral("%1: first active %2, last active %3, total %4, longest continuous usage %5")
-                     .arg(date, hh_mm(figures.first_active.value_or(0)), hh_mm(figures.last_active.value_or(0)),
-                          duration_words(figures.usage_minutes), duration_words(figures.longest_continuous));
-  if (day.over_limit) text += QStringLiteral(", over the daily limit of %1").arg(duration_words(day.limit_minutes));
+  QString text =
+      QStringLiteral("%1: first active %2, last active %3, total %4, longest continuous usage %5")
+          .arg(date, hh_mm(figures.first_active.value_or(0)),
+               hh_mm(figures.last_active.value_or(0)), duration_words(figures.usage_minutes),
+               duration_words(figures.longest_continuous));
+  if (day.over_limit)
+    text += QStringLiteral(", over the daily limit of %1").arg(duration_words(day.limit_minutes));
   return text + QLatin1Char('.');
 }
 
@@ -649,9 +687,11 @@ StoredDay HistoryView::live_stored_day() const {
 bool HistoryView::export_to(const QString& file) {
   try {
     const StoredDay today = live_stored_day();
-    const std::size_t records = export_usage_csv_file(source_.database, file.toStdString(), std::cerr, &today);
+    const std::size_t records =
+        export_usage_csv_file(source_.database, file.toStdString(), std::cerr, &today);
     show_status(QStringLiteral("Exported %1 %2 to %3.")
-                    .arg(QString::number(records), records == 1 ? QStringLiteral("day") : QStringLiteral("days"), file),
+                    .arg(QString::number(records),
+                         records == 1 ? QStringLiteral("day") : QStringLiteral("days"), file),
                 false);
     return true;
   } catch (const std::exception& error) {

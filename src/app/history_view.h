@@ -1,12 +1,11 @@
 #pragma once
 
+#include <QImage>
+#include <QWidget>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-
-#include <QImage>
-#include <QWidget>
 
 #include "app/history_series.h"
 

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     }
   }
   // The export needs no window and no display, and runs beside a running Lumora.
-  if (const auto status = lumora::run_export_command(argc, argv, std::cout, std::cerr)) return *status;
+  if (const auto status = lumora::run_export_command(argc, argv, std::cout, std::cerr))
+    return *status;
   return lumora::Main(argc, argv);
 }

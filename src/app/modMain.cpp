@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -24,13 +23,13 @@
 #include "engine/engine_services.h"
 #include "online/transfer_process.h"
 #include "persistence/clsRegistry.h"
-#include "persistence/user_notices.h"
-#include "platform/installed_template.h"
 #include "persistence/usage_database.h"
+#include "persistence/user_notices.h"
 #include "platform/clock.h"
 #include "platform/connectivity.h"
 #include "platform/folders.h"
 #include "platform/identity.h"
+#include "platform/installed_template.h"
 #include "platform/key_source_choice.h"
 #include "platform/shell.h"
 #include "qtservices/qt_topmost.h"
@@ -66,10 +65,12 @@ std::optional<std::string> unwritable_reason(const fs::path& file) {
 std::string describe_registry_failure(const RegistryError& error, const HiveLocations& hives) {
   // The store's own words name the file and the cause.
   if (!error.notice_key().empty()) return error.detail();
-  const std::string code = " (" + std::string(error.what()) + ", error " + std::to_string(error.number()) + ")";
+  const std::string code =
+      " (" + std::string(error.what()) + ", error " + std::to_string(error.number()) + ")";
   for (const fs::path& hive : {hives.user, hives.system}) {
     if (const auto reason = unreadable_reason(hive)) {
-      return "Lumora could not read its settings file " + hive.string() + ": " + *reason + code + ".";
+      return "Lumora could not read its settings file " + hive.string() + ": " + *reason + code +
+             ".";
     }
   }
   if (const auto reason = unwritable_reason(hives.user)) {
@@ -138,8 +139,10 @@ int Main(int argc, char** argv) {
   ShutdownSignals::set_exit_at_once(true);
   show_user_notices_in_boxes();
   if (instance.failed()) {
-    post_user_notice({"single-instance", "Lumora cannot make sure that it runs only once in this session: " +
-                                             instance.problem() + ". A second copy started now would not be noticed."});
+    post_user_notice(
+        {"single-instance",
+         "Lumora cannot make sure that it runs only once in this session: " + instance.problem() +
+             ". A second copy started now would not be noticed."});
   }
 
   const SystemClock clock;
@@ -185,14 +188,16 @@ int Main(int argc, char** argv) {
   options.help_page = installed_help_page(program_folder()).value_or(fs::path());
   // Only the X11 source under Wayland sees part of the activity; the other sources see it all.
   if (keys.name == "x11" && !session.wayland_display.empty()) {
-    options.activity_notice = "On Wayland, Lumora sees only part of your keyboard activity (see Next Message).";
+    options.activity_notice =
+        "On Wayland, Lumora sees only part of your keyboard activity (see Next Message).";
   }
   frmStatistics form(options);
   const RunningForm running_form(form);
   QObject::connect(&form, &frmStatistics::unloaded_signal, &app, [] { QCoreApplication::exit(0); });
   QObject::connect(&signals_watch, &ShutdownSignals::shutdown_requested, &form,
                    [&form](int) { form.request_shutdown(); });
-  QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, [&form] { form.request_shutdown(); });
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
+                   [&form] { form.request_shutdown(); });
   QObject::connect(&app, &QCoreApplication::aboutToQuit, &form, [&form] { form.Form_Unload(); });
 
   try {
@@ -201,8 +206,8 @@ int Main(int argc, char** argv) {
     report_load_failure(error);
     return 1;
   }
-  const SleepWatcher sleep_watch(QDBusConnection::systemBus(), [&form] { form.save_before_sleep(); },
-                                 std::cerr);
+  const SleepWatcher sleep_watch(
+      QDBusConnection::systemBus(), [&form] { form.save_before_sleep(); }, std::cerr);
   return QApplication::exec();
 }
 

@@ -16,6 +16,7 @@ std::unique_ptr<X11FullScreenQuiet> full_screen_source() {
 
 }  // namespace
 
-QuietSignal::QuietSignal() : full_screen_(full_screen_source()), any_({full_screen_.get(), &do_not_disturb_}) {}
+QuietSignal::QuietSignal()
+    : full_screen_(full_screen_source()), any_({full_screen_.get(), &do_not_disturb_}) {}
 
 }  // namespace lumora

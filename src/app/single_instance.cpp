@@ -64,7 +64,8 @@ fs::path tmp_folder() { return fs::path("/tmp") / ("lumora-" + std::to_string(ge
 
 fs::path SingleInstance::lock_file_path() {
   const std::string runtime = environment("XDG_RUNTIME_DIR");
-  if (!runtime.empty() && fs::path(runtime).is_absolute()) return fs::path(runtime) / lock_file_name();
+  if (!runtime.empty() && fs::path(runtime).is_absolute())
+    return fs::path(runtime) / lock_file_name();
   const fs::path folder = made_private_folder(tmp_folder());
   return folder.empty() ? fs::path() : folder / lock_file_name();
 }
@@ -94,9 +95,10 @@ SingleInstance::SingleInstance() {
     }
     problems += (problems.empty() ? "" : "; ") + problem_;
   }
-  problem_ = problems.empty() ? "no private folder for the lock file could be made (XDG_RUNTIME_DIR, /tmp, "
-                                "XDG_CACHE_HOME)"
-                              : problems;
+  problem_ = problems.empty()
+                 ? "no private folder for the lock file could be made (XDG_RUNTIME_DIR, /tmp, "
+                   "XDG_CACHE_HOME)"
+                 : problems;
 }
 
 SingleInstance::SingleInstance(const fs::path& path) {
@@ -117,7 +119,8 @@ bool SingleInstance::take(const fs::path& path) {
   // Someone else's file, or one with a second name elsewhere, could be held or removed by
   // them and would turn the check off unseen.
   struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid() || info.st_nlink != 1) {
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid() ||
+      info.st_nlink != 1) {
     problem_ = "the lock file " + path.string() + " is not a private file of this user";
     close(fd);
     return false;

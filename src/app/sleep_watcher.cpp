@@ -8,7 +8,6 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusUnixFileDescriptor>
-
 #include <exception>
 
 namespace lumora {
@@ -81,27 +80,28 @@ void SleepWatcher::take_lock() {
   // Asked without waiting: a slow logind must not hold up the heartbeat.
   lock_pending_ = true;
   auto* pending = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
-  connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* watcher) {
-    lock_pending_ = false;
-    {
-      const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *watcher;
-      if (reply.isError()) {
-        if (!lock_refusal_reported_) {
-          errors_ << "lumora: logind gave no sleep delay lock ("
-                  << reply.error().message().toStdString()
-                  << "); the day is still saved when the machine goes to sleep\n";
-          lock_refusal_reported_ = true;
-        }
-      } else if (!sleeping_) {
-        // Our own copy: the reply's is closed with the reply, and only this one keeps logind
-        // waiting.
-        lock_fd_ = fcntl(reply.value().fileDescriptor(), F_DUPFD_CLOEXEC, 0);
-      }
-      // A lock that arrives while the machine is already going to sleep is dropped with the
-      // reply, so logind does not wait for it.
-    }
-    watcher->deleteLater();
-  });
+  connect(pending, &QDBusPendingCallWatcher::finished, this,
+          [this](QDBusPendingCallWatcher* watcher) {
+            lock_pending_ = false;
+            {
+              const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *watcher;
+              if (reply.isError()) {
+                if (!lock_refusal_reported_) {
+                  errors_ << "lumora: logind gave no sleep delay lock ("
+                          << reply.error().message().toStdString()
+                          << "); the day is still saved when the machine goes to sleep\n";
+                  lock_refusal_reported_ = true;
+                }
+              } else if (!sleeping_) {
+                // Our own copy: the reply's is closed with the reply, and only this one keeps
+                // logind waiting.
+                lock_fd_ = fcntl(reply.value().fileDescriptor(), F_DUPFD_CLOEXEC, 0);
+              }
+              // A lock that arrives while the machine is already going to sleep is dropped with the
+              // reply, so logind does not wait for it.
+            }
+            watcher->deleteLater();
+          });
 }
 
 void SleepWatcher::release_lock() {

@@ -13,7 +13,6 @@
 #include <QTimeEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 #include "app/link_label.h"
@@ -31,8 +30,8 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // Rectangle of a control designed at left, top, width, height in twips.
 QRect twips_rect(int left, int top, int width, int height) {
-  return {twips_to_pixels(left), twips_to_pixels(top),
-          twips_to_pixels(width), twips_to_pixels(height)};
+  return {twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width),
+          twips_to_pixels(height)};
 }
 
 QLabel* make_label(const QString& caption, const char* name, QWidget* parent) {
@@ -71,16 +70,17 @@ QPixmap draw_world(int size) {
   painter.drawEllipse(globe);
   painter.setBrush(Qt::NoBrush);
   for (const double share : {0.25, 0.5}) {
-    painter.drawEllipse(globe.adjusted(globe.width() * share / 2, 0, -globe.width() * share / 2, 0));
+    painter.drawEllipse(
+        globe.adjusted(globe.width() * share / 2, 0, -globe.width() * share / 2, 0));
     painter.drawLine(QPointF(globe.left(), globe.center().y() - globe.height() * share / 2),
                      QPointF(globe.right(), globe.center().y() - globe.height() * share / 2));
   }
-  painter.drawLine(QPointF(globe.left(), globe.center().y()), QPointF(globe.right(), globe.center().y()));
+  painter.drawLine(QPointF(globe.left(), globe.center().y()),
+                   QPointF(globe.right(), globe.center().y()));
   painter.drawLine(QPointF(globe.left(), globe.center().y() + globe.height() / 4),
                    QPointF(globe.right(), globe.center().y() + globe.height() / 4));
   return picture;
 }
-
 
 }  // namespace
 
@@ -88,9 +88,7 @@ StatisticsPages::StatisticsPages(QWidget* parent, Qt::WindowFlags flags) : QWidg
   setFixedSize(client_size_for_outer_twips(kWindowWidthTwips, kWindowHeightTwips));
 }
 
-int StatisticsPages::twips_to_px(int twips) {
-  return twips_to_pixels(twips);
-}
+int StatisticsPages::twips_to_px(int twips) { return twips_to_pixels(twips); }
 
 QSize StatisticsPages::client_size_for_outer_twips(int width_twips, int height_twips) {
   return {twips_to_px(width_twips) - 2 * kDesignBorderPx,
@@ -163,17 +161,20 @@ void StatisticsPages::build_configure_page(const BuildTexts& texts) {
     button->setMinimumWidth(128);
     button->setMinimumHeight(30);
   }
-  lblPreventLbl = make_label(QStringLiteral("Show micro pause and rest break messages on high keyboard usage.  "
-                                            "Includes analysis features."),
-                             "lblPreventLbl", fpConfigure);
+  lblPreventLbl =
+      make_label(QStringLiteral("Show micro pause and rest break messages on high keyboard usage.  "
+                                "Includes analysis features."),
+                 "lblPreventLbl", fpConfigure);
   lblAnalyseLbl = make_label(
-      QStringLiteral("Monitor my keyboard usage for optional analysis online.  See Keyboard Usage."),
+      QStringLiteral(
+          "Monitor my keyboard usage for optional analysis online.  See Keyboard Usage."),
       "lblAnalyseLbl", fpConfigure);
   lblModeSelected = make_label(QString(), "lblModeSelected", fpConfigure);
   hConfigure = new LinkLabel(QStringLiteral("Configure Messages."), fpConfigure);
   hConfigure->setObjectName(QStringLiteral("hConfigure"));
-  lblNoTray = make_label(QStringLiteral("No notification area was found, so this window stays open."),
-                         "lblNoTray", fpConfigure);
+  lblNoTray =
+      make_label(QStringLiteral("No notification area was found, so this window stays open."),
+                 "lblNoTray", fpConfigure);
   lblNoTray->setVisible(!texts.tray_available);
   lblActivityNotice = make_label(qs(texts.activity_notice), "lblActivityNotice", fpConfigure);
   lblActivityNotice->setVisible(!texts.activity_notice.empty());
@@ -193,12 +194,14 @@ void StatisticsPages::build_next_page(const BuildTexts& texts) {
   auto* grid = new QGridLayout(fpNext);
   lblNextTypeLbl = make_label(QStringLiteral("Next message "), "lblNextTypeLbl", fpNext);
   lblNextType = make_value("lblNextType", lblNextTypeLbl, fpNext);
-  lblNextRequiredLbl = make_label(QStringLiteral("Next message required "), "lblNextRequiredLbl", fpNext);
+  lblNextRequiredLbl =
+      make_label(QStringLiteral("Next message required "), "lblNextRequiredLbl", fpNext);
   lblNextRequired = make_value("lblNextRequired", lblNextRequiredLbl, fpNext);
   lblCurrentBreakLbl = make_label(QStringLiteral("Break from keyboard since last message check"),
                                   "lblCurrentBreakLbl", fpNext);
   lblCurrentBreak = make_value("lblCurrentBreak", lblCurrentBreakLbl, fpNext);
-  lblAvoidLbl = make_label(QStringLiteral("Break required to prevent next message "), "lblAvoidLbl", fpNext);
+  lblAvoidLbl =
+      make_label(QStringLiteral("Break required to prevent next message "), "lblAvoidLbl", fpNext);
   lblAvoid = make_value("lblAvoid", lblAvoidLbl, fpNext);
   lblInputProblem = make_label(QString(), "lblInputProblem", fpNext);
   lblInputProblem->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0);"));
@@ -228,9 +231,11 @@ void StatisticsPages::build_usage_page() {
   auto* grid = new QGridLayout(fpUsage);
   lblStatic4 = make_label(QStringLiteral("Total usage"), "lblStatic_4", fpUsage);
   lblUsageToday = make_value("lblUsageToday", lblStatic4, fpUsage);
-  lblLongestUsageLbl2 = make_label(QStringLiteral("Longest continuous usage"), "lblLongestUsageLbl_2", fpUsage);
+  lblLongestUsageLbl2 =
+      make_label(QStringLiteral("Longest continuous usage"), "lblLongestUsageLbl_2", fpUsage);
   lblLongestUsage = make_value("lblLongestUsage", lblLongestUsageLbl2, fpUsage);
-  lblThreshold14 = make_label(QStringLiteral("Daily keyboard limit hh:mm "), "lblThreshold_14", fpUsage);
+  lblThreshold14 =
+      make_label(QStringLiteral("Daily keyboard limit hh:mm "), "lblThreshold_14", fpUsage);
   dtUsageDaily = new QTimeEdit(fpUsage);
   dtUsageDaily->setObjectName(QStringLiteral("dtUsageDaily"));
   dtUsageDaily->setDisplayFormat(QStringLiteral("HH:mm"));
@@ -240,13 +245,15 @@ void StatisticsPages::build_usage_page() {
   lblThreshold14->setBuddy(dtUsageDaily);
   picUsagePattern = new UsageStrip(fpUsage);
   picUsagePattern->setObjectName(QStringLiteral("picUsagePattern"));
-  auto* strip_caption = make_label(QStringLiteral("Today, 00:00 to 24:00"), "lblUsagePattern", fpUsage);
+  auto* strip_caption =
+      make_label(QStringLiteral("Today, 00:00 to 24:00"), "lblUsagePattern", fpUsage);
   hInternet = new LinkLabel(QStringLiteral("Online Reporting"), fpUsage);
   hInternet->setObjectName(QStringLiteral("hInternet"));
   lblNextInternetUpdate = make_label(QString(), "lblNextInternetUpdate", fpUsage);
   hHistory = new LinkLabel(QStringLiteral("History..."), fpUsage);
   hHistory->setObjectName(QStringLiteral("hHistory"));
-  for (QLabel* caption : {lblStatic4, lblLongestUsageLbl2, lblThreshold14}) caption->setFixedWidth(150);
+  for (QLabel* caption : {lblStatic4, lblLongestUsageLbl2, lblThreshold14})
+    caption->setFixedWidth(150);
   grid->addWidget(lblStatic4, 0, 0);
   grid->addWidget(lblUsageToday, 0, 1);
   grid->addWidget(lblLongestUsageLbl2, 1, 0);
@@ -264,8 +271,9 @@ void StatisticsPages::build_usage_page() {
 
 void StatisticsPages::build_help_page() {
   auto* column = new QVBoxLayout(fpHelp);
-  lblHelpGeneral = make_label(QStringLiteral("To view online help in your web browser please click the link below."),
-                              "lblHelpGeneral", fpHelp);
+  lblHelpGeneral = make_label(
+      QStringLiteral("To view online help in your web browser please click the link below."),
+      "lblHelpGeneral", fpHelp);
   hOnlineHelp = new LinkLabel(QStringLiteral("Online Help"), fpHelp);
   hOnlineHelp->setObjectName(QStringLiteral("hOnlineHelp"));
   Label2 = make_label(QString(), "Label2", fpHelp);
@@ -288,8 +296,9 @@ void StatisticsPages::build_about_page() {
   picWorld->setPixmap(draw_world(56));
   picWorld->setFixedSize(56, 56);
   picWorld->setAccessibleName(QStringLiteral("A globe"));
-  lblAboutNZ = make_label(QStringLiteral("Made for the Linux desktop.  %1").arg(QString::fromLatin1(kMakerAddress)),
-                          "lblAboutNZ", fpAbout);
+  lblAboutNZ = make_label(
+      QStringLiteral("Made for the Linux desktop.  %1").arg(QString::fromLatin1(kMakerAddress)),
+      "lblAboutNZ", fpAbout);
   hQuarnel = new LinkLabel(QStringLiteral("Quarnel"), fpAbout);
   hQuarnel->setObjectName(QStringLiteral("hQuarnel"));
   hQuarnel->url = kMakerAddress;
@@ -342,7 +351,8 @@ void StatisticsPages::build_debug_page() {
   const char* test_names[] = {"lblTest_0", "lblTest_1", "lblTest_5", "lblTest_6"};
   for (int i = 0; i < 4; ++i) {
     auto* row = new QHBoxLayout;
-    QLabel* caption = make_label(QString::fromLatin1(fixed_captions[i].caption), fixed_captions[i].name, fpDebug);
+    QLabel* caption =
+        make_label(QString::fromLatin1(fixed_captions[i].caption), fixed_captions[i].name, fpDebug);
     caption->setWordWrap(false);
     row->addWidget(caption);
     row->addWidget(make_label(QStringLiteral("Label1"), test_names[i], fpDebug));
@@ -374,8 +384,8 @@ void StatisticsPages::apply_debug_layout(bool debug) {
     const QRect area = fpConfigure->geometry();
     const int height_twips = fpConfigure->height() * kTwipsPerPixel + kDebugExtraHeightTwips;
     setFixedSize(client_size_for_outer_twips(kWindowWidthTwips, height_twips));
-    fpDebug->setGeometry(area.left(), area.top() + area.height() + twips_to_px(kDebugGapTwips), area.width(),
-                         area.height());
+    fpDebug->setGeometry(area.left(), area.top() + area.height() + twips_to_px(kDebugGapTwips),
+                         area.width(), area.height());
     fpDebug->setVisible(true);
     fpDebug->raise();
   } else {

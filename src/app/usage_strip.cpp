@@ -1,7 +1,6 @@
 #include "app/usage_strip.h"
 
 #include <QPainter>
-
 #include <algorithm>
 
 namespace lumora {
@@ -22,8 +21,9 @@ QString described(const std::string& pattern) {
 
 UsageStrip::UsageStrip(QWidget* parent) : QWidget(parent) {
   setAccessibleName(QStringLiteral("Today's keyboard usage by minute"));
-  setToolTip(QStringLiteral("Today, 00:00 to 24:00: dark = keyboard used, light = idle, "
-                            "blank = Lumora not running"));
+  setToolTip(
+      QStringLiteral("Today, 00:00 to 24:00: dark = keyboard used, light = idle, "
+                     "blank = Lumora not running"));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 

@@ -183,7 +183,8 @@ void frmMessage::secsRemainingReset() {
 
 void frmMessage::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange || !isMinimized() || breakActive == kFlagFalse) return;
+  if (event->type() != QEvent::WindowStateChange || !isMinimized() || breakActive == kFlagFalse)
+    return;
   // After the state change is over, as the platform may still be hiding the window.
   QMetaObject::invokeMethod(
       this,
@@ -269,9 +270,11 @@ void frmMessage::set_window_height_twips(int twips) {
   const int designed = twips_to_pixels(twips - kNonClientHeightTwips);
   const int width = twips_to_pixels(kClientWidthTwips);
   setFixedSize(width, designed + kCountdownBandPx);
-  const QRect band(twips_to_pixels(120), designed, width - 2 * twips_to_pixels(120), kCountdownBandPx);
+  const QRect band(twips_to_pixels(120), designed, width - 2 * twips_to_pixels(120),
+                   kCountdownBandPx);
   lblCountdown->setGeometry(band.left(), band.top(), band.width() / 2, band.height() - 6);
-  prgRemaining->setGeometry(band.left() + band.width() / 2, band.top() + 5, band.width() / 2, band.height() - 16);
+  prgRemaining->setGeometry(band.left() + band.width() / 2, band.top() + 5, band.width() / 2,
+                            band.height() - 16);
 }
 
 void frmMessage::set_message_colour(const QColor& colour) {

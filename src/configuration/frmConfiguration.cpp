@@ -1,14 +1,5 @@
 #include "configuration/frmConfiguration.h"
 
-#include "configuration/caption_fit.h"
-
-#include <cmath>
-#include <cstdint>
-#include <exception>
-#include <iostream>
-#include <optional>
-#include <vector>
-
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
@@ -26,7 +17,14 @@
 #include <QScreen>
 #include <QTime>
 #include <QTimeEdit>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <vector>
 
+#include "configuration/caption_fit.h"
 #include "persistence/clsLogWriter.h"
 #include "util/numeric.h"
 #include "util/twips.h"
@@ -59,7 +57,9 @@ const char* const kMaker = "Quarnel";
 
 int px(int twips) { return twips_to_pixels(twips); }
 
-QRect designed_box(int left, int top, int width, int height) { return {px(left), px(top), px(width), px(height)}; }
+QRect designed_box(int left, int top, int width, int height) {
+  return {px(left), px(top), px(width), px(height)};
+}
 
 void place(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(designed_box(left, top, width, height));
@@ -91,8 +91,8 @@ QLabel* make_label(QWidget* parent, const char* name, const char* caption, int l
   return make_label(parent, name, caption, designed_box(left, top, width, height), right_aligned);
 }
 
-QLineEdit* make_text(QWidget* parent, const char* name, const char* accessible, int left,
-                     int top, int width, int height) {
+QLineEdit* make_text(QWidget* parent, const char* name, const char* accessible, int left, int top,
+                     int width, int height) {
   auto* text = make<QLineEdit>(parent, name, left, top, width, height);
   text->setAccessibleName(QString::fromUtf8(accessible));
   return text;
@@ -102,14 +102,16 @@ QLineEdit* make_text(QWidget* parent, const char* name, const char* accessible, 
 // and the value ("Time between Rest Breaks: 1 hour 20 minutes"), renamed with each value.
 void name_after_value(QLabel& summary) {
   const QString what = QStringLiteral("Time between Rest Breaks");
-  summary.setAccessibleName(summary.text().isEmpty() ? what : what + QStringLiteral(": ") + summary.text());
+  summary.setAccessibleName(
+      summary.text().isEmpty() ? what : what + QStringLiteral(": ") + summary.text());
 }
 
 // A section header standing in for a framed heading: its caption over a thin rule.
 QLabel* make_header(QWidget* parent, const char* name, const char* caption, int left, int top,
                     int width, int height) {
   auto* header = make_label(parent, name, caption, left, top, width, height);
-  header->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; border-bottom: 1px solid palette(mid); }"));
+  header->setStyleSheet(
+      QStringLiteral("QLabel { font-weight: bold; border-bottom: 1px solid palette(mid); }"));
   return header;
 }
 
@@ -169,7 +171,8 @@ std::string without_edge_commas(std::string s) {
 }
 
 void replace_all(std::string& text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
 }
 
@@ -232,20 +235,24 @@ frmConfiguration::~frmConfiguration() = default;
 void frmConfiguration::build_controls() {
   FramePlus2 = make_header(this, "FramePlus2", "Micro Pauses", 240, 120, 6135, 255);
   Label1 = make_label(this, "Label1", "Micro Pause of", 720, 480, 1095, 300, true);
-  txtBreak1_Mark_Value = make_text(this, "txtBreak1_Mark_Value", "Micro Pause of", 2040, 480, 495, 300);
+  txtBreak1_Mark_Value =
+      make_text(this, "txtBreak1_Mark_Value", "Micro Pause of", 2040, 480, 495, 300);
   cmbTimeUnits = make<QComboBox>(this, "cmbTimeUnits", 2760, 480, 1335, 315);
   cmbTimeUnits->setAccessibleName(QStringLiteral("Micro Pause length unit"));
-  txtBreak1_Space_Value = make_text(this, "txtBreak1_Space_Value", "Minutes between Micro Pauses", 4320, 480, 495, 300);
+  txtBreak1_Space_Value =
+      make_text(this, "txtBreak1_Space_Value", "Minutes between Micro Pauses", 4320, 480, 495, 300);
   Label4 = make_label(this, "Label4", "minutes apart", 5040, 480, 1095, 300);
   Label9 = make_label(this, "Label9", "Message", 720, 960, 1095, 300, true);
-  txtBreak1_Message = make_text(this, "txtBreak1_Message", "Micro Pause message", 2040, 960, 2775, 285);
+  txtBreak1_Message =
+      make_text(this, "txtBreak1_Message", "Micro Pause message", 2040, 960, 2775, 285);
   chkBreak1Cancel = make<QCheckBox>(this, "chkBreak1Cancel", 5040, 960, 1215, 195);
   chkBreak1Cancel->setText(QStringLiteral("allow cancel"));
   chkBreak1Cancel->setAccessibleName(QStringLiteral("Allow cancelling a Micro Pause"));
 
   FramePlus3 = make_header(this, "FramePlus3", "Rest Breaks", 240, 1440, 6135, 255);
   Label3 = make_label(this, "Label3", "Rest Break of", 600, 2040, 1215, 255, true);
-  txtBreak2_Mark_Value = make_text(this, "txtBreak2_Mark_Value", "Rest Break of, in minutes", 2040, 2040, 495, 285);
+  txtBreak2_Mark_Value =
+      make_text(this, "txtBreak2_Mark_Value", "Rest Break of, in minutes", 2040, 2040, 495, 285);
   Label7 = make_label(this, "Label7", "minutes", 2760, 2040, 615, 255);
   optSchedule[0] = make<QRadioButton>(this, "optSchedule_0", 3840, 2040, 1215, 200);
   optSchedule[0]->setText(QStringLiteral("Repeating"));
@@ -260,9 +267,11 @@ void frmConfiguration::build_controls() {
 
   fraRepeat = make<QWidget>(this, "fraRepeat", 6480, 2520, 5055, 1095);
   Label10 = make_label(fraRepeat, "Label10", "Every", 120, 0, 495, 255, true);
-  txtBreak2_Detail_Repeat = make_text(fraRepeat, "txtBreak2_Detail_Repeat", "Micro Pauses between Rest Breaks", 840, 0, 495, 285);
+  txtBreak2_Detail_Repeat = make_text(fraRepeat, "txtBreak2_Detail_Repeat",
+                                      "Micro Pauses between Rest Breaks", 840, 0, 495, 285);
   Label11 = make_label(fraRepeat, "Label11", "Micro Pauses", 1560, 0, 1095, 255);
-  internal_txtBreak2_Detail_Schedule = make<QLineEdit>(fraRepeat, "internal_txtBreak2_Detail_Schedule", 840, 240, 495, 285);
+  internal_txtBreak2_Detail_Schedule =
+      make<QLineEdit>(fraRepeat, "internal_txtBreak2_Detail_Schedule", 840, 240, 495, 285);
   internal_txtBreak2_Detail_Schedule->setVisible(false);
   lblRepeating = make_label(fraRepeat, "lblRepeating", "", summary_line_box());
   name_after_value(*lblRepeating);
@@ -288,14 +297,16 @@ void frmConfiguration::build_controls() {
   lisSchedule->setSortingEnabled(false);
 
   Label12 = make_label(this, "Label12", "Message", 730, 3960, 1095, 300, true);
-  txtBreak2_Message = make_text(this, "txtBreak2_Message", "Rest Break message", 2040, 3960, 2775, 285);
+  txtBreak2_Message =
+      make_text(this, "txtBreak2_Message", "Rest Break message", 2040, 3960, 2775, 285);
   chkBreak2Cancel = make<QCheckBox>(this, "chkBreak2Cancel", 5040, 3960, 1215, 195);
   chkBreak2Cancel->setText(QStringLiteral("allow cancel"));
   chkBreak2Cancel->setAccessibleName(QStringLiteral("Allow cancelling a Rest Break"));
 
   FramePlus4 = make_header(this, "FramePlus4", "", 240, 4440, 6135, 255);
   chkHoldBreaks = make<QCheckBox>(this, "chkHoldBreaks", 360, 4800, 5895, 255);
-  chkHoldBreaks->setText(QStringLiteral("Hold breaks during full-screen programs and do-not-disturb"));
+  chkHoldBreaks->setText(
+      QStringLiteral("Hold breaks during full-screen programs and do-not-disturb"));
   chkHoldBreaks->setAccessibleName(chkHoldBreaks->text());
   cmdOK = make<QPushButton>(this, "cmdOK", 2880, 5160, 1575, 375);
   cmdOK->setText(QStringLiteral("Save Settings"));
@@ -312,7 +323,8 @@ void frmConfiguration::build_controls() {
   Label10->setBuddy(txtBreak2_Detail_Repeat);
   Label12->setBuddy(txtBreak2_Message);
 
-  setFixedSize(px(kOuterWidthTwips - kBorderWidthTwips), px(kOuterHeightTwips - kBorderHeightTwips));
+  setFixedSize(px(kOuterWidthTwips - kBorderWidthTwips),
+               px(kOuterHeightTwips - kBorderHeightTwips));
   // The design was drawn for a narrower font than most desktops use.
   fit_captions(*this);
 }
@@ -329,8 +341,10 @@ void frmConfiguration::connect_handlers() {
   connect(cmbTimeUnits, &QComboBox::currentIndexChanged, this, [this] { tidyFields(); });
   connect(cmbTimeUnits, &QComboBox::activated, this, [this] { tidyFields(); });
   for (int index = 0; index < 2; ++index) {
-    connect(optSchedule[index], &QRadioButton::clicked, this, [this, index] { optSchedule_Click(index); });
-    connect(btnSchedule[index], &QPushButton::clicked, this, [this, index] { btnSchedule_Click(index); });
+    connect(optSchedule[index], &QRadioButton::clicked, this,
+            [this, index] { optSchedule_Click(index); });
+    connect(btnSchedule[index], &QPushButton::clicked, this,
+            [this, index] { btnSchedule_Click(index); });
   }
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -343,9 +357,15 @@ void frmConfiguration::run_opening_steps() {
   txtBreak1_Space_Value->setText(QString::number(oUser_.break1_space_value()));
   txtBreak1_Mark_Value->setText(QString::number(oUser_.break1_mark_value()));
   switch (oUser_.break1_mark_unit()) {
-    case kUnitSeconds: cmbTimeUnits->setCurrentIndex(0); break;
-    case kUnitMinutes: cmbTimeUnits->setCurrentIndex(1); break;
-    default: cmbTimeUnits->setCurrentIndex(-1); break;  // hours: no choice shown
+    case kUnitSeconds:
+      cmbTimeUnits->setCurrentIndex(0);
+      break;
+    case kUnitMinutes:
+      cmbTimeUnits->setCurrentIndex(1);
+      break;
+    default:
+      cmbTimeUnits->setCurrentIndex(-1);
+      break;  // hours: no choice shown
   }
   txtBreak2_Mark_Value->setText(QString::number(oUser_.break2_mark_value()));
   if (oUser_.break2_type() == kRepeatingRestBreaks) {
@@ -375,7 +395,9 @@ void frmConfiguration::tidyFields() {
   for (QLineEdit* edit : findChildren<QLineEdit*>()) {
     const QString name = edit->objectName();
     if (!starts_with_ci(name, QStringLiteral("txt"))) continue;
-    const int longest = name.contains(QStringLiteral("message"), Qt::CaseInsensitive) ? kMessageLength : kNumberLength;
+    const int longest = name.contains(QStringLiteral("message"), Qt::CaseInsensitive)
+                            ? kMessageLength
+                            : kNumberLength;
     const QString cut = first_characters(edit->text(), longest);
     if (cut != edit->text()) edit->setText(cut);
   }
@@ -442,22 +464,27 @@ std::string frmConfiguration::validateAll() {
 }
 
 std::string frmConfiguration::validateRepeating() {
-  for (const QLineEdit* edit : {txtBreak1_Space_Value, txtBreak2_Detail_Repeat, txtBreak1_Mark_Value, txtBreak2_Mark_Value}) {
+  for (const QLineEdit* edit : {txtBreak1_Space_Value, txtBreak2_Detail_Repeat,
+                                txtBreak1_Mark_Value, txtBreak2_Mark_Value}) {
     if (!is_numeric(text_of(edit))) return "Please use numeric values for timing parameters.";
   }
   // Not under the user's cursor: "2." is on its way to "2.5" and is judged as it stands.
   if (being_typed_ != txtBreak2_Detail_Repeat) {
-    const QString shortest = QString::fromStdString(number_text(to_number(text_of(txtBreak2_Detail_Repeat))));
+    const QString shortest =
+        QString::fromStdString(number_text(to_number(text_of(txtBreak2_Detail_Repeat))));
     if (shortest != txtBreak2_Detail_Repeat->text()) txtBreak2_Detail_Repeat->setText(shortest);
   }
 
-  const auto length = static_cast<float>(micro_pause_seconds(to_number(text_of(txtBreak1_Mark_Value))));
-  const float cycle = length + static_cast<float>(to_number(text_of(txtBreak1_Space_Value))) * 60.0f;
+  const auto length =
+      static_cast<float>(micro_pause_seconds(to_number(text_of(txtBreak1_Mark_Value))));
+  const float cycle =
+      length + static_cast<float>(to_number(text_of(txtBreak1_Space_Value))) * 60.0f;
   const auto repeat = to_number(text_of(txtBreak2_Detail_Repeat));
   const float interval = static_cast<float>(repeat) * cycle;
   // The count is stored as a whole number, so the stored spacing must keep the limit too.
   const float stored_interval = static_cast<float>(round_half_even(repeat)) * cycle;
-  if (interval > kLongestRestBreakSpacing || interval < cycle || stored_interval > kLongestRestBreakSpacing) {
+  if (interval > kLongestRestBreakSpacing || interval < cycle ||
+      stored_interval > kLongestRestBreakSpacing) {
     return "Duraton between rest breaks must be between 10 minutes and 12 hours.";
   }
   return {};
@@ -501,7 +528,8 @@ void frmConfiguration::cmdOK_Click() {
   try {
     storeSettings();
   } catch (const std::exception& failure) {
-    owner_.report_error(QStringLiteral("The settings could not be stored: ") + QString::fromUtf8(failure.what()));
+    owner_.report_error(QStringLiteral("The settings could not be stored: ") +
+                        QString::fromUtf8(failure.what()));
     return;
   }
   accept();
@@ -618,12 +646,13 @@ void frmConfiguration::btnSchedule_Click(int index) {
     if (colon == std::string::npos) return;
     const std::size_t blank = entry.find(' ', colon + 1);
     const std::optional<double> hour_value = parse_number(entry.substr(0, colon));
-    const std::optional<double> minute_value =
-        parse_number(entry.substr(colon + 1, blank == std::string::npos ? std::string::npos : blank - colon - 1));
+    const std::optional<double> minute_value = parse_number(entry.substr(
+        colon + 1, blank == std::string::npos ? std::string::npos : blank - colon - 1));
     if (!hour_value || !minute_value) return;
     auto hour = static_cast<long>(round_half_even(*hour_value));
     if (entry.find("pm") != std::string::npos && hour < 12) hour += 12;
-    const std::string token = "," + std::to_string(hour * 60 + static_cast<long>(round_half_even(*minute_value))) + ",";
+    const std::string token =
+        "," + std::to_string(hour * 60 + static_cast<long>(round_half_even(*minute_value))) + ",";
     std::string s = with_edge_commas(scheduleText_);
     if (s.find(token) != std::string::npos) {
       replace_all(s, token, ",");

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <array>
-#include <string>
-
 #include <QDialog>
 #include <QIcon>
 #include <QPointer>
 #include <QString>
+#include <array>
+#include <string>
 
 #include "engine/clsLumora.h"
 

@@ -35,8 +35,7 @@ std::int32_t checked_product(std::int32_t value, std::int32_t factor, const char
 clsLumora::clsLumora(const EngineServices& services)
     : services_(services),
       functions_(std::make_unique<clsFunctions>(FunctionServices{
-          &services.clock, &services.keys, &services.identity, &services.shell,
-          services.topmost})),
+          &services.clock, &services.keys, &services.identity, &services.shell, services.topmost})),
       log_writer_(std::make_unique<clsLogWriter>()) {
   LM_DEBUG = as_flag(services_.command_line.find(kDebugSwitch) != std::string::npos);
   application_started = now();
@@ -80,9 +79,10 @@ void clsLumora::open_usage_database() {
     } catch (const DatabaseLockedError& error) {
       if (attempt < kLockedStartAttempts) continue;
       usage_db_locked_ = true;
-      post_user_notice({"locked|" + usage_db_path_.string(),
-                        std::string(error.what()) +
-                            " Lumora keeps running and stores the day's usage in it once it is free."});
+      post_user_notice(
+          {"locked|" + usage_db_path_.string(),
+           std::string(error.what()) +
+               " Lumora keeps running and stores the day's usage in it once it is free."});
       return;
     }
   }

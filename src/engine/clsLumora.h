@@ -83,8 +83,8 @@ class clsLumora {
   std::int16_t break1_postpone = kFlagFalse;
   std::int16_t break2_postpone = kFlagFalse;
   std::int16_t application_first = kFlagFalse;
-  double application_started = 0;  // serial date
-  std::int16_t usage_threshold = 0;  // daily usage limit, minutes
+  double application_started = 0;       // serial date
+  std::int16_t usage_threshold = 0;     // daily usage limit, minutes
   double stats_last_micropauseend = 0;  // serial date
   std::string stats_last_micropauseendenglish;
   double stats_last_restbreakend = 0;  // serial date

@@ -13,7 +13,9 @@ constexpr long kRestBreakHoldLimitSeconds = 30 * 60;
 constexpr long kHeldRecheckSeconds = 5;
 constexpr double kSecondsPerDay = 86400;
 
-std::string break_name(std::int16_t type) { return type == kMicroPause ? "Micro Pause" : "Rest Break"; }
+std::string break_name(std::int16_t type) {
+  return type == kMicroPause ? "Micro Pause" : "Rest Break";
+}
 
 }  // namespace
 
@@ -66,7 +68,8 @@ bool clsLumora::hold_if_quiet(std::int16_t type) {
 void clsLumora::tick_held_break() {
   if (!held_) return;
   const HeldBreak held = *held_;
-  const bool at_limit = held.type == kRestBreak && seconds_since(held.since) >= kRestBreakHoldLimitSeconds;
+  const bool at_limit =
+      held.type == kRestBreak && seconds_since(held.since) >= kRestBreakHoldLimitSeconds;
   if (!at_limit) {
     if (held_checked_ != 0 && seconds_since(held_checked_) < kHeldRecheckSeconds) return;
     held_checked_ = now();

@@ -78,7 +78,8 @@ double clsLumora::break_period(std::int16_t type) const {
   }
   // A Micro Pause does not count for a Rest Break (nor for the end of the day).
   const auto period = static_cast<double>(seconds_since(stats_last_restbreakend));
-  if (break2_type_ == kFixedRestBreaks && period > kFixedRestBreakLookBack) return kFixedRestBreakLookBack;
+  if (break2_type_ == kFixedRestBreaks && period > kFixedRestBreakLookBack)
+    return kFixedRestBreakLookBack;
   return period;
 }
 

@@ -215,7 +215,9 @@ void reset_oversized_lengths(clsLumora& engine, const clsRegistry& registry) {
   if (!fits_in_seconds(engine.break1_space_value(), 60))
     reset_to_default(engine, registry, setting_row("break1_space_value"),
                      engine.break1_space_value());
-  const long long unit_seconds = engine.break1_mark_unit() == kUnitHours ? 3600 : engine.break1_mark_unit() == kUnitMinutes ? 60 : 1;
+  const long long unit_seconds = engine.break1_mark_unit() == kUnitHours     ? 3600
+                                 : engine.break1_mark_unit() == kUnitMinutes ? 60
+                                                                             : 1;
   if (!fits_in_seconds(engine.break1_mark_value(), unit_seconds))
     reset_to_default(engine, registry, setting_row("break1_mark_value"),
                      engine.break1_mark_value());
@@ -227,7 +229,9 @@ void reset_oversized_lengths(clsLumora& engine, const clsRegistry& registry) {
 // Whether the hive holds no value of this name; false when it cannot be read (the caller's
 // own read or write then says what is wrong).
 bool value_is_absent(clsRegistry& registry, const SettingValue& value) {
-  static const std::string kAbsent = "\x01" "absent";
+  static const std::string kAbsent =
+      "\x01"
+      "absent";
   try {
     return registry.GetStringSetting(value.root, std::string(kRegistryApplication),
                                      std::string(kConfigurationSection), std::string(value.name),
@@ -240,20 +244,26 @@ bool value_is_absent(clsRegistry& registry, const SettingValue& value) {
 // The machine's hive may be one an administrator shares read-only: a value it does not hold
 // and that keeps its default (no account yet) is no change, so a refusal to write it is no
 // error.
-bool machine_value_is_default(clsRegistry& registry, const SettingValue& value, const std::string& text) {
+bool machine_value_is_default(clsRegistry& registry, const SettingValue& value,
+                              const std::string& text) {
   return text == value.default_text && value_is_absent(registry, value);
 }
 
 // A setting newer than the others is written with its default the first time, so the user
 // finds it in the hive beside them.
-void write_default_when_missing(clsRegistry& registry, const SettingValue& value, const std::string& stored) {
-  if (!value.written_when_missing || stored != value.default_text || !value_is_absent(registry, value)) return;
+void write_default_when_missing(clsRegistry& registry, const SettingValue& value,
+                                const std::string& stored) {
+  if (!value.written_when_missing || stored != value.default_text ||
+      !value_is_absent(registry, value))
+    return;
   // The default is in force either way: a hive that cannot take it must not stop the start.
   try {
-    registry.SaveStringSetting(value.root, std::string(kRegistryApplication), std::string(kConfigurationSection),
-                               std::string(value.name), std::string(value.default_text));
+    registry.SaveStringSetting(value.root, std::string(kRegistryApplication),
+                               std::string(kConfigurationSection), std::string(value.name),
+                               std::string(value.default_text));
   } catch (const RegistryError& error) {
-    std::cerr << "lumora: " << value.name << " keeps its default without storing it: " << error.what() << '\n';
+    std::cerr << "lumora: " << value.name
+              << " keeps its default without storing it: " << error.what() << '\n';
   }
 }
 
@@ -297,7 +307,8 @@ void clsLumora::settings_save() {
     const std::string text = setting_text(value, kSettingAccess[row].read(*this));
     if (value.root == HKEY_LOCAL_MACHINE && machine_value_is_default(registry, value, text)) {
       // Written where it can be, as always; a read-only machine hive loses nothing by it.
-      if (!registry.SaveStringSettingIfWritable(value.root, application, section, std::string(value.name), text))
+      if (!registry.SaveStringSettingIfWritable(value.root, application, section,
+                                                std::string(value.name), text))
         std::cerr << "lumora: " << value.name << " keeps its default; "
                   << registry.hive_file(value.root) << " cannot be written\n";
       continue;

@@ -33,9 +33,10 @@ constexpr double kClocksAgreeSeconds = 1.5;
 // (NTP, daylight saving, the user), and only the boot clock knows how much time passed.
 long long unseen_seconds(long long wall_step, std::int64_t boot_step_ms) {
   const double boot_step = static_cast<double>(boot_step_ms) / 1000.0;
-  const long long passed = std::abs(static_cast<double>(wall_step) - boot_step) <= kClocksAgreeSeconds
-                               ? wall_step
-                               : std::llround(boot_step);
+  const long long passed =
+      std::abs(static_cast<double>(wall_step) - boot_step) <= kClocksAgreeSeconds
+          ? wall_step
+          : std::llround(boot_step);
   return passed > 1 ? passed - 1 : 0;
 }
 
@@ -129,8 +130,8 @@ void clsLumora::raise_break(std::int16_t type, std::int16_t manual) {
   build_rest_texts();
   if (!listener_) return;
   listener_->breakDue(type, micro ? break1_mark_seconds_ : break2_mark_seconds_,
-                      micro ? break1_message_ : break2_message_, micro ? break1_cancel : break2_cancel,
-                      manual);
+                      micro ? break1_message_ : break2_message_,
+                      micro ? break1_cancel : break2_cancel, manual);
 }
 
 void clsLumora::record_break_check(std::int16_t type) {

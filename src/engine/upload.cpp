@@ -148,7 +148,8 @@ void clsLumora::web_upload_collect() {
   if (!upload_run_) return;
   try {
     while (!upload_run_->days.empty()) {
-      if (!upload_run_->sending) upload_run_->sending = web_upload_day(upload_run_->days.front().record);
+      if (!upload_run_->sending)
+        upload_run_->sending = web_upload_day(upload_run_->days.front().record);
       if (!web_upload_take_answer()) return;
     }
   } catch (const std::exception& e) {
@@ -166,7 +167,8 @@ bool clsLumora::web_upload_take_answer() {
   const bool accepted = usage_accepted(*result);
   log("Web Upload :: for " + day.date_text + " was " + (accepted ? "True" : "False"));
   if (day.past) {
-    if (!usage_db_ || !usage_db_->is_open()) throw std::runtime_error("the usage database is closed");
+    if (!usage_db_ || !usage_db_->is_open())
+      throw std::runtime_error("the usage database is closed");
     usage_db_->mark_day_uploaded(day.auto_id, as_flag(accepted));
   }
   return true;

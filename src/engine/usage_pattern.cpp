@@ -75,10 +75,10 @@ long clsLumora::longest_idle_run(long window) const {
   const auto oldest_active = std::lower_bound(active_ticks_.begin(), active_ticks_.end(), first);
   if (oldest_active == active_ticks_.end()) return window;
   long best = static_cast<long>(ticks_recorded_ - active_ticks_.back());  // the rest going on
-  best = std::max(best, static_cast<long>(*oldest_active - first));      // cut by the window
-  const auto stretch = std::lower_bound(
-      idle_stretches_.begin(), idle_stretches_.end(), first,
-      [](const IdleStretch& s, long long tick) { return s.opened_by < tick; });
+  best = std::max(best, static_cast<long>(*oldest_active - first));       // cut by the window
+  const auto stretch =
+      std::lower_bound(idle_stretches_.begin(), idle_stretches_.end(), first,
+                       [](const IdleStretch& s, long long tick) { return s.opened_by < tick; });
   if (stretch != idle_stretches_.end()) best = std::max(best, stretch->length);
   return best;
 }
@@ -94,8 +94,7 @@ double clsLumora::usage_get_continuous(double& secondsPeriod, std::int16_t conti
   const long n = static_cast<long>(round_half_even(secondsPeriod));
   if (continuousType == 2) {
     if (n <= 0) return 0;
-    const long long idle_now =
-        active_ticks_.empty() ? n : ticks_recorded_ - active_ticks_.back();
+    const long long idle_now = active_ticks_.empty() ? n : ticks_recorded_ - active_ticks_.back();
     return static_cast<double>(std::min<long long>(idle_now, n));
   }
   if (continuousType == 1) {

@@ -32,10 +32,11 @@ void clsLumora::usage_registry_save(SaveDurability durability) {
   const std::string section(kStatisticsSection);
   // One rewrite for both values: a date saved without its pattern would let a restart
   // file yesterday's pattern under today.
-  registry.SaveStringSettings(HKEY_CURRENT_USER, application, section,
-                              {{std::string(kPatternDateName), clsFunctions::f_formatdate(tick_day_)},
-                               {std::string(kPatternValueName), usage_get_pattern()}},
-                              durability);
+  registry.SaveStringSettings(
+      HKEY_CURRENT_USER, application, section,
+      {{std::string(kPatternDateName), clsFunctions::f_formatdate(tick_day_)},
+       {std::string(kPatternValueName), usage_get_pattern()}},
+      durability);
 }
 
 void clsLumora::usage_registry_load() {
@@ -43,9 +44,9 @@ void clsLumora::usage_registry_load() {
   clsRegistry registry = this->registry();
   const std::string application(kRegistryApplication);
   const std::string section(kStatisticsSection);
-  const std::string date_text =
-      registry.GetStringSettingOrDefault(HKEY_CURRENT_USER, application, section,
-                                std::string(kPatternDateName), clsFunctions::f_formatdate(now()));
+  const std::string date_text = registry.GetStringSettingOrDefault(
+      HKEY_CURRENT_USER, application, section, std::string(kPatternDateName),
+      clsFunctions::f_formatdate(now()));
   const std::string pattern = registry.GetStringSettingOrDefault(
       HKEY_CURRENT_USER, application, section, std::string(kPatternValueName), empty_pattern());
 

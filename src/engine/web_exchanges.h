@@ -16,8 +16,8 @@ namespace lumora {
 // One day of an upload, waiting for its turn or being sent.
 struct UploadDay {
   std::int64_t auto_id = 0;
-  bool past = false;         // only a past day is marked with the service's answer
-  std::string date_text;     // the row's date as the debug log names it
+  bool past = false;      // only a past day is marked with the service's answer
+  std::string date_text;  // the row's date as the debug log names it
   UsageRecord record;
 };
 

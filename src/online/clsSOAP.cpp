@@ -25,7 +25,8 @@ std::string result_of(const HttpOutcome& outcome) {
 
 }  // namespace
 
-SoapExchange::SoapExchange(std::unique_ptr<HttpExchange> exchange) : exchange_(std::move(exchange)) {}
+SoapExchange::SoapExchange(std::unique_ptr<HttpExchange> exchange)
+    : exchange_(std::move(exchange)) {}
 
 std::optional<std::string> SoapExchange::result() {
   if (!result_) {

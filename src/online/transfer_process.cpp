@@ -128,7 +128,8 @@ class TransferProcess final : public HttpExchange {
     input_ = Descriptor(input_pair[0]);
     const Descriptor child_input(input_pair[1]);
     int output_pipe[2];
-    if (::pipe2(output_pipe, O_CLOEXEC) != 0) throw HttpError(errno_text("no pipe for the transfer helper"));
+    if (::pipe2(output_pipe, O_CLOEXEC) != 0)
+      throw HttpError(errno_text("no pipe for the transfer helper"));
     output_ = Descriptor(output_pipe[0]);
     const Descriptor child_output(output_pipe[1]);
 
@@ -152,12 +153,12 @@ class TransferProcess final : public HttpExchange {
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
-    const int failed =
-        ::posix_spawn(&pid_, program.c_str(), actions.get(), attributes.get(), argv.data(), environ);
+    const int failed = ::posix_spawn(&pid_, program.c_str(), actions.get(), attributes.get(),
+                                     argv.data(), environ);
     if (failed != 0) {
       pid_ = -1;
-      throw HttpError("the transfer helper " + program.string() + " cannot be started: " +
-                      std::strerror(failed));
+      throw HttpError("the transfer helper " + program.string() +
+                      " cannot be started: " + std::strerror(failed));
     }
     for (const Descriptor* fd : {&input_, &output_}) {
       ::fcntl(fd->get(), F_SETFL, ::fcntl(fd->get(), F_GETFL) | O_NONBLOCK);
@@ -247,7 +248,8 @@ class TransferProcess final : public HttpExchange {
       return {std::nullopt, output_text_.empty() ? "the exchange failed" : output_text_};
     }
     if (WIFSIGNALED(status)) {
-      return {std::nullopt, "the transfer helper ended by signal " + std::to_string(WTERMSIG(status))};
+      return {std::nullopt,
+              "the transfer helper ended by signal " + std::to_string(WTERMSIG(status))};
     }
     return {std::nullopt,
             "the transfer helper ended with status " + std::to_string(WEXITSTATUS(status))};
@@ -269,7 +271,8 @@ class TransferProcess final : public HttpExchange {
     if (input_) fds[count++] = {input_.get(), POLLOUT, 0};
     if (output_) fds[count++] = {output_.get(), POLLIN, 0};
     // With both pipes closed only the exit is awaited, which no descriptor announces.
-    ::poll(fds, count, static_cast<int>(count == 0 ? std::min<long long>(limit.count(), 5) : limit.count()));
+    ::poll(fds, count,
+           static_cast<int>(count == 0 ? std::min<long long>(limit.count(), 5) : limit.count()));
   }
 
   pid_t pid_ = -1;

@@ -47,8 +47,7 @@ HttpLimits parse_transfer_arguments(const std::vector<std::string>& arguments) {
         parse_decimal(text.substr(kConnectOption.size()), milliseconds) && milliseconds > 0) {
       limits.connect_timeout = std::chrono::milliseconds(milliseconds);
     } else if (text.starts_with(kReplyOption) &&
-               parse_decimal(text.substr(kReplyOption.size()), milliseconds) &&
-               milliseconds > 0) {
+               parse_decimal(text.substr(kReplyOption.size()), milliseconds) && milliseconds > 0) {
       limits.reply_timeout = std::chrono::milliseconds(milliseconds);
     } else if (std::size_t bytes = 0; text.starts_with(kSizeOption) &&
                                       parse_decimal(text.substr(kSizeOption.size()), bytes)) {
@@ -85,7 +84,8 @@ HttpRequest decode_transfer_request(std::string_view text) {
     if (line.empty()) break;
     const std::size_t colon = line.find(": ");
     if (colon == std::string_view::npos || colon == 0) throw HttpError("a header without a name");
-    request.headers.push_back({std::string(line.substr(0, colon)), std::string(line.substr(colon + 2))});
+    request.headers.push_back(
+        {std::string(line.substr(0, colon)), std::string(line.substr(colon + 2))});
   }
   request.body = std::string(text);
   return request;

@@ -72,14 +72,15 @@ void tell_damage(std::uint32_t root, const HiveFile& hive, const HiveDamage& dam
   std::string text = "Lumora could not read all of its " + hive_words(root) + " " + file + ": ";
   text += damage.line > 0 ? "line " + std::to_string(damage.line) + " " : "";
   text += damage.line > 0 ? "(" + damage.reason + ")" : damage.reason;
-  if (damage.bad_lines > 1) text += " and " + std::to_string(damage.bad_lines - 1) + " more line(s)";
+  if (damage.bad_lines > 1)
+    text += " and " + std::to_string(damage.bad_lines - 1) + " more line(s)";
   text += ". ";
   if (copy) {
     text += "The file as it was is kept as " + copy->string() +
             "; a fresh one holds what could be read, and defaults stand for the rest.";
   } else {
-    text += "The file is left as it is (" + why_kept +
-            "); defaults stand for what could not be read.";
+    text +=
+        "The file is left as it is (" + why_kept + "); defaults stand for what could not be read.";
   }
   post_user_notice({"damaged|" + file + "|" + (copy ? copy->string() : std::string()), text});
 }
@@ -163,19 +164,21 @@ void clsRegistry::save_values(std::uint32_t sRegistry, const std::string& sAppNa
     // Values the file already holds as they are need no rewrite, nor the right to write.
     const bool unchanged = std::all_of(values.begin(), values.end(), [&](const NamedText& value) {
       const HiveValue* held = stored->hive.find_value(path, value.first);
-      return held && held->type == kRegSz && !held->undecodable_text && held->data == value.second &&
-             is_single_line_text(value.first);
+      return held && held->type == kRegSz && !held->undecodable_text &&
+             held->data == value.second && is_single_line_text(value.first);
     });
     if (unchanged) return;
-    hive->update([&](RegistryHive& contents) {
-      bool changed = false;
-      for (const auto& [name, text] : values) {
-        if (!is_single_line_text(name)) raise(kWinInvalidParameter, kSetValueFailed);
-        if (!is_utf8(text)) raise(kWinNoUnicodeTranslation, kSetValueFailed);
-        changed = contents.set_string(path, name, text) || changed;
-      }
-      return changed;
-    }, durability == SaveDurability::full ? FolderSync::always : FolderSync::when_created);
+    hive->update(
+        [&](RegistryHive& contents) {
+          bool changed = false;
+          for (const auto& [name, text] : values) {
+            if (!is_single_line_text(name)) raise(kWinInvalidParameter, kSetValueFailed);
+            if (!is_utf8(text)) raise(kWinNoUnicodeTranslation, kSetValueFailed);
+            changed = contents.set_string(path, name, text) || changed;
+          }
+          return changed;
+        },
+        durability == SaveDurability::full ? FolderSync::always : FolderSync::when_created);
   } catch (const HiveFileError& error) {
     std::string names;
     for (const auto& [name, text] : values) names += (names.empty() ? "" : ", ") + name;

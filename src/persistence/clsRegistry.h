@@ -69,9 +69,8 @@ class clsRegistry {
                                    std::string sSection, std::string sKey, std::string sSetting);
   // The stored text, or sDefault when the key or value does not exist; throws
   // RegistryError.
-  std::string GetStringSetting(std::uint32_t sRegistry, std::string sAppName,
-                               std::string sSection, std::string sKey,
-                               std::string sDefault = "");
+  std::string GetStringSetting(std::uint32_t sRegistry, std::string sAppName, std::string sSection,
+                               std::string sKey, std::string sDefault = "");
   // The same, but a value stored with another type than text also gives sDefault, with a
   // line on standard error naming the file, the value and the default: for loads that must
   // not stop over a value edited by hand.

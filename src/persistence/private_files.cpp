@@ -17,7 +17,8 @@ bool tighten_private_file(const std::filesystem::path& file) {
   if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
   if (info.st_uid != ::geteuid() || (info.st_mode & 077) == 0) return false;
   if (::chmod(file.c_str(), info.st_mode & 0700) != 0) {
-    std::cerr << "lumora: cannot make " << file.string() << " private: " << std::strerror(errno) << std::endl;
+    std::cerr << "lumora: cannot make " << file.string() << " private: " << std::strerror(errno)
+              << std::endl;
     return false;
   }
   return true;
@@ -32,7 +33,8 @@ void write_private_file(const std::filesystem::path& file, std::string_view byte
   };
   if (fd < 0) failed("could not create");
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && (info.st_mode & 077) != 0 && ::fchmod(fd, 0600) != 0) failed("could not make private");
+  if (::fstat(fd, &info) == 0 && (info.st_mode & 077) != 0 && ::fchmod(fd, 0600) != 0)
+    failed("could not make private");
   while (!bytes.empty()) {
     const ssize_t put = ::write(fd, bytes.data(), bytes.size());
     if (put < 0 && errno == EINTR) continue;

@@ -557,7 +557,8 @@ void require_write_access(const std::filesystem::path& path, const std::filesyst
   if (error == EACCES || error == EPERM) {
     const bool folder = path != target;
     throw HiveFileError(kWinAccessDenied, HiveFileError::Stage::opening,
-                        "no right to write " + path.string() + ": " + std::strerror(error), target.string(),
+                        "no right to write " + path.string() + ": " + std::strerror(error),
+                        target.string(),
                         std::string(folder ? "its folder is read-only for this user"
                                            : "the file is read-only for this user") +
                             " (" + std::strerror(error) + ")",
@@ -628,7 +629,8 @@ std::filesystem::path keep_damaged_copy(const std::filesystem::path& target) {
   if (::link(target.c_str(), copy.c_str()) == 0) return copy;
   std::error_code error;
   std::filesystem::copy_file(target, copy, error);
-  if (error) fail(error.value(), HiveFileError::Stage::writing, "cannot keep a copy as", copy, target);
+  if (error)
+    fail(error.value(), HiveFileError::Stage::writing, "cannot keep a copy as", copy, target);
   return copy;
 }
 
@@ -649,9 +651,9 @@ bool same_time(const struct timespec& a, const struct timespec& b) {
 }
 
 bool is_current(const CachedHive& cached, const struct stat& info, const std::string& root) {
-  return cached.device == info.st_dev && cached.inode == info.st_ino && cached.size == info.st_size &&
-         same_time(cached.modified, info.st_mtim) && same_time(cached.changed, info.st_ctim) &&
-         cached.root_name == root;
+  return cached.device == info.st_dev && cached.inode == info.st_ino &&
+         cached.size == info.st_size && same_time(cached.modified, info.st_mtim) &&
+         same_time(cached.changed, info.st_ctim) && cached.root_name == root;
 }
 
 std::mutex g_cache_mutex;
@@ -661,12 +663,14 @@ std::unordered_map<std::string, CachedHive>& hive_cache() {
 }
 
 // The file as a hive, parsed again only when it changed since it was last read here.
-std::shared_ptr<const HiveContents> contents_of(const std::filesystem::path& target, const std::string& root) {
+std::shared_ptr<const HiveContents> contents_of(const std::filesystem::path& target,
+                                                const std::string& root) {
   struct stat info {};
   if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
     const std::lock_guard<std::mutex> guard(g_cache_mutex);
     const auto found = hive_cache().find(target.string());
-    if (found != hive_cache().end() && is_current(found->second, info, root)) return found->second.contents;
+    if (found != hive_cache().end() && is_current(found->second, info, root))
+      return found->second.contents;
   }
   std::optional<FileText> file = read_file(target);
   if (!file) {
@@ -676,13 +680,14 @@ std::shared_ptr<const HiveContents> contents_of(const std::filesystem::path& tar
   }
   auto contents = std::make_shared<HiveContents>(HiveContents{RegistryHive(root), std::nullopt});
   if (file->too_large) {
-    contents->damage = HiveDamage{0,
-                                 "it is " + std::to_string(file->info.st_size) +
-                                     " bytes long, more than the " + std::to_string(kMaxHiveBytes) +
-                                     " bytes a settings file may have",
-                                 0};
+    contents->damage =
+        HiveDamage{0,
+                   "it is " + std::to_string(file->info.st_size) + " bytes long, more than the " +
+                       std::to_string(kMaxHiveBytes) + " bytes a settings file may have",
+                   0};
   } else {
-    contents->hive = RegistryHive::parse_readable(file->text, root, target.string(), contents->damage);
+    contents->hive =
+        RegistryHive::parse_readable(file->text, root, target.string(), contents->damage);
   }
   CachedHive cached;
   cached.device = file->info.st_dev;
@@ -850,8 +855,8 @@ void note_damage(std::optional<HiveDamage>& damage, const HiveParseError& error,
 // The reason part of a parse error's text ("file:line: reason").
 std::string reason_of(const HiveParseError& error) {
   const std::string text = error.what();
-  const std::string prefix =
-      (error.file().empty() ? std::string("hive") : error.file()) + ":" + std::to_string(error.line()) + ": ";
+  const std::string prefix = (error.file().empty() ? std::string("hive") : error.file()) + ":" +
+                             std::to_string(error.line()) + ": ";
   return text.rfind(prefix, 0) == 0 ? text.substr(prefix.size()) : text;
 }
 
@@ -1096,9 +1101,12 @@ RegistryHive HiveFile::read() const {
 
 HiveContents HiveFile::read_readable() const { return *read_shared(); }
 
-std::shared_ptr<const HiveContents> HiveFile::read_shared() const { return contents_of(target_path(), root_name_); }
+std::shared_ptr<const HiveContents> HiveFile::read_shared() const {
+  return contents_of(target_path(), root_name_);
+}
 
-HiveUpdate HiveFile::update(const std::function<bool(RegistryHive&)>& change, FolderSync folder_sync) const {
+HiveUpdate HiveFile::update(const std::function<bool(RegistryHive&)>& change,
+                            FolderSync folder_sync) const {
   // A look first without the lock: most saves (every minute's, and a save of settings the
   // user did not touch) change nothing, and those must not need the right to write.
   const std::shared_ptr<const HiveContents> seen = read_shared();

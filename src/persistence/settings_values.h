@@ -30,7 +30,7 @@ struct SettingValue {
   std::uint32_t root;             // HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE
   std::string_view default_text;  // loaded when the registry holds no value
   SettingKind kind;
-  bool saved;  // written back by the save
+  bool saved;                         // written back by the save
   bool written_when_missing = false;  // the load stores the default when there is no value
 };
 

@@ -51,7 +51,9 @@ std::string hours_minutes(const std::optional<int>& minute) {
 
 auto day_order(const StoredDay& day) { return std::tie(day.date, day.machine, day.user); }
 
-void write_record(std::ostream& out, const StoredDay& day) { out << usage_csv_record(day) << kLineEnd; }
+void write_record(std::ostream& out, const StoredDay& day) {
+  out << usage_csv_record(day) << kLineEnd;
+}
 
 }  // namespace
 
@@ -87,7 +89,8 @@ std::string usage_csv_record(const StoredDay& day) {
   for (const std::string& field :
        {valid_utf8(day.machine), valid_utf8(day.user), hours_minutes(figures.first_active),
         hours_minutes(figures.last_active), std::to_string(figures.usage_minutes),
-        std::to_string(figures.longest_continuous), std::to_string(day.usage_limit), valid_utf8(day.pattern)}) {
+        std::to_string(figures.longest_continuous), std::to_string(day.usage_limit),
+        valid_utf8(day.pattern)}) {
     line += ',';
     line += csv_field(field);
   }

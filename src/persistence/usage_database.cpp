@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 std::string upper(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -105,7 +104,8 @@ void remove_stale_journals(const fs::path& live) {
 // private too; files an older copy left readable to others are tightened.
 void make_database_private(const fs::path& live) {
   if (tighten_private_file(live))
-    std::cerr << "lumora: the usage database " << live.string() << " was readable by others; it is private now.\n";
+    std::cerr << "lumora: the usage database " << live.string()
+              << " was readable by others; it is private now.\n";
   for (const char* suffix : kJournalSuffixes) tighten_private_file(fs::path(live).concat(suffix));
 }
 
@@ -119,7 +119,8 @@ std::string file_system_cause(const fs::path& file) {
   if (::access(file.c_str(), R_OK) != 0) return "this user has no permission to read it";
   if (::access(file.c_str(), W_OK) != 0) return "it is read-only for this user";
   // WAL mode keeps its index in a file beside the database.
-  if (::access(folder.c_str(), W_OK | X_OK) != 0) return "its folder " + shown(folder) + " is read-only for this user";
+  if (::access(folder.c_str(), W_OK | X_OK) != 0)
+    return "its folder " + shown(folder) + " is read-only for this user";
   return {};
 }
 

@@ -1,9 +1,8 @@
 #include "persistence/usage_history.h"
 
-#include <unistd.h>
-
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -32,12 +31,15 @@ constexpr const char* kDayColumns =
 
 std::string shown(const fs::path& file) { return "\"" + file.string() + "\""; }
 
-LocalTime midnight_of(const CalendarDay& day) { return LocalTime{day.year, day.month, day.day, 0, 0, 0}; }
+LocalTime midnight_of(const CalendarDay& day) {
+  return LocalTime{day.year, day.month, day.day, 0, 0, 0};
+}
 
 bool is_calendar_day(const CalendarDay& day) {
   // Years outside these are no day this program can have stored, and keep the arithmetic
   // below far from overflow.
-  if (day.year < 1900 || day.year > 9999 || day.month < 1 || day.month > 12 || day.day < 1 || day.day > 31)
+  if (day.year < 1900 || day.year > 9999 || day.month < 1 || day.month > 12 || day.day < 1 ||
+      day.day > 31)
     return false;
   const LocalTime back = from_serial_date(to_serial_date(midnight_of(day)));
   return back.year == day.year && back.month == day.month && back.day == day.day;
@@ -97,10 +99,13 @@ DayFigures day_figures(std::string_view pattern) {
 UsageHistoryReader::UsageHistoryReader(const fs::path& file) : file_(file) {
   std::error_code ec;
   const auto status = fs::status(file, ec);
-  if (!fs::exists(status)) throw NoUsageDatabase("There is no usage database at " + shown(file) + " yet.");
-  if (!fs::is_regular_file(status)) throw DatabaseError("The usage database " + shown(file) + " is not a file.");
+  if (!fs::exists(status))
+    throw NoUsageDatabase("There is no usage database at " + shown(file) + " yet.");
+  if (!fs::is_regular_file(status))
+    throw DatabaseError("The usage database " + shown(file) + " is not a file.");
   if (fs::file_size(file, ec) == 0 && !ec)
-    throw NoUsageDatabase("The usage database " + shown(file) + " is empty: Lumora has stored no day yet.");
+    throw NoUsageDatabase("The usage database " + shown(file) +
+                          " is empty: Lumora has stored no day yet.");
   try {
     db_ = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READONLY, kReaderBusyTimeoutMs);
     // Preparing is where a file that is not a database, or one without the table, shows.
@@ -121,7 +126,8 @@ std::optional<StoredDay> UsageHistoryReader::day_of_row(SQLite::Statement& query
   const std::int64_t month = query.getColumn(2).getInt64();
   const std::int64_t day = query.getColumn(3).getInt64();
   const bool fits = year >= 0 && year <= 9999 && month >= 0 && month <= 99 && day >= 0 && day <= 99;
-  const CalendarDay date{static_cast<int>(fits ? year : 0), static_cast<int>(month), static_cast<int>(day)};
+  const CalendarDay date{static_cast<int>(fits ? year : 0), static_cast<int>(month),
+                         static_cast<int>(day)};
   if (!fits || !is_calendar_day(date)) {
     skipped_.push_back({auto_id, "no such date " + stored_date_text(year, month, day)});
     return std::nullopt;
@@ -134,7 +140,8 @@ std::optional<StoredDay> UsageHistoryReader::day_of_row(SQLite::Statement& query
   // fault of the data.
   if (stored.pattern.empty()) return std::nullopt;
   if (stored.pattern.size() != kPatternLength) {
-    skipped_.push_back({auto_id, "a pattern of " + std::to_string(stored.pattern.size()) + " characters"});
+    skipped_.push_back(
+        {auto_id, "a pattern of " + std::to_string(stored.pattern.size()) + " characters"});
     return std::nullopt;
   }
   stored.machine = query.getColumn(4).getString();
@@ -143,8 +150,10 @@ std::optional<StoredDay> UsageHistoryReader::day_of_row(SQLite::Statement& query
   return stored;
 }
 
-std::vector<StoredDay> UsageHistoryReader::days_of(const std::string& machine, const std::string& user,
-                                                   const CalendarDay& first, const CalendarDay& last) {
+std::vector<StoredDay> UsageHistoryReader::days_of(const std::string& machine,
+                                                   const std::string& user,
+                                                   const CalendarDay& first,
+                                                   const CalendarDay& last) {
   skipped_.clear();
   SQLite::Statement query(*db_, std::string(kDayColumns) +
                                     "WHERE machine = ? AND \"user\" = ? "
@@ -163,14 +172,16 @@ std::vector<StoredDay> UsageHistoryReader::days_of(const std::string& machine, c
 
 void UsageHistoryReader::each_day(const std::function<void(const StoredDay&)>& visit) {
   skipped_.clear();
-  SQLite::Statement query(*db_, std::string(kDayColumns) + "ORDER BY dYear, dMonth, dDay, machine, \"user\", AutoID");
+  SQLite::Statement query(
+      *db_, std::string(kDayColumns) + "ORDER BY dYear, dMonth, dDay, machine, \"user\", AutoID");
   while (query.executeStep()) {
     if (const auto day = day_of_row(query)) visit(*day);
   }
 }
 
 bool UsageHistoryReader::has_days_of(const std::string& machine, const std::string& user) {
-  SQLite::Statement query(*db_, "SELECT 1 FROM tbl_pattern WHERE machine = ? AND \"user\" = ? LIMIT 1");
+  SQLite::Statement query(*db_,
+                          "SELECT 1 FROM tbl_pattern WHERE machine = ? AND \"user\" = ? LIMIT 1");
   query.bind(1, machine);
   query.bind(2, user);
   return query.executeStep();
@@ -181,9 +192,11 @@ void UsageHistoryReader::report_skipped(std::ostream& out) const {
   out << "lumora: skipped " << skipped_.size() << (skipped_.size() == 1 ? " row" : " rows")
       << " of the usage database " << shown(file_) << " that cannot be a day's usage:";
   for (std::size_t i = 0; i < skipped_.size() && i < kSkippedRowsNamed; ++i) {
-    out << (i == 0 ? " " : ", ") << "row " << skipped_[i].auto_id << " (" << skipped_[i].reason << ")";
+    out << (i == 0 ? " " : ", ") << "row " << skipped_[i].auto_id << " (" << skipped_[i].reason
+        << ")";
   }
-  if (skipped_.size() > kSkippedRowsNamed) out << " and " << skipped_.size() - kSkippedRowsNamed << " more";
+  if (skipped_.size() > kSkippedRowsNamed)
+    out << " and " << skipped_.size() - kSkippedRowsNamed << " more";
   out << '\n';
 }
 

@@ -15,7 +15,7 @@
 namespace SQLite {
 class Database;
 class Statement;
-}
+}  // namespace SQLite
 
 namespace lumora {
 
@@ -45,7 +45,7 @@ struct StoredDay {
   CalendarDay date;
   std::string machine;
   std::string user;
-  std::string pattern;         // exactly 1440 characters
+  std::string pattern;           // exactly 1440 characters
   std::int64_t usage_limit = 0;  // the daily limit in minutes when the row was last saved
 };
 

@@ -35,9 +35,9 @@ const long kSerialEpoch = days_from_civil(1899, 12, 30);
 }  // namespace
 
 double to_serial_date(const LocalTime& t) {
-  const long days = days_from_civil(t.year, static_cast<unsigned>(t.month),
-                                    static_cast<unsigned>(t.day)) -
-                    kSerialEpoch;
+  const long days =
+      days_from_civil(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day)) -
+      kSerialEpoch;
   const double seconds = t.hour * 3600.0 + t.minute * 60.0 + t.second;
   return static_cast<double>(days) + seconds / 86400.0;
 }
@@ -69,7 +69,8 @@ LocalTime SystemClock::now() const {
   if (now != converted_second) {
     std::tm tm{};
     localtime_r(&now, &tm);
-    converted = LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+    converted =
+        LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
     converted_second = now;
   }
   return converted;

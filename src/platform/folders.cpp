@@ -44,7 +44,8 @@ bool is_writable_folder(const fs::path& folder) { return access(folder.c_str(), 
 fs::path application_folder(const fs::path& program_folder) {
   if (const auto overridden = environment("LUMORA_APP_DIR")) return *overridden;
   std::error_code error;
-  if (!program_folder.empty() && fs::is_regular_file(program_folder / kTemplateDatabaseName, error) &&
+  if (!program_folder.empty() &&
+      fs::is_regular_file(program_folder / kTemplateDatabaseName, error) &&
       is_writable_folder(program_folder)) {
     return program_folder;
   }
@@ -60,7 +61,9 @@ fs::path program_folder() {
 
 fs::path config_folder() { return xdg_folder("XDG_CONFIG_HOME", ".config") / "lumora"; }
 
-fs::path data_folder() { return xdg_folder("XDG_DATA_HOME", fs::path(".local") / "share") / "lumora"; }
+fs::path data_folder() {
+  return xdg_folder("XDG_DATA_HOME", fs::path(".local") / "share") / "lumora";
+}
 
 fs::path user_hive_path() {
   if (const auto overridden = environment("LUMORA_USER_HIVE")) return *overridden;

@@ -37,7 +37,8 @@ struct ExtIdleNotifyBackend::Connection {
   static void on_global(void* data, wl_registry* registry, std::uint32_t name,
                         const char* interface, std::uint32_t) {
     auto& self = *static_cast<Connection*>(data);
-    if (std::strcmp(interface, ext_idle_notifier_v1_interface.name) == 0 && self.notifier == nullptr) {
+    if (std::strcmp(interface, ext_idle_notifier_v1_interface.name) == 0 &&
+        self.notifier == nullptr) {
       self.notifier = static_cast<ext_idle_notifier_v1*>(
           wl_registry_bind(registry, name, &ext_idle_notifier_v1_interface, 1));
     } else if (std::strcmp(interface, wl_seat_interface.name) == 0 && self.seat == nullptr) {
@@ -71,7 +72,8 @@ struct ExtIdleNotifyBackend::Connection {
         continue;
       }
       wl_display_flush(display);
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
       if (left.count() <= 0) {
         wl_display_cancel_read(display);
         break;
@@ -126,14 +128,18 @@ ExtIdleNotifyBackend::ExtIdleNotifyBackend(const std::string& wayland_display,
                            "\" did not answer within " + std::to_string(wait.count()) + " ms.");
   }
   if (c.notifier == nullptr || c.seat == nullptr) {
-    throw InputSourceError("The Wayland compositor does not offer idle notifications "
-                           "(ext-idle-notify-v1).");
+    throw InputSourceError(
+        "The Wayland compositor does not offer idle notifications "
+        "(ext-idle-notify-v1).");
   }
-  c.notification = ext_idle_notifier_v1_get_idle_notification(c.notifier, kShortestTimeoutMs, c.seat);
+  c.notification =
+      ext_idle_notifier_v1_get_idle_notification(c.notifier, kShortestTimeoutMs, c.seat);
   ext_idle_notification_v1_add_listener(c.notification, &Connection::kNotificationListener, &c);
   if (!c.round_trip_within(wait)) {
-    throw InputSourceError("The Wayland compositor did not answer the request for idle "
-                           "notifications within " + std::to_string(wait.count()) + " ms.");
+    throw InputSourceError(
+        "The Wayland compositor did not answer the request for idle "
+        "notifications within " +
+        std::to_string(wait.count()) + " ms.");
   }
   c.resumed = false;
 }

@@ -16,7 +16,8 @@ MutterIdleBackend::MutterIdleBackend(const std::string& bus_address, IdlePatienc
 bool MutterIdleBackend::input_since_last_look() {
   const auto answer = query_.look();
   // An answer still on its way is taken at the next look, against the right interval.
-  return answer && reader_.input_since_previous(answer->value, {answer->asked_at, answer->answered_at});
+  return answer &&
+         reader_.input_since_previous(answer->value, {answer->asked_at, answer->answered_at});
 }
 
 }  // namespace lumora

@@ -14,7 +14,8 @@ std::optional<std::filesystem::path> installed_template_path(
 // The help page installed with the program: <prefix>/share/doc/lumora/help.html beside the
 // <prefix>/bin that holds the program (the build tree keeps one in the same place). Nothing
 // when there is none.
-std::optional<std::filesystem::path> installed_help_page(const std::filesystem::path& program_folder);
+std::optional<std::filesystem::path> installed_help_page(
+    const std::filesystem::path& program_folder);
 
 // Resolves the application folder (application_folder()), creates it with mode 0700 when it
 // is missing, and when it is not the program's own folder and holds no usable lme.lmt copies

@@ -51,9 +51,9 @@ KeySourceChoice only_x11(const KeySourceSettings& settings, std::ostream& log) {
     if (settings.wayland_display.empty()) return choice;
     return with_notice(std::move(choice), kOnlyX11ProgramsSeen, log);
   } catch (const InputSourceError& error) {
-    return none(
-        std::string(kActivityNotObserved) + "LUMORA_INPUT asks for the X11 source, but: " + error.what(),
-        log);
+    return none(std::string(kActivityNotObserved) +
+                    "LUMORA_INPUT asks for the X11 source, but: " + error.what(),
+                log);
   }
 }
 
@@ -99,9 +99,9 @@ KeySourceChoice only_evdev(const KeySourceSettings& settings, std::ostream& log)
   try {
     return chosen(open_evdev(settings), "evdev");
   } catch (const InputSourceError& error) {
-    return none(
-        std::string(kActivityNotObserved) + "LUMORA_INPUT asks for the evdev source, but: " + error.what(),
-        log);
+    return none(std::string(kActivityNotObserved) +
+                    "LUMORA_INPUT asks for the evdev source, but: " + error.what(),
+                log);
   }
 }
 
@@ -140,10 +140,12 @@ KeySourceChoice automatic_evdev_first(const KeySourceSettings& settings, std::os
   log << "lumora: not reading the desktop's idle time: " << idle_reason << '\n';
   try {
     KeySourceChoice choice = chosen(open_x11(settings), "x11");
-    return with_notice(std::move(choice), std::string(kOnlyX11ProgramsSeen) + " " + evdev_reason, log);
+    return with_notice(std::move(choice), std::string(kOnlyX11ProgramsSeen) + " " + evdev_reason,
+                       log);
   } catch (const InputSourceError& error) {
-    return none(std::string(kActivityNotObserved) + evdev_reason + " " + idle_reason + " " + error.what(),
-                log);
+    return none(
+        std::string(kActivityNotObserved) + evdev_reason + " " + idle_reason + " " + error.what(),
+        log);
   }
 }
 
@@ -159,7 +161,8 @@ KeySourceSettings KeySourceSettings::from_environment() {
   if (settings.session_bus.empty() && !runtime_dir.empty()) {
     std::error_code error;
     const std::filesystem::path socket = std::filesystem::path(runtime_dir) / "bus";
-    if (std::filesystem::exists(socket, error)) settings.session_bus = "unix:path=" + socket.string();
+    if (std::filesystem::exists(socket, error))
+      settings.session_bus = "unix:path=" + socket.string();
   }
   return settings;
 }

@@ -15,8 +15,10 @@ std::optional<bool> boolean_in_variant(sd_bus_message* reply) {
   for (int depth = 0; depth < 2; ++depth) {
     char type = 0;
     const char* contents = nullptr;
-    if (sd_bus_message_peek_type(reply, &type, &contents) < 0 || type != SD_BUS_TYPE_VARIANT) return std::nullopt;
-    if (sd_bus_message_enter_container(reply, SD_BUS_TYPE_VARIANT, contents) < 0) return std::nullopt;
+    if (sd_bus_message_peek_type(reply, &type, &contents) < 0 || type != SD_BUS_TYPE_VARIANT)
+      return std::nullopt;
+    if (sd_bus_message_enter_container(reply, SD_BUS_TYPE_VARIANT, contents) < 0)
+      return std::nullopt;
     if (std::strcmp(contents, "b") == 0) {
       int value = 0;
       if (sd_bus_message_read_basic(reply, SD_BUS_TYPE_BOOLEAN, &value) < 0) return std::nullopt;
@@ -69,8 +71,10 @@ std::optional<bool> ask_boolean(sd_bus* bus, std::chrono::milliseconds wait, con
   sd_bus_error error = SD_BUS_ERROR_NULL;
   std::optional<bool> answer;
   if (sd_bus_message_new_method_call(bus, &call, service, path, interface, member) >= 0 &&
-      sd_bus_message_set_auto_start(call, 0) >= 0 && sd_bus_message_append(call, signature, arguments...) >= 0 &&
-      sd_bus_call(bus, call, static_cast<std::uint64_t>(wait.count()) * 1000, &error, &reply) >= 0) {
+      sd_bus_message_set_auto_start(call, 0) >= 0 &&
+      sd_bus_message_append(call, signature, arguments...) >= 0 &&
+      sd_bus_call(bus, call, static_cast<std::uint64_t>(wait.count()) * 1000, &error, &reply) >=
+          0) {
     answer = boolean_in_variant(reply);
   }
   sd_bus_error_free(&error);
@@ -82,9 +86,9 @@ std::optional<bool> ask_boolean(sd_bus* bus, std::chrono::milliseconds wait, con
 }  // namespace
 
 std::optional<bool> DoNotDisturbQuiet::notifications_inhibited() {
-  return ask_boolean(bus(), wait_, "org.freedesktop.Notifications", "/org/freedesktop/Notifications",
-                     "org.freedesktop.DBus.Properties", "Get", "ss", "org.freedesktop.Notifications",
-                     "Inhibited");
+  return ask_boolean(bus(), wait_, "org.freedesktop.Notifications",
+                     "/org/freedesktop/Notifications", "org.freedesktop.DBus.Properties", "Get",
+                     "ss", "org.freedesktop.Notifications", "Inhibited");
 }
 
 std::optional<bool> DoNotDisturbQuiet::banners_hidden() {
@@ -92,8 +96,8 @@ std::optional<bool> DoNotDisturbQuiet::banners_hidden() {
   constexpr const char* kPath = "/org/freedesktop/portal/desktop";
   constexpr const char* kInterface = "org.freedesktop.portal.Settings";
   // ReadOne answers the value itself; portals older than it only have Read.
-  std::optional<bool> shown = ask_boolean(bus(), wait_, kService, kPath, kInterface, "ReadOne", "ss",
-                                          "org.gnome.desktop.notifications", "show-banners");
+  std::optional<bool> shown = ask_boolean(bus(), wait_, kService, kPath, kInterface, "ReadOne",
+                                          "ss", "org.gnome.desktop.notifications", "show-banners");
   if (!shown) {
     shown = ask_boolean(bus(), wait_, kService, kPath, kInterface, "Read", "ss",
                         "org.gnome.desktop.notifications", "show-banners");
@@ -103,7 +107,8 @@ std::optional<bool> DoNotDisturbQuiet::banners_hidden() {
 }
 
 std::string DoNotDisturbQuiet::quiet_reason() {
-  if (notifications_inhibited().value_or(false) || banners_hidden().value_or(false)) return "do-not-disturb";
+  if (notifications_inhibited().value_or(false) || banners_hidden().value_or(false))
+    return "do-not-disturb";
   return {};
 }
 

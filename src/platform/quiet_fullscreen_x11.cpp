@@ -1,9 +1,9 @@
 #include "platform/quiet_fullscreen_x11.h"
 
-#include <xcb/xcb.h>
-
 #include <cstdlib>
 #include <utility>
+
+#include <xcb/xcb.h>
 
 namespace lumora {
 
@@ -50,7 +50,8 @@ bool X11FullScreenQuiet::connected() {
   }
   int screen_number = 0;
   if (connection_ == nullptr) {
-    connection_ = xcb_connect(display_name_.empty() ? nullptr : display_name_.c_str(), &screen_number);
+    connection_ =
+        xcb_connect(display_name_.empty() ? nullptr : display_name_.c_str(), &screen_number);
     owned_ = true;
     if (xcb_connection_has_error(connection_) != 0) {
       disconnect();
@@ -68,7 +69,8 @@ bool X11FullScreenQuiet::connected() {
 
 std::uint32_t X11FullScreenQuiet::atom(const char* name) {
   // Only an atom that exists: a server without a window manager that made it answers none.
-  const auto cookie = xcb_intern_atom(connection_, 1, static_cast<std::uint16_t>(std::char_traits<char>::length(name)), name);
+  const auto cookie = xcb_intern_atom(
+      connection_, 1, static_cast<std::uint16_t>(std::char_traits<char>::length(name)), name);
   xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection_, cookie, nullptr);
   if (reply == nullptr) return XCB_ATOM_NONE;
   const xcb_atom_t found = reply->atom;
@@ -81,11 +83,13 @@ bool X11FullScreenQuiet::focused_window_full_screen() {
   const xcb_atom_t active = atom("_NET_ACTIVE_WINDOW");
   const xcb_atom_t state = atom("_NET_WM_STATE");
   const xcb_atom_t fullscreen = atom("_NET_WM_STATE_FULLSCREEN");
-  if (active == XCB_ATOM_NONE || state == XCB_ATOM_NONE || fullscreen == XCB_ATOM_NONE) return false;
+  if (active == XCB_ATOM_NONE || state == XCB_ATOM_NONE || fullscreen == XCB_ATOM_NONE)
+    return false;
   xcb_window_t focused = XCB_WINDOW_NONE;
-  read_property(connection_, root_, active, XCB_ATOM_WINDOW, 1, [&](const std::uint32_t* values, int count) {
-    if (count > 0) focused = values[0];
-  });
+  read_property(connection_, root_, active, XCB_ATOM_WINDOW, 1,
+                [&](const std::uint32_t* values, int count) {
+                  if (count > 0) focused = values[0];
+                });
   if (focused == XCB_WINDOW_NONE) return false;
   bool full = false;
   read_property(connection_, focused, state, XCB_ATOM_ATOM, kMostStateAtoms,

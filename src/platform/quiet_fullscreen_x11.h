@@ -17,7 +17,8 @@ class X11FullScreenQuiet final : public QuietSource {
   // Reads through `connection` when given (borrowed: the toolkit's own connection), else
   // connects to `display_name` (empty: $DISPLAY) at the first question, and again after
   // the server went away.
-  explicit X11FullScreenQuiet(xcb_connection_t* connection = nullptr, std::string display_name = {});
+  explicit X11FullScreenQuiet(xcb_connection_t* connection = nullptr,
+                              std::string display_name = {});
   ~X11FullScreenQuiet() override;
   X11FullScreenQuiet(const X11FullScreenQuiet&) = delete;
   X11FullScreenQuiet& operator=(const X11FullScreenQuiet&) = delete;

@@ -48,9 +48,11 @@ SessionBusQuery::SessionBusQuery(const std::string& address, Method method,
   }
 }
 
-void SessionBusQuery::connect_and_ask(const std::string& address, std::chrono::milliseconds first_wait) {
+void SessionBusQuery::connect_and_ask(const std::string& address,
+                                      std::chrono::milliseconds first_wait) {
   if (address.empty()) {
-    throw InputSourceError("DBUS_SESSION_BUS_ADDRESS is not set, so there is no session bus to ask.");
+    throw InputSourceError(
+        "DBUS_SESSION_BUS_ADDRESS is not set, so there is no session bus to ask.");
   }
   int result = sd_bus_new(&bus_);
   if (result >= 0) result = sd_bus_set_address(bus_, address.c_str());
@@ -93,8 +95,8 @@ void SessionBusQuery::ask() {
   if (result >= 0) {
     // Asking must not start a service that is not running.
     sd_bus_message_set_auto_start(call, 0);
-    result = sd_bus_call_async(bus_, &open_call_, call, &Callbacks::on_reply, this,
-                               kCallTimeoutUsec);
+    result =
+        sd_bus_call_async(bus_, &open_call_, call, &Callbacks::on_reply, this, kCallTimeoutUsec);
   }
   sd_bus_message_unref(call);
   if (result < 0) {

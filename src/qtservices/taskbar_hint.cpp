@@ -2,11 +2,10 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <vector>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-
-#include <vector>
 
 namespace lumora {
 
@@ -23,8 +22,8 @@ void set_skip_taskbar_hint(QWidget* window) {
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, id, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &data) ==
-          Success &&
+  if (XGetWindowProperty(display, id, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after,
+                         &data) == Success &&
       data) {
     if (type == XA_ATOM && format == 32) {
       const auto* existing = reinterpret_cast<const Atom*>(data);
@@ -39,7 +38,8 @@ void set_skip_taskbar_hint(QWidget* window) {
     if (!present) atoms.push_back(wanted);
   }
   XChangeProperty(display, id, state, XA_ATOM, 32, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(atoms.data()), static_cast<int>(atoms.size()));
+                  reinterpret_cast<const unsigned char*>(atoms.data()),
+                  static_cast<int>(atoms.size()));
   XFlush(display);
 }
 

@@ -27,8 +27,8 @@ std::uint64_t random_word() {
 }  // namespace
 
 std::int64_t random_account_number() {
-  constexpr std::uint64_t kLowest = 100'000'000'000'000;   // 10^14
-  constexpr std::uint64_t kSpan = 900'000'000'000'000;     // 10^15 - 10^14
+  constexpr std::uint64_t kLowest = 100'000'000'000'000;  // 10^14
+  constexpr std::uint64_t kSpan = 900'000'000'000'000;    // 10^15 - 10^14
   // Words beyond the last whole multiple of the span are drawn again, so every number is
   // equally likely.
   constexpr std::uint64_t kLimit = UINT64_MAX - UINT64_MAX % kSpan;

@@ -1,11 +1,10 @@
 #include "report/dodata_request.h"
 
-#include <pugixml.hpp>
-
 #include <array>
 #include <charconv>
 #include <cstdio>
 #include <map>
+#include <pugixml.hpp>
 #include <set>
 
 #include "online/soap_message.h"
@@ -85,7 +84,8 @@ bool valid_utf8_without_controls(std::string_view text) {
       code = (code << 6) | (d & 0x3F);
     }
     static constexpr std::array<std::uint32_t, 4> kSmallest{0, 0x80, 0x800, 0x10000};
-    if (code < kSmallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    if (code < kSmallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+      return false;
     if (code >= 0x80 && code < 0xA0) return false;  // C1 controls
     i += extra + 1;
   }
@@ -146,9 +146,9 @@ std::string element_text(pugi::xml_node element) {
 }
 
 const std::set<std::string> kUsageElements{
-    "LM_CLIENT",          "LM_MACHINE",        "LM_LOGON",          "LM_DATE",
-    "LM_TIME_FIRST",      "LM_TIME_LAST",      "LM_USAGE_MINUTES",  "LM_USAGE_THRESHOLD",
-    "LM_LOGON_MINUTES",   "LM_USAGE_PATTERN"};
+    "LM_CLIENT",        "LM_MACHINE",      "LM_LOGON",         "LM_DATE",
+    "LM_TIME_FIRST",    "LM_TIME_LAST",    "LM_USAGE_MINUTES", "LM_USAGE_THRESHOLD",
+    "LM_LOGON_MINUTES", "LM_USAGE_PATTERN"};
 const std::set<std::string> kSignupElements{"LM1", "LM2", "LM3"};
 const std::set<std::string> kVersionElements{"LMV", "LM_VERSION"};
 
@@ -161,9 +161,11 @@ std::string version_of(const std::map<std::string, std::string>& fields) {
   return v->second;
 }
 
-void expect_exactly(const std::map<std::string, std::string>& fields, const std::set<std::string>& kind) {
+void expect_exactly(const std::map<std::string, std::string>& fields,
+                    const std::set<std::string>& kind) {
   for (const auto& [name, value] : fields) {
-    if (!kind.count(name) && !kVersionElements.count(name)) throw BadRequest("unexpected element " + name);
+    if (!kind.count(name) && !kVersionElements.count(name))
+      throw BadRequest("unexpected element " + name);
   }
   for (const std::string& name : kind) {
     if (!fields.count(name)) throw BadRequest("missing element " + name);
@@ -179,9 +181,12 @@ UsageDay usage_day_from(const std::map<std::string, std::string>& fields) {
   parse_day_text(fields.at("LM_DATE"), day.year, day.month, day.day);
   day.first_minute = parse_hours_minutes(fields.at("LM_TIME_FIRST"), "LM_TIME_FIRST");
   day.last_minute = parse_hours_minutes(fields.at("LM_TIME_LAST"), "LM_TIME_LAST");
-  day.usage_minutes = whole_number(fields.at("LM_USAGE_MINUTES"), 0, kMinutesPerDay, "LM_USAGE_MINUTES");
-  day.usage_threshold = whole_number(fields.at("LM_USAGE_THRESHOLD"), 0, 32767, "LM_USAGE_THRESHOLD");
-  day.logon_minutes = whole_number(fields.at("LM_LOGON_MINUTES"), 0, kMinutesPerDay, "LM_LOGON_MINUTES");
+  day.usage_minutes =
+      whole_number(fields.at("LM_USAGE_MINUTES"), 0, kMinutesPerDay, "LM_USAGE_MINUTES");
+  day.usage_threshold =
+      whole_number(fields.at("LM_USAGE_THRESHOLD"), 0, 32767, "LM_USAGE_THRESHOLD");
+  day.logon_minutes =
+      whole_number(fields.at("LM_LOGON_MINUTES"), 0, kMinutesPerDay, "LM_LOGON_MINUTES");
   day.pattern = expand_pattern(fields.at("LM_USAGE_PATTERN"));
   day.version = version_of(fields);
   return day;
@@ -194,7 +199,8 @@ SignupRequest signup_from(const std::map<std::string, std::string>& fields) {
   signup.fixed_date = checked_text(fields, "LM2", kMaxShortTextBytes, true);
   signup.email = checked_text(fields, "LM3", kMaxEmailBytes, false);
   // The program's own test of an address; anything it would not send is refused too.
-  if (!clsFunctions::f_validate_email(signup.email)) throw BadRequest("LM3 is not an e-mail address");
+  if (!clsFunctions::f_validate_email(signup.email))
+    throw BadRequest("LM3 is not an e-mail address");
   signup.version = version_of(fields);
   return signup;
 }
@@ -243,8 +249,10 @@ std::string expand_pattern(std::string_view run_length) {
   std::size_t i = 0;
   while (i < run_length.size()) {
     std::size_t digits = i;
-    while (digits < run_length.size() && run_length[digits] >= '0' && run_length[digits] <= '9') ++digits;
-    if (digits == i || digits == run_length.size() || digits - i > 4) throw BadRequest("not a usage pattern");
+    while (digits < run_length.size() && run_length[digits] >= '0' && run_length[digits] <= '9')
+      ++digits;
+    if (digits == i || digits == run_length.size() || digits - i > 4)
+      throw BadRequest("not a usage pattern");
     const int count = whole_number(run_length.substr(i, digits - i), 1, kMinutesPerDay, "a run");
     const char minute = run_length[digits];
     if (minute != 'A' && minute != 'L' && minute != 'X') throw BadRequest("not a usage pattern");
@@ -269,7 +277,8 @@ DoDataRequest parse_dodata(std::string_view body) {
   if (!parsed) throw BadRequest("the body is not XML");
   pugi::xml_node envelope;
   for (pugi::xml_node node : document.children()) {
-    if (node.type() == pugi::node_doctype) throw BadRequest("document type declarations are not accepted");
+    if (node.type() == pugi::node_doctype)
+      throw BadRequest("document type declarations are not accepted");
     if (node.type() == pugi::node_element) {
       if (envelope) throw BadRequest("more than one root element");
       envelope = node;
@@ -286,12 +295,14 @@ DoDataRequest parse_dodata(std::string_view body) {
   for (pugi::xml_node child : dodata.children()) {
     if (child.type() == pugi::node_pcdata) {
       const std::string_view text = child.value();
-      if (text.find_first_not_of(" \t\r\n") != std::string_view::npos) throw BadRequest("stray text in DoData");
+      if (text.find_first_not_of(" \t\r\n") != std::string_view::npos)
+        throw BadRequest("stray text in DoData");
       continue;
     }
     if (child.type() != pugi::node_element) continue;
     const std::string name = child.name();
-    if (!fields.emplace(name, element_text(child)).second) throw BadRequest("repeated element " + name);
+    if (!fields.emplace(name, element_text(child)).second)
+      throw BadRequest("repeated element " + name);
   }
   if (fields.count("LM_CLIENT")) return usage_day_from(fields);
   if (fields.count("LM1")) return signup_from(fields);
@@ -301,15 +312,16 @@ DoDataRequest parse_dodata(std::string_view body) {
 std::string dodata_reply(std::string_view result) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
          "<SOAP:Envelope xmlns:SOAP=\"" +
-         std::string(kSoapEnvelopeNamespace) +
-         "\"><SOAP:Body><m:DoDataResponse xmlns:m=\"" + std::string(kDoDataNamespace) + "\"><DataResult>" +
-         xml_escape(result) + "</DataResult></m:DoDataResponse></SOAP:Body></SOAP:Envelope>";
+         std::string(kSoapEnvelopeNamespace) + "\"><SOAP:Body><m:DoDataResponse xmlns:m=\"" +
+         std::string(kDoDataNamespace) + "\"><DataResult>" + xml_escape(result) +
+         "</DataResult></m:DoDataResponse></SOAP:Body></SOAP:Envelope>";
 }
 
 std::string soap_fault(std::string_view code, std::string_view text) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
          "<SOAP:Envelope xmlns:SOAP=\"" +
-         std::string(kSoapEnvelopeNamespace) + "\"><SOAP:Body><SOAP:Fault><faultcode>SOAP:" + xml_escape(code) +
+         std::string(kSoapEnvelopeNamespace) +
+         "\"><SOAP:Body><SOAP:Fault><faultcode>SOAP:" + xml_escape(code) +
          "</faultcode><faultstring>" + xml_escape(text) +
          "</faultstring></SOAP:Fault></SOAP:Body></SOAP:Envelope>";
 }

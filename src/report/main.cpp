@@ -57,16 +57,19 @@ int main(int argc, char** argv) {
     if (!postgres) make_private_folder_for(options.database);
     std::unique_ptr<ReportStore> store = open_store(options.database);
     const int schema = store->migrate();
-    options.server.log = [](const std::string& line) { std::cerr << "lumora-report: " << line << std::endl; };
+    options.server.log = [](const std::string& line) {
+      std::cerr << "lumora-report: " << line << std::endl;
+    };
     ReportServer server(options.server, *store);
     server.bind();
     std::cout << "lumora-report: listening on " << server.base_url() << " (database "
-              << (postgres ? std::string("PostgreSQL") : "SQLite " + options.database) << ", schema " << schema
-              << ")" << std::endl;
-    if (options.server.host != "127.0.0.1" && options.server.host != "::1" && options.server.host != "localhost" &&
-        options.server.tls_certificate.empty()) {
+              << (postgres ? std::string("PostgreSQL") : "SQLite " + options.database)
+              << ", schema " << schema << ")" << std::endl;
+    if (options.server.host != "127.0.0.1" && options.server.host != "::1" &&
+        options.server.host != "localhost" && options.server.tls_certificate.empty()) {
       std::cerr << "lumora-report: note: plain HTTP on " << options.server.host
-                << "; put a TLS proxy in front or give --tls-certificate and --tls-key" << std::endl;
+                << "; put a TLS proxy in front or give --tls-certificate and --tls-key"
+                << std::endl;
     }
     std::thread stopper([&] {
       int received = 0;

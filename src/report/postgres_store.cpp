@@ -1,9 +1,8 @@
 // The organisation's store: PostgreSQL through libpqxx, a few connections shared by the
 // server's threads.
-#include <pqxx/pqxx>
-
 #include <condition_variable>
 #include <mutex>
+#include <pqxx/pqxx>
 
 #include "report/report_store.h"
 #include "report/schema_migrations.h"
@@ -59,9 +58,7 @@ class PostgresStore final : public ReportStore {
     });
   }
 
-  int schema_version() override {
-    return static_cast<int>(count(kCurrentVersion, {}));
-  }
+  int schema_version() override { return static_cast<int>(count(kCurrentVersion, {})); }
 
   bool reachable() override {
     try {
@@ -88,8 +85,8 @@ class PostgresStore final : public ReportStore {
     return run([&](pqxx::connection& c) {
       pqxx::read_transaction transaction(c);
       const pqxx::result rows = transaction.exec_params(
-          std::string(kDaysOf),
-          pqxx::prepare::make_dynamic_params(as_texts({account, std::string(logon), std::int64_t{limit}})));
+          std::string(kDaysOf), pqxx::prepare::make_dynamic_params(
+                                    as_texts({account, std::string(logon), std::int64_t{limit}})));
       std::vector<StoredDay> found;
       for (const auto& row : rows) {
         found.push_back({row[0].as<std::string>(), row[1].as<std::string>(), row[2].as<int>(),
@@ -165,8 +162,8 @@ class PostgresStore final : public ReportStore {
   std::int64_t count(std::string_view sql, const std::vector<SqlValue>& values) {
     return run([&](pqxx::connection& c) {
       pqxx::read_transaction transaction(c);
-      const pqxx::result rows =
-          transaction.exec_params(std::string(sql), pqxx::prepare::make_dynamic_params(as_texts(values)));
+      const pqxx::result rows = transaction.exec_params(
+          std::string(sql), pqxx::prepare::make_dynamic_params(as_texts(values)));
       return rows[0][0].as<std::int64_t>();
     });
   }
@@ -174,8 +171,8 @@ class PostgresStore final : public ReportStore {
   std::int64_t changes(std::string_view sql, const std::vector<SqlValue>& values) {
     return run([&](pqxx::connection& c) {
       pqxx::work transaction(c);
-      const pqxx::result rows =
-          transaction.exec_params(std::string(sql), pqxx::prepare::make_dynamic_params(as_texts(values)));
+      const pqxx::result rows = transaction.exec_params(
+          std::string(sql), pqxx::prepare::make_dynamic_params(as_texts(values)));
       transaction.commit();
       return static_cast<std::int64_t>(rows.affected_rows());
     });

@@ -39,8 +39,8 @@ int whole_number(const std::string& option, const std::string& text, int lowest,
     used = 0;
   }
   if (used != text.size() || text.empty() || value < lowest || value > highest) {
-    throw std::invalid_argument(option + " wants a whole number from " + std::to_string(lowest) + " to " +
-                                std::to_string(highest));
+    throw std::invalid_argument(option + " wants a whole number from " + std::to_string(lowest) +
+                                " to " + std::to_string(highest));
   }
   return value;
 }
@@ -51,7 +51,8 @@ std::string default_data_folder() {
     const std::string folders(state);
     return folders.substr(0, folders.find(':'));
   }
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "lumora-report";
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+    return fs::path(data) / "lumora-report";
   if (const char* home = std::getenv("HOME"); home && *home) {
     return fs::path(home) / ".local" / "share" / "lumora-report";
   }
@@ -64,7 +65,8 @@ void parse_listen_address(const std::string& text, std::string& host, int& port)
   const auto colon = text.rfind(':');
   if (colon == std::string::npos) throw std::invalid_argument("--listen wants HOST:PORT");
   host = text.substr(0, colon);
-  if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+  if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
+    host = host.substr(1, host.size() - 2);
   if (host.empty()) host = "0.0.0.0";
   port = whole_number("--listen", text.substr(colon + 1), 0, 65535);
 }
@@ -107,7 +109,8 @@ ProgramOptions parse_program_options(const std::vector<std::string>& arguments) 
     throw std::invalid_argument("--tls-certificate and --tls-key go together");
   }
   if (options.database.empty()) {
-    if (const char* from_environment = std::getenv("LUMORA_REPORT_DATABASE"); from_environment && *from_environment) {
+    if (const char* from_environment = std::getenv("LUMORA_REPORT_DATABASE");
+        from_environment && *from_environment) {
       options.database = from_environment;
     }
   }

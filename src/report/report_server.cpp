@@ -34,9 +34,10 @@ constexpr int kAccountNumberTries = 8;
 // Pages carry no scripts and load nothing; the address holds the account number, so it
 // is never sent on as a referrer and never cached.
 void page_headers(httplib::Response& response) {
-  response.set_header("Content-Security-Policy",
-                      "default-src 'none'; style-src 'unsafe-inline'; img-src data:; base-uri 'none'; "
-                      "form-action 'none'; frame-ancestors 'none'");
+  response.set_header(
+      "Content-Security-Policy",
+      "default-src 'none'; style-src 'unsafe-inline'; img-src data:; base-uri 'none'; "
+      "form-action 'none'; frame-ancestors 'none'");
   response.set_header("X-Content-Type-Options", "nosniff");
   response.set_header("Referrer-Policy", "no-referrer");
   response.set_header("Cache-Control", "no-store");
@@ -56,7 +57,8 @@ bool is_xml_content_type(const std::string& value) {
 }
 
 bool is_dodata_action(std::string value) {
-  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+    value = value.substr(1, value.size() - 2);
   return value == kSoapAction;
 }
 
@@ -76,7 +78,7 @@ ReportServer::ReportServer(ServerOptions options, ReportStore& store)
     : options_(std::move(options)), store_(store), limiter_(options_.signups_per_hour) {
   if (!options_.tls_certificate.empty() || !options_.tls_private_key.empty()) {
     auto tls = std::make_unique<WideBacklog<httplib::SSLServer>>(options_.tls_certificate.c_str(),
-                                                                options_.tls_private_key.c_str());
+                                                                 options_.tls_private_key.c_str());
     if (!tls->is_valid()) throw std::runtime_error("the TLS certificate or key cannot be read");
     widen_backlog_ = [server = tls.get()] { server->widen_backlog(); };
     http_ = std::move(tls);
@@ -86,7 +88,9 @@ ReportServer::ReportServer(ServerOptions options, ReportStore& store)
     http_ = std::move(plain);
   }
   const int threads = std::max(1, options_.threads);
-  http_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
+  http_->new_task_queue = [threads] {
+    return new httplib::ThreadPool(static_cast<std::size_t>(threads));
+  };
   http_->set_read_timeout(5, 0);
   http_->set_write_timeout(5, 0);
   // One request a connection: the program opens a new one for every message anyway, and a
@@ -96,28 +100,33 @@ ReportServer::ReportServer(ServerOptions options, ReportStore& store)
 
   http_->Post("/soap", [this](const httplib::Request& request, httplib::Response& response,
                               const httplib::ContentReader& content_reader) {
-    handle_soap(request, response, [&](const std::function<bool(const char*, std::size_t)>& receiver) {
-      return content_reader([&](const char* data, std::size_t size) { return receiver(data, size); });
-    });
+    handle_soap(request, response,
+                [&](const std::function<bool(const char*, std::size_t)>& receiver) {
+                  return content_reader(
+                      [&](const char* data, std::size_t size) { return receiver(data, size); });
+                });
   });
   http_->Get("/report", [this](const httplib::Request& request, httplib::Response& response) {
     handle_report(request, response);
   });
-  http_->Get("/health", [this](const httplib::Request&, httplib::Response& response) { handle_health(response); });
+  http_->Get("/health", [this](const httplib::Request&, httplib::Response& response) {
+    handle_health(response);
+  });
   http_->set_error_handler([](const httplib::Request&, httplib::Response& response) {
     if (response.body.empty()) {
       response.set_content(std::to_string(response.status) + "\n", "text/plain; charset=utf-8");
     }
   });
-  http_->set_exception_handler([this](const httplib::Request& request, httplib::Response& response,
-                                      std::exception_ptr) {
-    tell("internal error on " + request.path);
-    response.status = 500;
-    response.set_content(soap_fault("Server", "internal error"), "text/xml; charset=utf-8");
-  });
+  http_->set_exception_handler(
+      [this](const httplib::Request& request, httplib::Response& response, std::exception_ptr) {
+        tell("internal error on " + request.path);
+        response.status = 500;
+        response.set_content(soap_fault("Server", "internal error"), "text/xml; charset=utf-8");
+      });
   http_->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
     if (response.status >= 400) {
-      tell(sender_of(request) + " " + request.method + " " + request.path + " " + std::to_string(response.status));
+      tell(sender_of(request) + " " + request.method + " " + request.path + " " +
+           std::to_string(response.status));
     }
   });
 }
@@ -130,7 +139,8 @@ int ReportServer::bind() {
     if (port_ <= 0) throw std::runtime_error("cannot listen on " + options_.host);
   } else {
     if (!http_->bind_to_port(options_.host, options_.port)) {
-      throw std::runtime_error("cannot listen on " + options_.host + ":" + std::to_string(options_.port));
+      throw std::runtime_error("cannot listen on " + options_.host + ":" +
+                               std::to_string(options_.port));
     }
     port_ = options_.port;
   }
@@ -154,17 +164,18 @@ void ReportServer::stop() {
 
 std::string ReportServer::base_url() const {
   const bool tls = !options_.tls_certificate.empty();
-  const std::string host = options_.host.find(':') != std::string::npos ? "[" + options_.host + "]" : options_.host;
+  const std::string host =
+      options_.host.find(':') != std::string::npos ? "[" + options_.host + "]" : options_.host;
   return std::string(tls ? "https://" : "http://") + host + ":" + std::to_string(port_);
 }
 
 std::string ReportServer::sender_of(const httplib::Request& request) const {
-  if (options_.trust_forwarded_for && (request.remote_addr == "127.0.0.1" || request.remote_addr == "::1")) {
+  if (options_.trust_forwarded_for &&
+      (request.remote_addr == "127.0.0.1" || request.remote_addr == "::1")) {
     const std::string forwarded = request.get_header_value("X-Forwarded-For");
     if (!forwarded.empty()) {
-      std::string last = forwarded.substr(forwarded.find_last_of(',') == std::string::npos
-                                              ? 0
-                                              : forwarded.find_last_of(',') + 1);
+      std::string last = forwarded.substr(
+          forwarded.find_last_of(',') == std::string::npos ? 0 : forwarded.find_last_of(',') + 1);
       last.erase(0, last.find_first_not_of(' '));
       last.erase(last.find_last_not_of(' ') + 1);
       if (!last.empty() && last.size() <= 64) return last;
@@ -177,15 +188,18 @@ void ReportServer::tell(const std::string& line) const {
   if (options_.log) options_.log(line);
 }
 
-void ReportServer::handle_soap(const httplib::Request& request, httplib::Response& response,
-                               const std::function<bool(const std::function<bool(const char*, std::size_t)>&)>& read) {
+void ReportServer::handle_soap(
+    const httplib::Request& request, httplib::Response& response,
+    const std::function<bool(const std::function<bool(const char*, std::size_t)>&)>& read) {
   // Refused before a byte of the body is read, so a huge body costs nothing.
   if (request.has_header("Content-Length")) {
     const std::string length = request.get_header_value("Content-Length");
-    const bool digits = !length.empty() && length.size() <= 19 &&
-                        std::all_of(length.begin(), length.end(), [](unsigned char c) { return std::isdigit(c); });
+    const bool digits =
+        !length.empty() && length.size() <= 19 &&
+        std::all_of(length.begin(), length.end(), [](unsigned char c) { return std::isdigit(c); });
     if (!digits || std::stoull(length) > options_.max_body_bytes) {
-      refuse(response, 413, "the body is larger than " + std::to_string(options_.max_body_bytes) + " bytes");
+      refuse(response, 413,
+             "the body is larger than " + std::to_string(options_.max_body_bytes) + " bytes");
       return;
     }
   }
@@ -220,7 +234,8 @@ void ReportServer::handle_soap(const httplib::Request& request, httplib::Respons
   response.set_content(answer, "text/xml; charset=utf-8");
 }
 
-std::string ReportServer::dodata_answer(const std::string& body, const std::string& sender, int& status) {
+std::string ReportServer::dodata_answer(const std::string& body, const std::string& sender,
+                                        int& status) {
   DoDataRequest parsed;
   try {
     parsed = parse_dodata(body);
@@ -243,7 +258,8 @@ std::string ReportServer::dodata_answer(const std::string& body, const std::stri
     }
     for (int attempt = 0; attempt < kAccountNumberTries; ++attempt) {
       const std::int64_t number = random_account_number();
-      if (store_.add_account({number, signup.email, signup.logon, signup.fixed_date, utc_now_text(), sender})) {
+      if (store_.add_account(
+              {number, signup.email, signup.logon, signup.fixed_date, utc_now_text(), sender})) {
         tell(sender + " signed up a new account");
         return dodata_reply(std::to_string(number));
       }
@@ -269,24 +285,28 @@ void ReportServer::handle_report(const httplib::Request& request, httplib::Respo
   const char* const kHtml = "text/html; charset=utf-8";
   if (!query) {
     response.status = 400;
-    response.set_content(render_notice("Not a report address",
-                                       "This report address is not valid. Open the report from Lumora's "
-                                       "Online Reporting again."),
-                         kHtml);
+    response.set_content(
+        render_notice("Not a report address",
+                      "This report address is not valid. Open the report from Lumora's "
+                      "Online Reporting again."),
+        kHtml);
     return;
   }
   try {
     if (!store_.account_exists(query->account)) {
       response.status = 404;
-      response.set_content(render_notice("No report here", "There is no report at this address."), kHtml);
+      response.set_content(render_notice("No report here", "There is no report at this address."),
+                           kHtml);
       return;
     }
-    response.set_content(render_report(*query, store_.days(query->account, query->logon, kReportDays)), kHtml);
+    response.set_content(
+        render_report(*query, store_.days(query->account, query->logon, kReportDays)), kHtml);
   } catch (const StoreError& e) {
     tell(std::string("database failure: ") + e.what());
     response.status = 503;
-    response.set_content(render_notice("Report unavailable", "The report cannot be read just now. Try again later."),
-                         kHtml);
+    response.set_content(
+        render_notice("Report unavailable", "The report cannot be read just now. Try again later."),
+        kHtml);
   }
 }
 

@@ -58,8 +58,9 @@ class ReportServer {
   std::string base_url() const;
 
  private:
-  void handle_soap(const httplib::Request& request, httplib::Response& response,
-                   const std::function<bool(const std::function<bool(const char*, std::size_t)>&)>& read);
+  void handle_soap(
+      const httplib::Request& request, httplib::Response& response,
+      const std::function<bool(const std::function<bool(const char*, std::size_t)>&)>& read);
   void handle_report(const httplib::Request& request, httplib::Response& response);
   void handle_health(httplib::Response& response);
   std::string dodata_answer(const std::string& body, const std::string& sender, int& status);

@@ -21,8 +21,8 @@ struct NewAccount {
   std::int64_t account = 0;
   std::string email;
   std::string logon;
-  std::string fixed_date;  // what the program sent as LM2
-  std::string created_at;  // UTC, "2026-12-18T14:20:00Z"
+  std::string fixed_date;    // what the program sent as LM2
+  std::string created_at;    // UTC, "2026-12-18T14:20:00Z"
   std::string created_from;  // the sender's address
 };
 

@@ -27,7 +27,8 @@ inline constexpr std::string_view kRecordVersion =
 inline constexpr std::string_view kInsertAccount =
     "INSERT INTO accounts (account, email, logon, fixed_date, created_at, created_from) "
     "VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT (account) DO NOTHING";
-inline constexpr std::string_view kAccountExists = "SELECT COUNT(*) FROM accounts WHERE account = $1";
+inline constexpr std::string_view kAccountExists =
+    "SELECT COUNT(*) FROM accounts WHERE account = $1";
 // Inserting only when the account exists keeps a forged number from leaving any row.
 inline constexpr std::string_view kPutDay =
     "INSERT INTO usage_days (account, machine, logon, day_date, first_minute, last_minute, "

@@ -12,10 +12,17 @@
 namespace lumora::report {
 
 std::vector<SqlValue> day_parameters(const UsageDay& day, const std::string& received_at) {
-  return {day.account,       day.machine,       day.logon,         day.iso_date(),
-          std::int64_t{day.first_minute},       std::int64_t{day.last_minute},
-          std::int64_t{day.usage_minutes},      std::int64_t{day.usage_threshold},
-          std::int64_t{day.logon_minutes},      day.pattern,       day.version,
+  return {day.account,
+          day.machine,
+          day.logon,
+          day.iso_date(),
+          std::int64_t{day.first_minute},
+          std::int64_t{day.last_minute},
+          std::int64_t{day.usage_minutes},
+          std::int64_t{day.usage_threshold},
+          std::int64_t{day.logon_minutes},
+          day.pattern,
+          day.version,
           received_at};
 }
 

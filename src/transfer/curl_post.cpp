@@ -74,8 +74,7 @@ HttpReply curl_post(const HttpRequest& request, const HttpLimits& limits) {
   BodySink sink;
   sink.limit = limits.max_reply_bytes;
   const long connect_ms = static_cast<long>(limits.connect_timeout.count());
-  const long total_ms =
-      static_cast<long>((limits.connect_timeout + limits.reply_timeout).count());
+  const long total_ms = static_cast<long>((limits.connect_timeout + limits.reply_timeout).count());
 
   char error_text[CURL_ERROR_SIZE] = {};
   check(curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error_text), "error buffer");

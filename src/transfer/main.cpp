@@ -70,9 +70,10 @@ int main(int argc, char** argv) {
   std::string input;
   if (!read_all_input(input)) return fail("the request could not be read");
   try {
-    const lumora::HttpReply reply = lumora::curl_post(lumora::decode_transfer_request(input), limits);
+    const lumora::HttpReply reply =
+        lumora::curl_post(lumora::decode_transfer_request(input), limits);
     return write_all_output(lumora::encode_transfer_reply(reply)) ? lumora::kTransferReplied
-                                                                   : lumora::kTransferMisused;
+                                                                  : lumora::kTransferMisused;
   } catch (const std::exception& error) {
     return fail(error.what());
   }

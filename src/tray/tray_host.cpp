@@ -4,10 +4,9 @@
 #include <QDBusInterface>
 #include <QGuiApplication>
 #include <QString>
+#include <string>
 
 #include <X11/Xlib.h>
-
-#include <string>
 
 namespace lumora {
 

@@ -4,7 +4,6 @@
 #include <QList>
 #include <QPixmap>
 #include <QRectF>
-
 #include <cmath>
 #include <initializer_list>
 
@@ -53,9 +52,10 @@ QImage indexed(const QImage& image) {
   return result;
 }
 
-// A round badge of one colour with white marks, as an indexed image of at most 256 colours. Each pixel is the mean of kSamples x kSamples points, computed here rather than
-// painted: the painter's antialiased fill starts a pool of threads the program would then
-// keep for a picture drawn twice in its life.
+// A round badge of one colour with white marks, as an indexed image of at most 256 colours. Each
+// pixel is the mean of kSamples x kSamples points, computed here rather than painted: the painter's
+// antialiased fill starts a pool of threads the program would then keep for a picture drawn twice
+// in its life.
 QIcon draw_badge(const QColor& colour, std::initializer_list<QRectF> marks) {
   const QRgb fill = colour.rgb();
   const QRgb outline = colour.darker(140).rgb();
@@ -65,7 +65,8 @@ QIcon draw_badge(const QColor& colour, std::initializer_list<QRectF> marks) {
       int red = 0, green = 0, blue = 0, alpha = 0;
       for (int sy = 0; sy < kSamples; ++sy) {
         for (int sx = 0; sx < kSamples; ++sx) {
-          const QRgb sample = colour_at(x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples, fill, outline, marks);
+          const QRgb sample =
+              colour_at(x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples, fill, outline, marks);
           const int a = qAlpha(sample);
           red += qRed(sample) * a;
           green += qGreen(sample) * a;

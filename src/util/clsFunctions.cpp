@@ -149,7 +149,8 @@ std::string clsFunctions::f_secs2english(double iSecs, bool bHideSeconds) {
                      std::to_string(minutes) + " minutes  ";
   if (!bHideSeconds) text += std::to_string(seconds) + " seconds";
 
-  for (const char* zero : {" 0 days", " 0 hours", " 0 minutes", " 0 seconds"}) replace_all(text, zero, "");
+  for (const char* zero : {" 0 days", " 0 hours", " 0 minutes", " 0 seconds"})
+    replace_all(text, zero, "");
   replace_all(text, " 1 days", " 1 day");
   replace_all(text, " 1 hours", " 1 hour");
   replace_all(text, " 1 minutes", " 1 minute");
@@ -218,7 +219,8 @@ std::string clsFunctions::f_sortstring(const std::string& sIn) {
   std::size_t start = 0;
   while (true) {
     const auto comma = text.find(',', start);
-    const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    const std::string item =
+        text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     if (numbers.size() == kMostScheduleItems) {
       throw ConversionError("a list of more than " + std::to_string(kMostScheduleItems) +
                             " times is not supported");
@@ -250,8 +252,8 @@ bool clsFunctions::f_validate_email(const std::string& sEmail) {
 std::string clsFunctions::f_machinelogon(std::int16_t uRequest) const {
   if (uRequest == 1) {
     if (!services_.identity) return kUnknown;
-    const std::string name = first_code_points(without_nuls(services_.identity->computer_name()),
-                                               kComputerNameLimit);
+    const std::string name =
+        first_code_points(without_nuls(services_.identity->computer_name()), kComputerNameLimit);
     return name.empty() ? kUnknown : name;
   }
   if (uRequest == 2) {

@@ -143,7 +143,8 @@ std::string number_text(double value) {
   if (value == 0.0) return "0";  // also turns -0 into "0"
   // Fixed notation, shortest digits that read back exactly: never an exponent.
   char buffer[1100];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  const auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   if (error != std::errc()) return "0";
   return std::string(buffer, end);
 }

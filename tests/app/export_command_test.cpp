@@ -1,31 +1,29 @@
 // `lumora --export-csv`: the real program with no display, and beside a running Lumora
 // (under its own Xvfb, on a fast clock) that keeps saving while the export reads.
-#include <gtest/gtest.h>
-
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <SQLiteCpp/SQLiteCpp.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <functional>
-#include <optional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "xvfb_server.h"
 #include "csv_records.h"
 #include "desktop_process.h"
 #include "test_paths.h"
 #include "usage_year.h"
+#include "xvfb_server.h"
 
 namespace lumora::test {
 namespace {
@@ -50,7 +48,8 @@ struct Finished {
 
 // Runs the built lumora with `arguments` and no display of any kind: were it to make a window,
 // Qt would fail to find one and abort.
-Finished run_lumora(const std::vector<std::string>& arguments, const fs::path& app_folder, const fs::path& scratch) {
+Finished run_lumora(const std::vector<std::string>& arguments, const fs::path& app_folder,
+                    const fs::path& scratch) {
   const fs::path out = scratch / "stdout.txt";
   const fs::path err = scratch / "stderr.txt";
   fs::remove(out);
@@ -67,14 +66,16 @@ Finished run_lumora(const std::vector<std::string>& arguments, const fs::path& a
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     setenv("LUMORA_APP_DIR", app_folder.c_str(), 1);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : arguments)
+      argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     execv(argv[0], argv.data());
     _exit(127);
   }
   int status = 0;
   waitpid(pid, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), text_of(out), text_of(err)};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), text_of(out),
+          text_of(err)};
 }
 
 class ExportCommandTest : public ::testing::Test {
@@ -88,7 +89,9 @@ class ExportCommandTest : public ::testing::Test {
   }
 
   fs::path database() const { return folder_ / "app" / "lme.lml"; }
-  Finished run(const std::vector<std::string>& arguments) { return run_lumora(arguments, folder_ / "app", folder_); }
+  Finished run(const std::vector<std::string>& arguments) {
+    return run_lumora(arguments, folder_ / "app", folder_);
+  }
 
   fs::path folder_;
 };
@@ -109,7 +112,8 @@ TEST_F(ExportCommandTest, WritesTheStoredDaysToAFileOrStandardOutputWithoutADisp
 
   const fs::path file = folder_ / "usage.csv";
   for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--export-csv", file.string()}, {"--export-csv=" + file.string()}}) {
+       {std::vector<std::string>{"--export-csv", file.string()},
+        {"--export-csv=" + file.string()}}) {
     SCOPED_TRACE(arguments.front());
     fs::remove(file);
     const Finished to_file = run(arguments);
@@ -127,7 +131,9 @@ TEST_F(ExportCommandTest, WritesTheStoredDaysToAFileOrStandardOutputWithoutADisp
 }
 
 TEST_F(ExportCommandTest, FailsWithOneLineThatSaysWhy) {
-  const auto empty_database = [](const fs::path& db) { fs::copy_file(fs::path(kBinDir) / "lme.lmt", db); };
+  const auto empty_database = [](const fs::path& db) {
+    fs::copy_file(fs::path(kBinDir) / "lme.lmt", db);
+  };
   const struct {
     const char* name;
     std::function<void(const fs::path& database)> prepare;
@@ -135,14 +141,24 @@ TEST_F(ExportCommandTest, FailsWithOneLineThatSaysWhy) {
     const char* says;
   } cases[] = {
       {"no database", [](const fs::path&) {}, {"--export-csv", "-"}, "no usage database"},
-      {"an empty file", [](const fs::path& db) { std::ofstream{db}; }, {"--export-csv", "-"}, "empty"},
-      {"not a database", [](const fs::path& db) { std::ofstream(db) << "not a database, just text"; },
-       {"--export-csv", "-"}, "not a database"},
+      {"an empty file",
+       [](const fs::path& db) { std::ofstream{db}; },
+       {"--export-csv", "-"},
+       "empty"},
+      {"not a database",
+       [](const fs::path& db) { std::ofstream(db) << "not a database, just text"; },
+       {"--export-csv", "-"},
+       "not a database"},
       {"no file named", empty_database, {"--export-csv"}, "needs a file"},
-      {"a folder that does not exist", empty_database, {"--export-csv", "/nonexistent-folder/usage.csv"},
+      {"a folder that does not exist",
+       empty_database,
+       {"--export-csv", "/nonexistent-folder/usage.csv"},
        "Cannot write \"/nonexistent-folder/usage.csv\""},
       {"a folder as the file", empty_database, {"--export-csv", "/tmp"}, "it is a folder"},
-      {"a device that refuses", empty_database, {"--export-csv", "/dev/full"}, "No space left on device"},
+      {"a device that refuses",
+       empty_database,
+       {"--export-csv", "/dev/full"},
+       "No space left on device"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -173,13 +189,14 @@ TEST_F(ExportCommandTest, ReadsWhileTheProgramRunsAndSavesWithoutHoldingItUp) {
   // Debug mode stores two lines a minute in the same file; the clock runs ten times as fast
   // and starts a minute before an hour's end, whose save writes today's row (a start slowed
   // down by a busy machine still reaches it).
-  const pid_t program = spawn({(fs::path(kBinDir) / "lumora").string(), "fsbe55whxkc"},
-                              {"DISPLAY=" + x.display(), "LUMORA_APP_DIR=" + (folder_ / "app").string(),
-                               "LUMORA_USER_HIVE=" + (folder_ / "user.reg").string(),
-                               "LUMORA_SYSTEM_HIVE=" + (folder_ / "system.reg").string(),
-                               "LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1",
-                               "FAKETIME=@2011-02-05 10:59:00 x10", "FAKETIME_NO_CACHE=1"},
-                              folder_ / "lumora.log");
+  const pid_t program =
+      spawn({(fs::path(kBinDir) / "lumora").string(), "fsbe55whxkc"},
+            {"DISPLAY=" + x.display(), "LUMORA_APP_DIR=" + (folder_ / "app").string(),
+             "LUMORA_USER_HIVE=" + (folder_ / "user.reg").string(),
+             "LUMORA_SYSTEM_HIVE=" + (folder_ / "system.reg").string(),
+             "LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1",
+             "FAKETIME=@2011-02-05 10:59:00 x10", "FAKETIME_NO_CACHE=1"},
+            folder_ / "lumora.log");
   // Whatever happens below, the program does not outlive the test.
   std::optional<int> status;
   struct Ender {
@@ -191,7 +208,8 @@ TEST_F(ExportCommandTest, ReadsWhileTheProgramRunsAndSavesWithoutHoldingItUp) {
       waitpid(pid, nullptr, 0);
     }
   } ender{program, status};
-  ASSERT_TRUE(wait_until([&] { return fs::exists(database()) && fs::file_size(database()) > 0; })) << text_of(folder_ / "lumora.log");
+  ASSERT_TRUE(wait_until([&] { return fs::exists(database()) && fs::file_size(database()) > 0; }))
+      << text_of(folder_ / "lumora.log");
   ASSERT_TRUE(wait_until([&] {
     try {
       return debug_lines(database()) > 0;
@@ -205,7 +223,9 @@ TEST_F(ExportCommandTest, ReadsWhileTheProgramRunsAndSavesWithoutHoldingItUp) {
   // meanwhile; the limit only keeps a broken program from hanging the run.
   bool saw_today = false;
   int exports = 0;
-  const auto saved_enough = [&] { return saw_today && debug_lines(database()) - lines_before >= 4 && exports >= 5; };
+  const auto saved_enough = [&] {
+    return saw_today && debug_lines(database()) - lines_before >= 4 && exports >= 5;
+  };
   const auto until = std::chrono::steady_clock::now() + 60s;
   while (!saved_enough() && std::chrono::steady_clock::now() < until) {
     const Finished finished = run({"--export-csv", "-"});

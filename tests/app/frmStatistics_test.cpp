@@ -9,7 +9,6 @@
 #include <QTimeEdit>
 #include <QToolBar>
 #include <QWindow>
-
 #include <fstream>
 #include <vector>
 
@@ -36,8 +35,10 @@ std::vector<QAction*> break_lock_items(frmMenu& tray) {
 }
 
 void expect_locked(frmStatistics& f, bool locked) {
-  for (QWidget* w : break_lock_widgets(f)) EXPECT_EQ(w->isEnabled(), !locked) << w->objectName().toStdString();
-  for (QAction* a : break_lock_items(*f.tray())) EXPECT_EQ(a->isEnabled(), !locked) << a->objectName().toStdString();
+  for (QWidget* w : break_lock_widgets(f))
+    EXPECT_EQ(w->isEnabled(), !locked) << w->objectName().toStdString();
+  for (QAction* a : break_lock_items(*f.tray()))
+    EXPECT_EQ(a->isEnabled(), !locked) << a->objectName().toStdString();
   const int icon = locked ? frmMenu::kBreakIcon : frmMenu::kIdleIcon;
   EXPECT_EQ(f.windowIcon().cacheKey(), f.tray()->picIcons[icon].cacheKey());
 }
@@ -131,13 +132,15 @@ TEST_F(frmStatisticsTest, ALaterRunBuildsTheWindowWhenItIsFirstShown) {
   EXPECT_EQ(f.dtUsageDaily->time(), QTime(0, 1));
   const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
   EXPECT_EQ(f.lblAboutVersion->text().toStdString(),
-            frmStatistics::version_text(program.toStdString(), kVersionMajor, kVersionMinor, kVersionRevision));
+            frmStatistics::version_text(program.toStdString(), kVersionMajor, kVersionMinor,
+                                        kVersionRevision));
   EXPECT_TRUE(f.oUser().rest_texts_wanted());
   f.unlock_after_configuration();
   EXPECT_TRUE(f.btnPreventMode->isEnabled());
 }
 
-TEST_F(frmStatisticsTest, ABreakBeforeTheWindowWasEverShownLocksItWhenShownAndTheNextPageIsCurrent) {
+TEST_F(frmStatisticsTest,
+       ABreakBeforeTheWindowWasEverShownLocksItWhenShownAndTheNextPageIsCurrent) {
   start({.tray_available = true});
   form.reset();
   clock.set({2011, 2, 5, 10, 0, 5});
@@ -157,9 +160,10 @@ TEST_F(frmStatisticsTest, ABreakBeforeTheWindowWasEverShownLocksItWhenShownAndTh
   beat();
   const clsLumora& e = f.oUser();
   EXPECT_EQ(f.lblCurrentBreak->text().toStdString(),
-            "Currently " + clsFunctions::f_secs2english(e.stats_secs_currentbreak, false) + "\nLongest " +
-                clsFunctions::f_secs2english(e.stats_secs_longestbreak, false));
-  EXPECT_EQ(f.lblAvoid->text().toStdString(), "Minimum of " + e.stats_secs_nextbreakthresholdenglish);
+            "Currently " + clsFunctions::f_secs2english(e.stats_secs_currentbreak, false) +
+                "\nLongest " + clsFunctions::f_secs2english(e.stats_secs_longestbreak, false));
+  EXPECT_EQ(f.lblAvoid->text().toStdString(),
+            "Minimum of " + e.stats_secs_nextbreakthresholdenglish);
 }
 
 // A hidden window's labels are not written every second or minute; they catch up when it is
@@ -170,20 +174,23 @@ TEST_F(frmStatisticsTest, HiddenLabelsAreLeftAloneAndCatchUpWhenTheWindowIsShown
   f.windowHandle()->close();
   ASSERT_FALSE(f.isVisible());
   EXPECT_FALSE(f.oUser().rest_texts_wanted());
-  for (QLabel* label : {f.lblNextType, f.lblCurrentBreak, f.lblAvoid, f.lblUsageToday, f.lblLongestUsage}) {
+  for (QLabel* label :
+       {f.lblNextType, f.lblCurrentBreak, f.lblAvoid, f.lblUsageToday, f.lblLongestUsage}) {
     label->setText(QStringLiteral("kept"));
   }
   for (int i = 0; i < 75; ++i) beat(i < 40);  // past a minute update at second 10
-  for (QLabel* label : {f.lblNextType, f.lblCurrentBreak, f.lblAvoid, f.lblUsageToday, f.lblLongestUsage}) {
+  for (QLabel* label :
+       {f.lblNextType, f.lblCurrentBreak, f.lblAvoid, f.lblUsageToday, f.lblLongestUsage}) {
     EXPECT_EQ(label->text().toStdString(), "kept") << label->objectName().toStdString();
   }
   f.show_main_window();
   const clsLumora& e = f.oUser();
   EXPECT_EQ(f.lblCurrentBreak->text().toStdString(),
-            "Currently " + clsFunctions::f_secs2english(e.stats_secs_currentbreak, false) + "\nLongest " +
-                clsFunctions::f_secs2english(e.stats_secs_longestbreak, false));
+            "Currently " + clsFunctions::f_secs2english(e.stats_secs_currentbreak, false) +
+                "\nLongest " + clsFunctions::f_secs2english(e.stats_secs_longestbreak, false));
   EXPECT_EQ(f.lblNextType->text().toStdString().rfind("Micro Pause of ", 0), 0u);
-  EXPECT_EQ(f.lblUsageToday->text().toStdString(), clsFunctions::f_secs2english(e.usage_get_daily(1) * 60, true));
+  EXPECT_EQ(f.lblUsageToday->text().toStdString(),
+            clsFunctions::f_secs2english(e.usage_get_daily(1) * 60, true));
   EXPECT_NE(f.lblLongestUsage->text().toStdString(), "kept");
 }
 
@@ -194,7 +201,8 @@ TEST_F(frmStatisticsTest, WithoutATrayALaterRunShowsTheWindowAndSaysWhy) {
   EXPECT_FALSE(f.starts_hidden());
   EXPECT_TRUE(f.isVisible());
   EXPECT_FALSE(f.lblNoTray->isHidden());
-  EXPECT_EQ(f.lblNoTray->text().toStdString(), "No notification area was found, so this window stays open.");
+  EXPECT_EQ(f.lblNoTray->text().toStdString(),
+            "No notification area was found, so this window stays open.");
   // The close box cannot hide a window nothing could bring back.
   f.windowHandle()->close();
   EXPECT_TRUE(f.isVisible());
@@ -220,7 +228,9 @@ TEST_F(frmStatisticsTest, ANotificationAreaThatAppearsLaterIsPickedUp) {
 }
 
 TEST_F(frmStatisticsTest, TheConfigurePageSaysInOneLineWhenActivityIsOnlyPartlySeen) {
-  make_form({.activity_notice = "On Wayland, Lumora sees only part of your keyboard activity (see Next Message)."});
+  make_form(
+      {.activity_notice =
+           "On Wayland, Lumora sees only part of your keyboard activity (see Next Message)."});
   form->Show();
   EXPECT_FALSE(form->lblActivityNotice->isHidden());
   EXPECT_EQ(form->lblActivityNotice->parentWidget(), form->fpConfigure);
@@ -264,7 +274,8 @@ TEST_F(frmStatisticsTest, DebugModeShowsTheDebugPageUnderThePagesAndTheClockInTh
   clock.set_time(9, 6, 0);
   for (int i = 0; i < 100; ++i) beat();
   form.reset();
-  EXPECT_EQ(count_of(debug_log_lines(app_folder() / "lme.lml"), "Heartbeat :: Second( Now ) = 1"), 2);
+  EXPECT_EQ(count_of(debug_log_lines(app_folder() / "lme.lml"), "Heartbeat :: Second( Now ) = 1"),
+            2);
 }
 
 TEST_F(frmStatisticsTest, AFailureOfTheLoadNamesTheDatabaseFile) {
@@ -274,7 +285,9 @@ TEST_F(frmStatisticsTest, AFailureOfTheLoadNamesTheDatabaseFile) {
     f.Form_Load();
     FAIL() << "the load went on with a broken database";
   } catch (const std::exception& error) {
-    EXPECT_NE(std::string(error.what()).find((app_folder() / "lme.lml").string()), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find((app_folder() / "lme.lml").string()),
+              std::string::npos)
+        << error.what();
   }
 }
 
@@ -285,14 +298,16 @@ TEST_F(frmStatisticsTest, HeartbeatWritesTheNextMessagePage) {
   clock.set_time(10, 0, 30);
   beat(true);
   const clsLumora& e = f.oUser();
-  EXPECT_EQ(f.lblNextType->text().toStdString(),
-            e.stats_next_breaktypeenglish + " of " + e.stats_next_breakdurationenglish + " at " +
-                e.stats_next_breakdueenglish);
+  EXPECT_EQ(f.lblNextType->text().toStdString(), e.stats_next_breaktypeenglish + " of " +
+                                                     e.stats_next_breakdurationenglish + " at " +
+                                                     e.stats_next_breakdueenglish);
   EXPECT_EQ(f.lblNextType->text().toStdString().rfind("Micro Pause of ", 0), 0u);
   EXPECT_EQ(f.lblNextRequired->text().toStdString(), e.stats_next_breakrequiredenglish);
   EXPECT_EQ(f.lblCurrentBreak->text().toStdString(),
-            "Currently " + e.stats_secs_currentbreakenglish + "\nLongest " + e.stats_secs_longestbreakenglish);
-  EXPECT_EQ(f.lblAvoid->text().toStdString(), "Minimum of " + e.stats_secs_nextbreakthresholdenglish);
+            "Currently " + e.stats_secs_currentbreakenglish + "\nLongest " +
+                e.stats_secs_longestbreakenglish);
+  EXPECT_EQ(f.lblAvoid->text().toStdString(),
+            "Minimum of " + e.stats_secs_nextbreakthresholdenglish);
 
   // In Analysis mode the page keeps its last texts.
   f.GUI_BreaksEnableDisable(false);
@@ -316,9 +331,9 @@ TEST_F(frmStatisticsTest, ARestBeforeABreakSkipsItAndTheNextMessagePageSaysWhen)
   }
   const std::string checked = "Last Micro Pause check was at " + clsFunctions::f_mins2hhmm(due);
   EXPECT_EQ(e.stats_last_micropauseendenglish, checked);
-  EXPECT_EQ(f.lblNextType->text().toStdString(),
-            e.stats_next_breaktypeenglish + " of " + e.stats_next_breakdurationenglish + " at " +
-                e.stats_next_breakdueenglish + "\n" + checked);
+  EXPECT_EQ(f.lblNextType->text().toStdString(), e.stats_next_breaktypeenglish + " of " +
+                                                     e.stats_next_breakdurationenglish + " at " +
+                                                     e.stats_next_breakdueenglish + "\n" + checked);
 }
 
 TEST_F(frmStatisticsTest, TheOneMinuteWarningComesAtSecondZeroOfTheMinuteBefore) {
@@ -336,7 +351,8 @@ TEST_F(frmStatisticsTest, TheOneMinuteWarningComesAtSecondZeroOfTheMinuteBefore)
     beat(true);
     if (!f.tray()->BalloonMessage().empty()) warned_at.push_back(when);
     if (warned_at.size() == 1 && f.tray()->BalloonMessage() != "") {
-      EXPECT_EQ(f.tray()->BalloonMessage(), "Break of " + f.oUser().stats_next_breakdurationenglish + " due in 1 minute.");
+      EXPECT_EQ(f.tray()->BalloonMessage(),
+                "Break of " + f.oUser().stats_next_breakdurationenglish + " due in 1 minute.");
     }
   }
   EXPECT_EQ(warned_at, std::vector<std::string>{"2011-02-05 14:30:00"});
@@ -373,7 +389,8 @@ TEST_F(frmStatisticsTest, MinuteUpdateTellsWhenTheNextOnlineUpdateComes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.account + " at 10:" + std::to_string(c.minute));
     std::ofstream(folder() / "system.reg")
-        << "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\n"
+        << "Windows Registry Editor Version "
+           "5.00\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\n"
         << "\"config_01\"=\"" << c.account << "\"\n";
     clock.set({2011, 2, 5, 10, c.minute, 30});
     frmStatistics& f = start();
@@ -416,11 +433,13 @@ TEST_F(frmStatisticsTest, TheUsageStripShowsTheDayAtTheMinuteUpdate) {
   f.picUsagePattern->render(&picture);
   const int x_of_10am = static_cast<int>(600.5 * (picture.width() - 1) / 1440.0);
   EXPECT_EQ(picture.pixelColor(x_of_10am, picture.height() / 2), UsageStrip::used_colour());
-  EXPECT_EQ(picture.pixelColor(picture.width() / 4, picture.height() / 2), UsageStrip::no_data_colour());
+  EXPECT_EQ(picture.pixelColor(picture.width() / 4, picture.height() / 2),
+            UsageStrip::no_data_colour());
 }
 
 TEST_F(frmStatisticsTest, WithoutAKeySourceTheNextMessagePageSaysWhy) {
-  make_form({.input_problem = "Keyboard activity is not observed because LUMORA_INPUT is set to \"none\"."});
+  make_form({.input_problem =
+                 "Keyboard activity is not observed because LUMORA_INPUT is set to \"none\"."});
   form->Show();
   EXPECT_FALSE(form->lblInputProblem->isHidden());
   EXPECT_EQ(form->lblInputProblem->parentWidget(), form->fpNext);
@@ -428,8 +447,10 @@ TEST_F(frmStatisticsTest, WithoutAKeySourceTheNextMessagePageSaysWhy) {
             "Keyboard activity is not observed because LUMORA_INPUT is set to \"none\".");
 }
 
-TEST_F(frmStatisticsTest, ASourceThatLosesItsDesktopServiceSaysSoOnTheNextMessagePageUntilItIsBack) {
-  const std::string start_line = "Activity is read from the desktop's idle time: any key or mouse movement counts.";
+TEST_F(frmStatisticsTest,
+       ASourceThatLosesItsDesktopServiceSaysSoOnTheNextMessagePageUntilItIsBack) {
+  const std::string start_line =
+      "Activity is read from the desktop's idle time: any key or mouse movement counts.";
   make_form({.input_problem = start_line});
   form->Show();
   beat();
@@ -476,7 +497,8 @@ TEST_F(frmStatisticsTest, EitherModeButtonAndTheTrayItemSwitchTheMode) {
   EXPECT_FALSE(f.fpNext->isEnabled());
   EXPECT_FALSE(f.lblPreventLbl->isEnabled());
   EXPECT_TRUE(f.lblAnalyseLbl->isEnabled());
-  for (QAction* a : {tray.popUpMenuMicroPauseNow, tray.popUpMenuRestBreakNow, tray.popUpMenuLumoraConfigure}) {
+  for (QAction* a :
+       {tray.popUpMenuMicroPauseNow, tray.popUpMenuRestBreakNow, tray.popUpMenuLumoraConfigure}) {
     EXPECT_FALSE(a->isEnabled());
   }
 
@@ -553,17 +575,21 @@ TEST_F(frmStatisticsTest, ThePageBarShowsOnePageAtATime) {
 TEST_F(frmStatisticsTest, LinksOpenTheirAddressInTheBrowser) {
   OpenerStandIn opener;
   std::ofstream(folder() / "system.reg")
-      << "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\n"
+      << "Windows Registry Editor Version "
+         "5.00\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\n"
       << "\"web_05\"=\"http://help.example.org/lumora\"\n"
       << "\"web_04\"=\"http://help.example.org/versions\"\n";
   frmStatistics& f = start();
   EXPECT_FALSE(f.hNewerVersions->isHidden());
-  EXPECT_EQ(f.hNewerVersions->url, "http://help.example.org/versions?id=lumora&v1=" + std::to_string(kVersionMajor) +
-                                       "&v2=" + std::to_string(kVersionMinor) + "&v3=" + std::to_string(kVersionRevision));
-  EXPECT_EQ(f.hOnlineHelp->url, "http://help.example.org/lumora?id=lumora&v1=" + std::to_string(kVersionMajor) +
-                                    "&v2=" + std::to_string(kVersionMinor) + "&v3=" + std::to_string(kVersionRevision));
+  EXPECT_EQ(f.hNewerVersions->url,
+            "http://help.example.org/versions?id=lumora&v1=" + std::to_string(kVersionMajor) +
+                "&v2=" + std::to_string(kVersionMinor) + "&v3=" + std::to_string(kVersionRevision));
+  EXPECT_EQ(f.hOnlineHelp->url,
+            "http://help.example.org/lumora?id=lumora&v1=" + std::to_string(kVersionMajor) +
+                "&v2=" + std::to_string(kVersionMinor) + "&v3=" + std::to_string(kVersionRevision));
   f.hOnlineHelp->click();
-  EXPECT_EQ(opener.received_arguments(), std::optional(std::vector<std::string>{f.hOnlineHelp->url}));
+  EXPECT_EQ(opener.received_arguments(),
+            std::optional(std::vector<std::string>{f.hOnlineHelp->url}));
 }
 
 TEST_F(frmStatisticsTest, WithoutAddressesHelpOpensTheInstalledPageAndNewerVersionsIsHidden) {
@@ -579,7 +605,8 @@ TEST_F(frmStatisticsTest, WithoutAddressesHelpOpensTheInstalledPageAndNewerVersi
   f.hOnlineHelp->click();
   // The file as a file address, never "http://?id=..." nor "http://file://...".
   EXPECT_EQ(opener.received_arguments(),
-            std::optional(std::vector<std::string>{"file://" + (folder() / "doc%20folder" / "help.html").string()}));
+            std::optional(std::vector<std::string>{
+                "file://" + (folder() / "doc%20folder" / "help.html").string()}));
   // The maker's address on the About page is the project's.
   EXPECT_EQ(f.hQuarnel->url, kHomepage);
   EXPECT_NE(f.lblAboutNZ->text().toStdString().find(kHomepage), std::string::npos);
@@ -619,7 +646,8 @@ TEST_F(frmStatisticsTest, AWholeBreakLocksAndReleasesTheInterface) {
 
   // The countdown, then typing restarts it and turns the message red.
   window.timMessage_Timer();
-  EXPECT_EQ(window.windowTitle().toStdString(), "Micro Pause " + clsFunctions::f_secs2english(60, false) + " remaining");
+  EXPECT_EQ(window.windowTitle().toStdString(),
+            "Micro Pause " + clsFunctions::f_secs2english(60, false) + " remaining");
   window.timMessage_Timer();
   EXPECT_EQ(window.secsRemaining, 58.0);
   f.lblAvoid->setText(QStringLiteral("before"));
@@ -718,9 +746,10 @@ TEST_F(frmStatisticsTest, AScreenReaderHearsEveryValueAndTheCaptionThatLabelsIt)
   const struct {
     QLabel* caption;
     QLabel* value;
-  } pairs[] = {{f.lblNextTypeLbl, f.lblNextType},       {f.lblNextRequiredLbl, f.lblNextRequired},
-               {f.lblCurrentBreakLbl, f.lblCurrentBreak}, {f.lblAvoidLbl, f.lblAvoid},
-               {f.lblStatic4, f.lblUsageToday},           {f.lblLongestUsageLbl2, f.lblLongestUsage}};
+  } pairs[] = {
+      {f.lblNextTypeLbl, f.lblNextType},         {f.lblNextRequiredLbl, f.lblNextRequired},
+      {f.lblCurrentBreakLbl, f.lblCurrentBreak}, {f.lblAvoidLbl, f.lblAvoid},
+      {f.lblStatic4, f.lblUsageToday},           {f.lblLongestUsageLbl2, f.lblLongestUsage}};
   for (const auto& pair : pairs) {
     SCOPED_TRACE(pair.value->objectName().toStdString());
     QAccessibleInterface* value = QAccessible::queryAccessibleInterface(pair.value);
@@ -767,7 +796,8 @@ TEST_F(frmStatisticsTest, TheQuietHourHoldsPlannedBreaksAndEndsByItselfInTheTool
   EXPECT_TRUE(f.tray()->popUpMenuQuiet->isChecked());
   EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Quiet until 11:00");
   tick_until(10, 30, 0, true);
-  EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Quiet until 11:00") << "the minute update keeps saying so";
+  EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Quiet until 11:00")
+      << "the minute update keeps saying so";
   int seconds_with_a_break = 0;
   while (clock.now().hour < 11) {
     beat(true);
@@ -779,7 +809,8 @@ TEST_F(frmStatisticsTest, TheQuietHourHoldsPlannedBreaksAndEndsByItselfInTheTool
   beat(true);  // 11:00:00: the quiet hour is over and the waiting break is shown
   EXPECT_TRUE(f.break_active());
   EXPECT_FALSE(f.tray()->popUpMenuQuiet->isChecked());
-  EXPECT_EQ(f.tray()->ToolTip().rfind("Lumora: Quiet", 0), std::string::npos) << f.tray()->ToolTip();
+  EXPECT_EQ(f.tray()->ToolTip().rfind("Lumora: Quiet", 0), std::string::npos)
+      << f.tray()->ToolTip();
 }
 
 TEST_F(frmStatisticsTest, BreaksAskedForFromTheTrayAreShownDuringTheQuietHour) {
@@ -838,7 +869,8 @@ TEST(HeartbeatTimerTest, BeatsAreArmedJustPastTheNextSecondBoundary) {
                {1999, 1 + HeartbeatTimer::kSlackMs},
                {1015, 985 + HeartbeatTimer::kSlackMs},
                {1500, 500 + HeartbeatTimer::kSlackMs}};
-  for (const auto& c : cases) EXPECT_EQ(HeartbeatTimer::delay_to_next_beat(c.now_ms), c.delay) << c.now_ms;
+  for (const auto& c : cases)
+    EXPECT_EQ(HeartbeatTimer::delay_to_next_beat(c.now_ms), c.delay) << c.now_ms;
 }
 
 TEST(HeartbeatTimerTest, ATimerFiringEarlyNeverGivesASecondTwice) {
@@ -881,7 +913,8 @@ TEST(HeartbeatTimerTest, TheTimerRepeatsWithoutARestartAndIsPutBackWhenOffItsPla
     int delay;  // the interval the timer is started with
   } off_place[] = {
       {"after a stall, late in the second", 7'062'700, 1, 300 + HeartbeatTimer::kSlackMs},
-      {"early, before the boundary of a second already seen", 7'062'990, 0, 10 + HeartbeatTimer::kSlackMs},
+      {"early, before the boundary of a second already seen", 7'062'990, 0,
+       10 + HeartbeatTimer::kSlackMs},
       {"after the wall clock was set back", 6'000'500, 1, 500 + HeartbeatTimer::kSlackMs},
   };
   for (const auto& c : off_place) {

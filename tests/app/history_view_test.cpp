@@ -1,4 +1,8 @@
 // The History window offscreen, on a real lme.lml filled with a generated year.
+#include "app/history_view.h"
+
+#include <gtest/gtest.h>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -12,15 +16,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
-#include "app/history_view.h"
 #include "app_fixture.h"
 #include "csv_records.h"
 #include "usage_year.h"
@@ -70,8 +70,8 @@ float counted_share(const std::string& pattern, int cell) {
 }
 
 void move_pointer(QWidget* widget, QPoint at) {
-  QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
-                   Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(widget, &move);
 }
 
@@ -144,11 +144,14 @@ TEST_F(HistoryViewTest, TheSeriesFollowsTheStoredRowsAndTodayComesFromTheRunning
       EXPECT_EQ(day.today, offset == 0);
       const bool recorded = offset == 0 || year_.stored_at(offset);
       ASSERT_EQ(day.recorded, recorded);
-      const std::string pattern = offset == 0 ? live_.pattern : recorded ? year_.pattern_at(offset) : std::string(1440, 'X');
+      const std::string pattern = offset == 0 ? live_.pattern
+                                  : recorded  ? year_.pattern_at(offset)
+                                              : std::string(1440, 'X');
       EXPECT_EQ(day.figures.usage_minutes, std::count(pattern.begin(), pattern.end(), 'A'));
       EXPECT_EQ(day.over_limit, offset == year_.over_limit_offset);
       for (int cell = 0; cell < kHeatMapCells; ++cell) {
-        ASSERT_FLOAT_EQ(day.shares[static_cast<std::size_t>(cell)], counted_share(pattern, cell)) << "cell " << cell;
+        ASSERT_FLOAT_EQ(day.shares[static_cast<std::size_t>(cell)], counted_share(pattern, cell))
+            << "cell " << cell;
       }
     }
   }
@@ -177,7 +180,8 @@ TEST_F(HistoryViewTest, AKnownDaysBarAndHeatMapCellsHaveTheirColours) {
     return bars.pixelColor(bar.center());
   };
   const auto cell_colour_of = [&](int offset, int hour, int minute) {
-    const QRect cell = view->picHistoryHeatMap->cell_rect(index_of(30, offset), (hour * 60 + minute) / 15);
+    const QRect cell =
+        view->picHistoryHeatMap->cell_rect(index_of(30, offset), (hour * 60 + minute) / 15);
     EXPECT_GE(cell.height(), 3);
     return heat.pixelColor(cell.center());
   };
@@ -191,9 +195,11 @@ TEST_F(HistoryViewTest, AKnownDaysBarAndHeatMapCellsHaveTheirColours) {
 
   EXPECT_EQ(cell_colour_of(year_.over_limit_offset, 10, 0), HistoryHeatMap::cell_colour(1.0F));
   EXPECT_EQ(cell_colour_of(year_.over_limit_offset, 6, 15), HistoryHeatMap::cell_colour(0.0F));
-  EXPECT_EQ(cell_colour_of(year_.over_limit_offset, 3, 0), HistoryHeatMap::cell_colour(kNoDataShare));
+  EXPECT_EQ(cell_colour_of(year_.over_limit_offset, 3, 0),
+            HistoryHeatMap::cell_colour(kNoDataShare));
   EXPECT_EQ(cell_colour_of(year_.missing_offset, 10, 0), HistoryHeatMap::cell_colour(kNoDataShare));
-  EXPECT_EQ(cell_colour_of(0, 9, 15), HistoryHeatMap::cell_colour(1.0F));  // live: 09:00-09:44 typed
+  EXPECT_EQ(cell_colour_of(0, 9, 15),
+            HistoryHeatMap::cell_colour(1.0F));  // live: 09:00-09:44 typed
   EXPECT_EQ(cell_colour_of(0, 8, 15), HistoryHeatMap::cell_colour(0.0F));  // live: idle before
   EXPECT_EQ(cell_colour_of(0, 9, 45), HistoryHeatMap::cell_colour(kNoDataShare));  // live: not yet
   // The three colours of the scale differ from each other.
@@ -208,13 +214,15 @@ TEST_F(HistoryViewTest, TheDayUnderThePointerOrTheKeyboardIsReadOutInWords) {
   show(*view);
   // Today is the day shown at first.
   EXPECT_EQ(view->lblHistoryDay->text().toStdString(),
-            "Sat 2011-02-05 (today): first active 09:00, last active 09:44, total 45 minutes, longest continuous "
+            "Sat 2011-02-05 (today): first active 09:00, last active 09:44, total 45 minutes, "
+            "longest continuous "
             "usage 45 minutes.");
 
   const QRect busy = view->picHistoryBars->bar_rect(index_of(30, year_.over_limit_offset));
   move_pointer(view->picHistoryBars, busy.center());
   const std::string busy_text =
-      "Wed 2011-02-02: first active 07:00, last active 16:59, total 10 hours, longest continuous usage 10 hours, "
+      "Wed 2011-02-02: first active 07:00, last active 16:59, total 10 hours, longest continuous "
+      "usage 10 hours, "
       "over the daily limit of 6 hours.";
   EXPECT_EQ(view->lblHistoryDay->text().toStdString(), busy_text);
   EXPECT_EQ(accessible_description(view->picHistoryBars).toStdString(), busy_text);
@@ -224,7 +232,8 @@ TEST_F(HistoryViewTest, TheDayUnderThePointerOrTheKeyboardIsReadOutInWords) {
   // The keyboard: a day back on the bars, then up and down the heat map's rows.
   press_key(view->picHistoryBars, Qt::Key_Right);
   EXPECT_EQ(view->picHistoryBars->current_day(), index_of(30, year_.over_limit_offset - 1));
-  const QRect missing_row = view->picHistoryHeatMap->cell_rect(index_of(30, year_.missing_offset), 40);
+  const QRect missing_row =
+      view->picHistoryHeatMap->cell_rect(index_of(30, year_.missing_offset), 40);
   move_pointer(view->picHistoryHeatMap, missing_row.center());
   EXPECT_EQ(view->lblHistoryDay->text().toStdString(), "Wed 2011-01-26: no usage recorded.");
   press_key(view->picHistoryHeatMap, Qt::Key_Up);
@@ -284,7 +293,9 @@ TEST_F(HistoryViewTest, ExportWritesTheFileChosenInTheDialogWithTodayAsItStandsN
     if (!dialog) return;
     answered = true;
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-    EXPECT_NE(dialog->selectedFiles().value(0).indexOf(QStringLiteral("lumora-history-2011-02-05.csv")), -1);
+    EXPECT_NE(
+        dialog->selectedFiles().value(0).indexOf(QStringLiteral("lumora-history-2011-02-05.csv")),
+        -1);
     dialog->selectFile(QString::fromStdString(target.string()));
     QMetaObject::invokeMethod(dialog, "accept");
   });
@@ -296,9 +307,11 @@ TEST_F(HistoryViewTest, ExportWritesTheFileChosenInTheDialogWithTodayAsItStandsN
   const auto records = parse_csv(text_of(written));
   ASSERT_GT(records.size(), 2u);
   EXPECT_EQ(records[0][0], "date");
-  EXPECT_EQ(records.back(), (std::vector<std::string>{"2011-02-05", year_.machine, year_.user, "09:00", "09:44", "45",
-                                                      "45", "360", live_.pattern}));
-  EXPECT_EQ(fs::status(written).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(records.back(),
+            (std::vector<std::string>{"2011-02-05", year_.machine, year_.user, "09:00", "09:44",
+                                      "45", "45", "360", live_.pattern}));
+  EXPECT_EQ(fs::status(written).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_NE(view->lblHistoryStatus->text().indexOf(QStringLiteral("Exported")), -1);
 
   // A folder that does not exist: said on the window, nothing written.
@@ -312,10 +325,12 @@ TEST_F(HistoryViewTest, AScreenshotOfAGeneratedMonth) {
   write_usage_year(database_, year_);
   const auto view = make_view();
   show(*view);
-  move_pointer(view->picHistoryBars, view->picHistoryBars->bar_rect(index_of(30, year_.over_limit_offset)).center());
+  move_pointer(view->picHistoryBars,
+               view->picHistoryBars->bar_rect(index_of(30, year_.over_limit_offset)).center());
   const fs::path artifacts = fs::path(kBinDir).parent_path() / "artifacts";
   fs::create_directories(artifacts);
-  EXPECT_TRUE(view->grab().save(QString::fromStdString((artifacts / "history-month.png").string())));
+  EXPECT_TRUE(
+      view->grab().save(QString::fromStdString((artifacts / "history-month.png").string())));
   year_.days = 365;
   write_usage_year(database_, year_);
   view->set_day_count(365);
@@ -345,7 +360,8 @@ TEST_F(HistoryFromMainWindowTest, TheWindowIsMadeOnFirstUseAndTodayFollowsTheEng
   ASSERT_EQ(view->series().days.size(), 30u);
   EXPECT_TRUE(view->series().days[28].recorded);
   const std::string yesterday = year.pattern_at(1);
-  EXPECT_EQ(view->series().days[28].figures.usage_minutes, std::count(yesterday.begin(), yesterday.end(), 'A'));
+  EXPECT_EQ(view->series().days[28].figures.usage_minutes,
+            std::count(yesterday.begin(), yesterday.end(), 'A'));
 
   // Three minutes of typing; the minute update brings them in.
   tick_until(10, 3, 0, /*typing=*/true);

@@ -1,14 +1,10 @@
 // The real program under Xvfb with a real tray host (trayer) and real input from xdotool.
 // Screenshots of the main window's pages and of a break window land in build/artifacts/.
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <X11/Xlib.h>
-
-#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -21,11 +17,13 @@
 #include <thread>
 #include <vector>
 
-#include "x_error_tolerance.h"
-#include "xvfb_server.h"
 #include "desktop_process.h"
 #include "test_paths.h"
+#include "x_error_tolerance.h"
 #include "x_screenshot.h"
+#include "xvfb_server.h"
+
+#include <X11/Xlib.h>
 
 namespace lumora::test {
 namespace {
@@ -34,8 +32,9 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 std::string output_of(const std::string& display, std::vector<std::string> argv) {
-  const fs::path file = fs::path(std::getenv("LUMORA_TEST_ROOT") ? std::getenv("LUMORA_TEST_ROOT") : "/tmp") /
-                        ("out-" + std::to_string(getpid()) + ".txt");
+  const fs::path file =
+      fs::path(std::getenv("LUMORA_TEST_ROOT") ? std::getenv("LUMORA_TEST_ROOT") : "/tmp") /
+      ("out-" + std::to_string(getpid()) + ".txt");
   fs::remove(file);
   const pid_t pid = spawn(argv, {"DISPLAY=" + display}, file);
   int status = 0;
@@ -54,10 +53,11 @@ class ProgramTest : public ::testing::Test {
     fs::create_directories(folder_ / "app");
     artifacts_ = fs::path(kBinDir).parent_path() / "artifacts";
     fs::create_directories(artifacts_);
-    trayer_ = spawn({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
-                     "--SetDockType", "false"},
+    trayer_ = spawn({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
+                     "--height", "32", "--SetDockType", "false"},
                     {"DISPLAY=" + x_.display()});
-    ASSERT_TRUE(wait_until([&] { return tray_host_present(); })) << "trayer did not take the notification area";
+    ASSERT_TRUE(wait_until([&] { return tray_host_present(); }))
+        << "trayer did not take the notification area";
   }
 
   void TearDown() override {
@@ -82,7 +82,8 @@ class ProgramTest : public ::testing::Test {
 
   pid_t launch() {
     const pid_t pid = spawn({(fs::path(kBinDir) / "lumora").string()},
-                            {"DISPLAY=" + x_.display(), kProgramPlatform, "LUMORA_APP_DIR=" + (folder_ / "app").string(),
+                            {"DISPLAY=" + x_.display(), kProgramPlatform,
+                             "LUMORA_APP_DIR=" + (folder_ / "app").string(),
                              "LUMORA_USER_HIVE=" + (folder_ / "user.reg").string(),
                              "LUMORA_SYSTEM_HIVE=" + (folder_ / "system.reg").string()},
                             folder_ / "lumora.log");
@@ -93,7 +94,8 @@ class ProgramTest : public ::testing::Test {
   // The program's windows that are mapped now.
   std::vector<WindowInfo> lumora_windows() {
     std::vector<WindowInfo> windows;
-    std::stringstream ids(output_of(x_.display(), {"xdotool", "search", "--onlyvisible", "--classname", "lumora"}));
+    std::stringstream ids(
+        output_of(x_.display(), {"xdotool", "search", "--onlyvisible", "--classname", "lumora"}));
     tolerate_vanished_windows();
     Display* display = XOpenDisplay(x_.display().c_str());
     for (unsigned long id; ids >> id;) {
@@ -145,7 +147,8 @@ class ProgramTest : public ::testing::Test {
     std::tm local{};
     localtime_r(&now, &local);
     SQLite::Database db((folder_ / "app" / "lme.lml").string(), SQLite::OPEN_READONLY);
-    SQLite::Statement query(db, "SELECT count(*) FROM tbl_pattern WHERE dYear = ? AND dMonth = ? AND dDay = ?");
+    SQLite::Statement query(
+        db, "SELECT count(*) FROM tbl_pattern WHERE dYear = ? AND dMonth = ? AND dDay = ?");
     query.bind(1, local.tm_year + 1900);
     query.bind(2, local.tm_mon + 1);
     query.bind(3, local.tm_mday);
@@ -180,7 +183,8 @@ TEST_F(ProgramTest, FirstRunLaterRunSecondStartTrayClickAndSigterm) {
   ASSERT_TRUE(wait_until([&] { return main_window() && tray_icon(); })) << log_text();
   const WindowInfo window = *main_window();
   EXPECT_EQ(window.height, 259);
-  const std::string state = output_of(x_.display(), {"xprop", "-id", std::to_string(window.id), "_NET_WM_STATE"});
+  const std::string state =
+      output_of(x_.display(), {"xprop", "-id", std::to_string(window.id), "_NET_WM_STATE"});
   EXPECT_NE(state.find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos) << state;
 
   // Every page, chosen from the page bar with the mouse.
@@ -218,7 +222,8 @@ TEST_F(ProgramTest, FirstRunLaterRunSecondStartTrayClickAndSigterm) {
   std::this_thread::sleep_for(500ms);
   output_of(x_.display(), {"xdotool", "key", "m"});
   ASSERT_TRUE(wait_until([&] { return window_named("Micro Pause").has_value(); })) << log_text();
-  std::this_thread::sleep_for(3500ms);  // a few countdown steps, so the caption and the bar show the time left
+  std::this_thread::sleep_for(
+      3500ms);  // a few countdown steps, so the caption and the bar show the time left
   screenshot("break-window");
 
   ASSERT_EQ(kill(later, SIGTERM), 0);
@@ -243,15 +248,16 @@ TEST_F(ProgramTest, TheRunningProgramMapsNoHttpOrTlsLibrary) {
 }
 
 TEST_F(ProgramTest, WithoutAnyDisplayOneLineSaysWhyAndTheProgramFails) {
-  const pid_t program = spawn({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM",
-                               (fs::path(kBinDir) / "lumora").string()},
+  const pid_t program = spawn({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u",
+                               "QT_QPA_PLATFORM", (fs::path(kBinDir) / "lumora").string()},
                               {"LUMORA_APP_DIR=" + (folder_ / "app").string(),
                                "LUMORA_USER_HIVE=" + (folder_ / "user.reg").string(),
                                "LUMORA_SYSTEM_HIVE=" + (folder_ / "system.reg").string()},
                               folder_ / "lumora.log");
   programs_.push_back(program);
   EXPECT_EQ(wait_for_exit(program), 1);
-  EXPECT_EQ(log_text(), "Lumora needs a graphical desktop session: DISPLAY and WAYLAND_DISPLAY are not set.\n");
+  EXPECT_EQ(log_text(),
+            "Lumora needs a graphical desktop session: DISPLAY and WAYLAND_DISPLAY are not set.\n");
 }
 
 std::string maps_of(pid_t pid) {
@@ -287,14 +293,16 @@ TEST_F(ProgramTest, ALaterRunBuildsItsWindowOnlyWhenItIsFirstShown) {
   const std::string hidden = maps_of(later);
   ASSERT_NE(hidden.find("libQt6Widgets"), std::string::npos) << "not the program's own map";
   for (const char* library : {"imageformats/", "libevdev", "libcurl", "libssl"}) {
-    EXPECT_EQ(hidden.find(library), std::string::npos) << library << " is mapped with only the tray icon";
+    EXPECT_EQ(hidden.find(library), std::string::npos)
+        << library << " is mapped with only the tray icon";
   }
   EXPECT_EQ(pooled_threads_of(later), 0);
 
   const WindowInfo icon = *tray_icon();
   click(icon.x + icon.width / 2, icon.y + icon.height / 2);
   ASSERT_TRUE(wait_until([&] { return main_window().has_value(); })) << log_text();
-  EXPECT_NE(maps_of(later).find("imageformats/"), std::string::npos) << "the shown window loaded no image plugin";
+  EXPECT_NE(maps_of(later).find("imageformats/"), std::string::npos)
+      << "the shown window loaded no image plugin";
   ASSERT_EQ(kill(later, SIGTERM), 0);
   EXPECT_EQ(wait_for_exit(later), 0) << log_text();
 }
@@ -309,7 +317,8 @@ TEST_F(ProgramTest, ADatabaseThatCannotBeOpenedIsNamedAndTheProgramFails) {
   output_of(x_.display(), {"xdotool", "windowfocus", "--sync", std::to_string(box.id)});
   output_of(x_.display(), {"xdotool", "key", "Return"});
   EXPECT_EQ(wait_for_exit(program), 1);
-  EXPECT_NE(log_text().find((folder_ / "app" / "lme.lml").string()), std::string::npos) << log_text();
+  EXPECT_NE(log_text().find((folder_ / "app" / "lme.lml").string()), std::string::npos)
+      << log_text();
 }
 
 // The first break row the engine handled after the dialog saved: its minute and the minute
@@ -356,14 +365,14 @@ std::optional<ScheduleSnapshot> first_schedule_snapshot(const fs::path& folder) 
 TEST_F(ProgramTest, TheTrayOpensTheConfigurationDialogAndASavedIntervalMovesTheNextBreak) {
   // The clock starts at 10:10 and runs ten times as fast, so the minute after the save comes
   // soon. Debug mode writes the break table whenever a break row is handled.
-  const pid_t program =
-      spawn({(fs::path(kBinDir) / "lumora").string(), "fsbe55whxkc"},
-            {"DISPLAY=" + x_.display(), kProgramPlatform, "LUMORA_APP_DIR=" + (folder_ / "app").string(),
-             "LUMORA_USER_HIVE=" + (folder_ / "user.reg").string(),
-             "LUMORA_SYSTEM_HIVE=" + (folder_ / "system.reg").string(),
-             "LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1",
-             "FAKETIME=@2011-02-05 10:10:00 x10", "FAKETIME_NO_CACHE=1"},
-            folder_ / "lumora.log");
+  const pid_t program = spawn(
+      {(fs::path(kBinDir) / "lumora").string(), "fsbe55whxkc"},
+      {"DISPLAY=" + x_.display(), kProgramPlatform, "LUMORA_APP_DIR=" + (folder_ / "app").string(),
+       "LUMORA_USER_HIVE=" + (folder_ / "user.reg").string(),
+       "LUMORA_SYSTEM_HIVE=" + (folder_ / "system.reg").string(),
+       "LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1",
+       "FAKETIME=@2011-02-05 10:10:00 x10", "FAKETIME_NO_CACHE=1"},
+      folder_ / "lumora.log");
   programs_.push_back(program);
   ASSERT_TRUE(wait_until([&] { return tray_icon().has_value(); })) << log_text();
   // A table built in the first minute after the start keeps a quarter hour clear; let that
@@ -375,7 +384,8 @@ TEST_F(ProgramTest, TheTrayOpensTheConfigurationDialogAndASavedIntervalMovesTheN
   click(icon.x + icon.width / 2, icon.y + icon.height / 2, 3);
   std::this_thread::sleep_for(500ms);
   output_of(x_.display(), {"xdotool", "key", "c"});
-  ASSERT_TRUE(wait_until([&] { return window_named("Lumora Configuration").has_value(); })) << log_text();
+  ASSERT_TRUE(wait_until([&] { return window_named("Lumora Configuration").has_value(); }))
+      << log_text();
   const WindowInfo dialog = *window_named("Lumora Configuration");
   std::this_thread::sleep_for(500ms);
   screenshot("configuration-dialog-repeating");
@@ -394,7 +404,8 @@ TEST_F(ProgramTest, TheTrayOpensTheConfigurationDialogAndASavedIntervalMovesTheN
   std::this_thread::sleep_for(300ms);
   screenshot("configuration-dialog-edited");
   at(244, 356);  // "Save Settings"
-  ASSERT_TRUE(wait_until([&] { return !window_named("Lumora Configuration").has_value(); })) << log_text();
+  ASSERT_TRUE(wait_until([&] { return !window_named("Lumora Configuration").has_value(); }))
+      << log_text();
 
   std::stringstream hive;
   hive << std::ifstream(folder_ / "user.reg").rdbuf();
@@ -404,8 +415,9 @@ TEST_F(ProgramTest, TheTrayOpensTheConfigurationDialogAndASavedIntervalMovesTheN
   // plus the 1-minute pause), which the old grid of 21 minutes does not touch before 10:30,
   // and the next break follows 3 minutes later.
   std::optional<ScheduleSnapshot> snapshot;
-  ASSERT_TRUE(wait_until([&] { return (snapshot = first_schedule_snapshot(folder_ / "app" / "debug")).has_value(); },
-                         60s))
+  ASSERT_TRUE(wait_until(
+      [&] { return (snapshot = first_schedule_snapshot(folder_ / "app" / "debug")).has_value(); },
+      60s))
       << log_text();
   EXPECT_EQ(snapshot->marked_type, 1);
   EXPECT_EQ(snapshot->marked_minute % 3, 0) << snapshot->marked_minute;

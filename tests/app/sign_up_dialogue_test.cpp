@@ -214,7 +214,8 @@ TEST_F(SignUpDialogueTest, WhileTheServiceIsSlowABoxSaysSoTheHeartbeatGoesOnAndC
   TricklingServer slow(dodata_response("1234"), std::chrono::seconds(1));
   f.oUser().web_URL_register = slow.url("/register");
   const std::string account_before = stored_account();
-  ModalAnswers user({ModalAnswers::type("anna@example.org"), ModalAnswers::press(QMessageBox::Yes)});
+  ModalAnswers user(
+      {ModalAnswers::type("anna@example.org"), ModalAnswers::press(QMessageBox::Yes)});
   std::size_t requests_while_waiting = 0;
   user.on_waiting([&](QWidget* box) {
     for (int i = 0; i < 1000 && slow.bodies().empty(); ++i) {

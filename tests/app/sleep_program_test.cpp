@@ -2,12 +2,10 @@
 // (tests/support/login1_standin) on a private system bus announces the sleep, and the day's
 // row is in lme.lml before the program lets go of its delay lock. Without a system bus the
 // program starts and runs as before.
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
-
-#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,10 +17,10 @@
 #include <thread>
 #include <vector>
 
-#include "xvfb_server.h"
 #include "desktop_process.h"
 #include "private_bus.h"
 #include "test_paths.h"
+#include "xvfb_server.h"
 
 namespace lumora::test {
 namespace {
@@ -74,8 +72,9 @@ class SleepSaveTest : public ::testing::Test {
   }
   // logind's stand-in on `bus`, reporting into logind.log.
   pid_t start_logind(const QString& bus) {
-    const pid_t pid = start({LUMORA_LOGIN1_STANDIN}, {"DBUS_SYSTEM_BUS_ADDRESS=" + bus.toStdString()},
-                            folder_ / "logind.log");
+    const pid_t pid =
+        start({LUMORA_LOGIN1_STANDIN}, {"DBUS_SYSTEM_BUS_ADDRESS=" + bus.toStdString()},
+              folder_ / "logind.log");
     EXPECT_TRUE(logind_said("ready")) << logind_log();
     return pid;
   }
@@ -89,8 +88,8 @@ class SleepSaveTest : public ::testing::Test {
                  {"DISPLAY=" + x_.display(), "LUMORA_APP_DIR=" + (folder_ / "app").string(),
                   "LUMORA_USER_HIVE=" + user_hive().string(),
                   "LUMORA_SYSTEM_HIVE=" + (folder_ / "system.reg").string(),
-                  "DBUS_SYSTEM_BUS_ADDRESS=" + system_bus, std::string("LD_PRELOAD=") + kFaketimeLibrary,
-                  "FAKETIME=@2011-02-05 " + time},
+                  "DBUS_SYSTEM_BUS_ADDRESS=" + system_bus,
+                  std::string("LD_PRELOAD=") + kFaketimeLibrary, "FAKETIME=@2011-02-05 " + time},
                  folder_ / "lumora.log");
   }
   std::string log_text() const { return read_text(folder_ / "lumora.log"); }
@@ -101,7 +100,8 @@ class SleepSaveTest : public ::testing::Test {
     if (!fs::exists(database)) return std::nullopt;
     try {
       SQLite::Database db(database.string(), SQLite::OPEN_READONLY);
-      SQLite::Statement query(db, "SELECT pattern FROM tbl_pattern WHERE dYear = 2011 AND dMonth = 2 AND dDay = 5");
+      SQLite::Statement query(
+          db, "SELECT pattern FROM tbl_pattern WHERE dYear = 2011 AND dMonth = 2 AND dDay = 5");
       if (!query.executeStep()) return std::nullopt;
       return query.getColumn(0).getString();
     } catch (const SQLite::Exception&) {
@@ -150,7 +150,8 @@ TEST_F(SleepSaveTest, BeforeSleepTheDaysRowIsSavedAndTheDelayLockReleased) {
 TEST_F(SleepSaveTest, WithoutASystemBusTheProgramStartsAndRunsAsBefore) {
   const pid_t program = launch("unix:path=" + (folder_ / "no-system-bus").string(), "10:10:54");
   // The heartbeat runs: the pattern reaches the registry at second 59.
-  ASSERT_TRUE(wait_until([&] { return read_text(user_hive()).find("\"pattern_value\"") != std::string::npos; }, 20s))
+  ASSERT_TRUE(wait_until(
+      [&] { return read_text(user_hive()).find("\"pattern_value\"") != std::string::npos; }, 20s))
       << log_text();
   EXPECT_FALSE(exit_status(program).has_value()) << log_text();
   ASSERT_EQ(kill(program, SIGTERM), 0);
@@ -164,13 +165,15 @@ TEST_F(SleepSaveTest, ASystemBusWithoutLogindIsSaidOnceAndChangesNothingElse) {
   PrivateBus bus(folder_);
   ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start";
   const pid_t program = launch(bus.address.toStdString(), "10:10:54");
-  ASSERT_TRUE(wait_until([&] { return read_text(user_hive()).find("\"pattern_value\"") != std::string::npos; }, 20s))
+  ASSERT_TRUE(wait_until(
+      [&] { return read_text(user_hive()).find("\"pattern_value\"") != std::string::npos; }, 20s))
       << log_text();
   ASSERT_EQ(kill(program, SIGTERM), 0);
   EXPECT_EQ(wait_for_exit(program), 0) << log_text();
   EXPECT_TRUE(day_row().has_value());
   EXPECT_EQ(lines_containing(log_text(), "before the machine sleeps"), 1) << log_text();
-  EXPECT_EQ(lines_containing(log_text(), "lumora: logind is not on the system bus"), 1) << log_text();
+  EXPECT_EQ(lines_containing(log_text(), "lumora: logind is not on the system bus"), 1)
+      << log_text();
 }
 
 }  // namespace

@@ -1,20 +1,19 @@
 // The save before sleep against a stand-in logind (tests/support/login1_standin) on a
 // private bus: the delay lock, the save, the lock's release, and a machine without logind.
-#include <gtest/gtest.h>
+#include "app/sleep_watcher.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 
 #include <QDBusMessage>
 #include <QProcess>
 #include <QProcessEnvironment>
-
 #include <algorithm>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
-#include "app/sleep_watcher.h"
 #include "engine_folder.h"
 #include "private_bus.h"
 
@@ -23,7 +22,9 @@ namespace {
 
 const std::string kDelayLock = "sleep|Lumora|Saving the day's keyboard usage|delay";
 
-int lines_in(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+int lines_in(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
 
 class SleepWatcherTest : public ::testing::Test {
  protected:
@@ -56,7 +57,8 @@ class SleepWatcherTest : public ::testing::Test {
     kill(static_cast<pid_t>(logind_.processId()), going_to_sleep ? SIGUSR1 : SIGUSR2);
   }
   SleepWatcher& watch(QDBusConnection bus) {
-    watcher_ = std::make_unique<SleepWatcher>(bus, [this] { save(); }, errors_);
+    watcher_ = std::make_unique<SleepWatcher>(
+        bus, [this] { save(); }, errors_);
     QObject::connect(watcher_.get(), &SleepWatcher::woke, [this] { ++wake_ups_; });
     return *watcher_;
   }
@@ -113,11 +115,11 @@ TEST_F(SleepWatcherTest, OnlyLogindsOwnAnnouncementCounts) {
                                                    QStringLiteral("PrepareForSleep"));
   forged << true;
   ASSERT_TRUE(other.send(forged));
-  other.call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                                            QStringLiteral("/org/freedesktop/DBus"),
-                                            QStringLiteral("org.freedesktop.DBus"),
-                                            QStringLiteral("GetId")));  // the forged one is delivered
-  announce(true);  // then logind's own
+  other.call(QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+      QStringLiteral("org.freedesktop.DBus"),
+      QStringLiteral("GetId")));  // the forged one is delivered
+  announce(true);                 // then logind's own
   ASSERT_TRUE(logind_said("lock 1 released")) << logind_output_;
   // Signals reach the watcher in the order the bus routed them: once the wake-up is seen,
   // every announcement before it has been handled.
@@ -133,7 +135,8 @@ TEST_F(SleepWatcherTest, AFailedSaveIsReportedAndTheLockStillGoes) {
   ASSERT_TRUE(events_until([&] { return watcher_->holds_lock(); }));
   announce(true);
   ASSERT_TRUE(logind_said("lock 1 released")) << logind_output_;
-  EXPECT_EQ(errors_.str(), "lumora: the day could not be saved before the machine sleeps: the disk is full\n");
+  EXPECT_EQ(errors_.str(),
+            "lumora: the day could not be saved before the machine sleeps: the disk is full\n");
 }
 
 TEST_F(SleepWatcherTest, WithoutASystemBusOneLineSaysSoAndNothingIsWatched) {
@@ -144,7 +147,8 @@ TEST_F(SleepWatcherTest, WithoutASystemBusOneLineSaysSoAndNothingIsWatched) {
   EXPECT_FALSE(watcher.holds_lock());
   EXPECT_EQ(lines_in(errors_.str()), 1) << errors_.str();
   EXPECT_EQ(errors_.str().rfind("lumora: no system bus (", 0), 0u) << errors_.str();
-  EXPECT_NE(errors_.str().find("the day is not saved before the machine sleeps"), std::string::npos);
+  EXPECT_NE(errors_.str().find("the day is not saved before the machine sleeps"),
+            std::string::npos);
   watcher_.reset();
   QDBusConnection::disconnectFromBus(QStringLiteral("no-system-bus"));
 }
@@ -152,8 +156,9 @@ TEST_F(SleepWatcherTest, WithoutASystemBusOneLineSaysSoAndNothingIsWatched) {
 TEST_F(SleepWatcherTest, WithoutLogindOneLineSaysSoAndNothingIsWatched) {
   const SleepWatcher& watcher = watch(bus_.connect(QStringLiteral("lumora")));
   EXPECT_FALSE(watcher.watching());
-  EXPECT_EQ(errors_.str(),
-            "lumora: logind is not on the system bus; the day is not saved before the machine sleeps\n");
+  EXPECT_EQ(
+      errors_.str(),
+      "lumora: logind is not on the system bus; the day is not saved before the machine sleeps\n");
 }
 
 }  // namespace

@@ -1,17 +1,15 @@
 // The pieces of the process entry: the one-instance lock, the signals that end the
 // program, the application folder and the load failure's message.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
-
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
-
-#include <unistd.h>
 #include <optional>
 #include <string>
 
@@ -36,7 +34,8 @@ fs::path scratch(const std::string& name) {
 }
 
 TEST(DisplaySessionTest, ADesktopIsNeededAndWaylandWindowsGoThroughXWayland) {
-  const std::string missing = "Lumora needs a graphical desktop session: DISPLAY and WAYLAND_DISPLAY are not set.";
+  const std::string missing =
+      "Lumora needs a graphical desktop session: DISPLAY and WAYLAND_DISPLAY are not set.";
   const struct {
     const char* name;
     DisplaySession session;
@@ -45,11 +44,16 @@ TEST(DisplaySessionTest, ADesktopIsNeededAndWaylandWindowsGoThroughXWayland) {
   } cases[] = {
       {"no display at all", {"", "", ""}, missing, std::nullopt},
       {"no display, the X11 platform asked for", {"", "", "xcb"}, missing, std::nullopt},
-      {"no display, the Wayland platform asked for", {"", "", "wayland-egl"}, missing, std::nullopt},
+      {"no display, the Wayland platform asked for",
+       {"", "", "wayland-egl"},
+       missing,
+       std::nullopt},
       {"no display, a platform that needs none", {"", "", "offscreen"}, std::nullopt, std::nullopt},
       {"an X11 session", {":0", "", ""}, std::nullopt, std::nullopt},
       {"Wayland with XWayland", {":0", "wayland-0", ""}, std::nullopt, "xcb"},
-      {"Wayland with XWayland, the user's own platform", {":0", "wayland-0", "wayland"}, std::nullopt,
+      {"Wayland with XWayland, the user's own platform",
+       {":0", "wayland-0", "wayland"},
+       std::nullopt,
        std::nullopt},
       {"Wayland without XWayland", {"", "wayland-0", ""}, std::nullopt, std::nullopt},
   };
@@ -88,7 +92,8 @@ TEST(SingleInstanceTest, TheLockFileIsNamedForTheSession) {
   const fs::path fallback = SingleInstance::lock_file_path();
   setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
   EXPECT_EQ(fallback.parent_path().parent_path(), fs::path("/tmp"));
-  EXPECT_EQ(fs::status(fallback.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(fs::status(fallback.parent_path()).permissions() & fs::perms::all,
+            fs::perms::owner_all);
 }
 
 // The session's lock file in the runtime folder is a link, another user's file, or the folder
@@ -109,7 +114,8 @@ TEST(SingleInstanceTest, APlantedOrLinkedLockIsRefusedAndAPrivateOneUsedInstead)
   };
   const Case cases[] = {
       {"a link", [&] { fs::create_symlink(elsewhere, planted); }},
-      {"another user's file", [&] {
+      {"another user's file",
+       [&] {
          std::ofstream(planted).put('x');
          ASSERT_EQ(chown(planted.c_str(), 65534, 65534), 0);
        }},
@@ -125,7 +131,8 @@ TEST(SingleInstanceTest, APlantedOrLinkedLockIsRefusedAndAPrivateOneUsedInstead)
     EXPECT_TRUE(first.owns()) << first.problem();
     EXPECT_FALSE(first.failed()) << first.problem();
     EXPECT_NE(first.path(), planted);
-    EXPECT_EQ(fs::status(first.path().parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(first.path().parent_path()).permissions() & fs::perms::all,
+              fs::perms::owner_all);
     SingleInstance second;
     EXPECT_FALSE(second.owns());
     EXPECT_FALSE(second.failed()) << second.problem();
@@ -145,7 +152,8 @@ TEST(ShutdownSignalsTest, EachSignalArrivesThroughTheEventLoop) {
     QObject::connect(&watch, &ShutdownSignals::shutdown_requested, [&](int n) { received = n; });
     ASSERT_EQ(std::raise(number), 0);
     EXPECT_EQ(received, 0);  // nothing runs inside the handler
-    for (int i = 0; i < 1000 && received == 0; ++i) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    for (int i = 0; i < 1000 && received == 0; ++i)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     EXPECT_EQ(received, number);
   }
 }

@@ -34,7 +34,8 @@ TEST_F(TimeAwayWindowTest, TheFirstBeatAfterFiveMinutesAwayShowsTheRestAndTheDay
 
   EXPECT_EQ(f.oUser().tick_gap_seconds(), 300);
   EXPECT_EQ(f.oUser().stats_secs_currentbreak, 301);
-  EXPECT_EQ(f.lblNextRequired->text().toStdString(), "No") << "no stale answer from before the sleep";
+  EXPECT_EQ(f.lblNextRequired->text().toStdString(), "No")
+      << "no stale answer from before the sleep";
   EXPECT_EQ(f.lblCurrentBreak->text().toStdString(),
             "Currently " + clsFunctions::f_secs2english(301, false) + "\nLongest " +
                 clsFunctions::f_secs2english(300, false));
@@ -45,7 +46,8 @@ TEST_F(TimeAwayWindowTest, TheFirstBeatAfterFiveMinutesAwayShowsTheRestAndTheDay
             clsFunctions::f_secs2english(f.oUser().usage_get_daily(1) * 60, true));
   const MinuteViews after_wake = minute_views(f);
   f.GUI_1minuteUpdate();
-  EXPECT_EQ(minute_views(f), after_wake) << "the tray and the minute views are as a minute update leaves them";
+  EXPECT_EQ(minute_views(f), after_wake)
+      << "the tray and the minute views are as a minute update leaves them";
   EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Micro Pause at 10:30");
 }
 

@@ -3,12 +3,9 @@
 // pointer. Xvfb has a single output, so the server is Xorg with its dummy driver and two of
 // its outputs side by side.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <X11/Xlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +19,8 @@
 #include "desktop_process.h"
 #include "test_paths.h"
 #include "x_screenshot.h"
+
+#include <X11/Xlib.h>
 
 namespace lumora::test {
 namespace {
@@ -87,13 +86,15 @@ class TwoMonitorsTest : public ::testing::Test {
     // The first output is the primary monitor; the second is switched on to its right. (A
     // monitor carved out of one output with --setmonitor would not do: the server keeps the
     // pointer within the outputs that are lit.)
-    ASSERT_EQ(run({"xrandr", "--output", "DUMMY0", "--mode", "1024x768", "--pos", "0x0", "--primary"}), 0);
+    ASSERT_EQ(
+        run({"xrandr", "--output", "DUMMY0", "--mode", "1024x768", "--pos", "0x0", "--primary"}),
+        0);
     ASSERT_EQ(run({"xrandr", "--addmode", "DUMMY1", "1024x768"}), 0);
     ASSERT_EQ(run({"xrandr", "--output", "DUMMY1", "--mode", "1024x768", "--pos", "1024x0"}), 0);
     const std::string monitors = output_of({"xrandr", "--listmonitors"});
     ASSERT_NE(monitors.find("Monitors: 2"), std::string::npos) << monitors;
-    trayer_ = spawn({"trayer", "--edge", "top", "--align", "left", "--widthtype", "request", "--height", "32",
-                     "--SetDockType", "false"},
+    trayer_ = spawn({"trayer", "--edge", "top", "--align", "left", "--widthtype", "request",
+                     "--height", "32", "--SetDockType", "false"},
                     {"DISPLAY=" + display_}, folder_ / "trayer.log");
     ASSERT_TRUE(wait_until([&] { return tray_icon_of_trayer_ready(); })) << "trayer did not start";
   }
@@ -114,7 +115,8 @@ class TwoMonitorsTest : public ::testing::Test {
     const fs::path number_file = folder_ / "display-number.txt";
     // -displayfd picks a free display, so tests running side by side cannot collide.
     xorg_ = spawn({"sh", "-c",
-                   "exec Xorg -displayfd 1 -config \"$0\" -configdir \"$0.d\" -logfile \"$0.log\" -nolisten tcp "
+                   "exec Xorg -displayfd 1 -config \"$0\" -configdir \"$0.d\" -logfile \"$0.log\" "
+                   "-nolisten tcp "
                    "-noreset -novtswitch -sharevts 2>>\"$0.err\"",
                    (folder_ / "xorg.conf").string()},
                   {}, number_file);
@@ -124,7 +126,8 @@ class TwoMonitorsTest : public ::testing::Test {
       display_ = ":" + text.substr(0, text.find('\n'));
       return true;
     });
-    ASSERT_TRUE(started) << "Xorg with the dummy driver did not start: " << read_text(folder_ / "xorg.conf.err");
+    ASSERT_TRUE(started) << "Xorg with the dummy driver did not start: "
+                         << read_text(folder_ / "xorg.conf.err");
   }
 
   int run(const std::vector<std::string>& argv) {
@@ -143,7 +146,8 @@ class TwoMonitorsTest : public ::testing::Test {
   bool tray_icon_of_trayer_ready() {
     Display* display = XOpenDisplay(display_.c_str());
     if (!display) return false;
-    const bool owned = XGetSelectionOwner(display, XInternAtom(display, "_NET_SYSTEM_TRAY_S0", False)) != None;
+    const bool owned =
+        XGetSelectionOwner(display, XInternAtom(display, "_NET_SYSTEM_TRAY_S0", False)) != None;
     XCloseDisplay(display);
     return owned;
   }
@@ -151,11 +155,13 @@ class TwoMonitorsTest : public ::testing::Test {
   // The mapped windows of the program with the given name prefix (all of them for "").
   std::vector<Geometry> program_windows(const std::string& name_prefix) {
     std::vector<Geometry> windows;
-    std::stringstream ids(output_of({"xdotool", "search", "--onlyvisible", "--classname", "lumora"}));
+    std::stringstream ids(
+        output_of({"xdotool", "search", "--onlyvisible", "--classname", "lumora"}));
     for (unsigned long id; ids >> id;) {
       const std::string name = output_of({"xdotool", "getwindowname", std::to_string(id)});
       if (name.rfind(name_prefix, 0) != 0) continue;
-      std::stringstream shell(output_of({"xdotool", "getwindowgeometry", "--shell", std::to_string(id)}));
+      std::stringstream shell(
+          output_of({"xdotool", "getwindowgeometry", "--shell", std::to_string(id)}));
       Geometry g{id};
       for (std::string line; std::getline(shell, line);) {
         const auto eq = line.find('=');
@@ -212,11 +218,12 @@ class TwoMonitorsTest : public ::testing::Test {
 };
 
 TEST_F(TwoMonitorsTest, ABreakOpensOnTheMonitorThatHoldsThePointer) {
-  program_ = spawn({(fs::path(kBinDir) / "lumora").string()},
-                   {"DISPLAY=" + display_, kProgramPlatform, "LUMORA_APP_DIR=" + (folder_ / "app").string(),
-                    "LUMORA_USER_HIVE=" + (folder_ / "user.reg").string(),
-                    "LUMORA_SYSTEM_HIVE=" + (folder_ / "system.reg").string()},
-                   folder_ / "lumora.log");
+  program_ = spawn(
+      {(fs::path(kBinDir) / "lumora").string()},
+      {"DISPLAY=" + display_, kProgramPlatform, "LUMORA_APP_DIR=" + (folder_ / "app").string(),
+       "LUMORA_USER_HIVE=" + (folder_ / "user.reg").string(),
+       "LUMORA_SYSTEM_HIVE=" + (folder_ / "system.reg").string()},
+      folder_ / "lumora.log");
   // A first run: the main window, which opens on the primary monitor, and the tray icon.
   ASSERT_TRUE(wait_until([&] { return tray_icon() && main_window(); })) << log_text();
   // Without a window manager the main window opens at the corner, over the tray.
@@ -232,11 +239,13 @@ TEST_F(TwoMonitorsTest, ABreakOpensOnTheMonitorThatHoldsThePointer) {
   ASSERT_EQ(run({"xdotool", "key", "m"}), 0);
   ASSERT_TRUE(wait_until([&] { return break_window().has_value(); })) << log_text();
   const Geometry window = *break_window();
-  EXPECT_GE(window.x, 1024) << window.x << "," << window.y << " " << window.width << "x" << window.height;
+  EXPECT_GE(window.x, 1024) << window.x << "," << window.y << " " << window.width << "x"
+                            << window.height;
   EXPECT_LE(window.x + window.width, 2048) << window.x << " " << window.width;
   EXPECT_GE(window.y, 0);
   EXPECT_LE(window.y + window.height, 768);
-  EXPECT_TRUE(save_screenshot(display_, fs::path(kBinDir).parent_path() / "artifacts" / "break-on-second-monitor.png"));
+  EXPECT_TRUE(save_screenshot(
+      display_, fs::path(kBinDir).parent_path() / "artifacts" / "break-on-second-monitor.png"));
   ASSERT_EQ(kill(program_, SIGTERM), 0);
   EXPECT_EQ(wait_for_exit(program_), 0) << log_text();
 }

@@ -42,8 +42,7 @@ struct BreakRequest {
 
 class BreakWindowTest : public ::testing::Test {
  protected:
-  BreakWindowTest()
-      : world(&topmost), window(engine(), world.clock) {
+  BreakWindowTest() : world(&topmost), window(engine(), world.clock) {
     window.set_break_end_listener(&owner);
   }
 
@@ -117,7 +116,8 @@ TEST_F(BreakWindowTest, DesignedControlsAndGeometry) {
   // The tall window: 4035 x 1425 twips of client area and the countdown band under it;
   // fixed size, no maximise button.
   EXPECT_EQ(window.size(), QSize(269, 95 + frmMessage::kCountdownBandPx));
-  for (const QWidget* band : {static_cast<QWidget*>(window.lblCountdown), static_cast<QWidget*>(window.prgRemaining)}) {
+  for (const QWidget* band :
+       {static_cast<QWidget*>(window.lblCountdown), static_cast<QWidget*>(window.prgRemaining)}) {
     EXPECT_GE(band->geometry().top(), 95);
     EXPECT_LE(band->geometry().bottom(), window.height());
   }
@@ -310,7 +310,10 @@ TEST_F(BreakWindowTest, PreviousBreakLineAndHeight) {
        .type = kRestBreak,
        .rest_text = "Last Rest Break ended at 09:00",
        .line = "Last Rest Break ended at 09:00. Longest break since then was 3 minutes."},
-      {.name = "first Rest Break", .type = kRestBreak, .manual = true, .micro_text = "Last Micro Pause ended at 09:40"},
+      {.name = "first Rest Break",
+       .type = kRestBreak,
+       .manual = true,
+       .micro_text = "Last Micro Pause ended at 09:40"},
   };
   engine().stats_secs_longestbreakenglish = "3 minutes";
   for (const Case& c : cases) {

@@ -54,12 +54,13 @@ TEST(BreakWindowOnTwoMonitors, OpensOnTheMonitorThatHoldsThePointer) {
 // Two screens for the offscreen platform, described in a file of its own.
 int main(int argc, char** argv) {
   const char* root = std::getenv("LUMORA_TEST_ROOT");
-  const std::filesystem::path config =
-      std::filesystem::path(root ? root : "/tmp") / ("two-monitors-" + std::to_string(getpid()) + ".json");
-  std::ofstream(config) << R"({"screens": [)"
-                        << R"({"name": "left", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96},)"
-                        << R"({"name": "right", "x": 1024, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96})"
-                        << "]}";
+  const std::filesystem::path config = std::filesystem::path(root ? root : "/tmp") /
+                                       ("two-monitors-" + std::to_string(getpid()) + ".json");
+  std::ofstream(config)
+      << R"({"screens": [)"
+      << R"({"name": "left", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96},)"
+      << R"({"name": "right", "x": 1024, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96})"
+      << "]}";
   setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 1);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);

@@ -2,15 +2,8 @@
 // folder, a fake clock), driven offscreen through its controls and handlers.
 #include "configuration/frmConfiguration.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
-
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <string>
-#include <vector>
 
 #include <QAccessible>
 #include <QApplication>
@@ -22,10 +15,15 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimeEdit>
 #include <QTest>
-
-#include <SQLiteCpp/SQLiteCpp.h>
+#include <QTimeEdit>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/clsLumora.h"
 #include "test_world.h"
@@ -36,7 +34,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kFrequencyNumber = "Please enter a numeric value for Micro Pause frequency";
-const char* const kFrequencyRange = "Micro Pause frequency must be between 2 minutes and 45 minutes";
+const char* const kFrequencyRange =
+    "Micro Pause frequency must be between 2 minutes and 45 minutes";
 const char* const kDurationNumber = "Please enter a numeric value for Micro Pause duration";
 const char* const kDurationRange = "Micro Pause duration must be between 15 seconds and 15 minutes";
 const char* const kRestNumber = "Please enter a numeric value for Rest Break duration";
@@ -105,10 +104,13 @@ class ConfigurationDialog : public ::testing::Test {
   }
 
   static void select_mode(frmConfiguration& d, int index) { d.optSchedule[index]->click(); }
-  static void pick(frmConfiguration& d, int hour, int minute) { d.dtScheduleItemNew->setTime(QTime(hour, minute)); }
+  static void pick(frmConfiguration& d, int hour, int minute) {
+    d.dtScheduleItemNew->setTime(QTime(hour, minute));
+  }
   static std::vector<std::string> entries(const frmConfiguration& d) {
     std::vector<std::string> out;
-    for (int i = 0; i < d.lisSchedule->count(); ++i) out.push_back(d.lisSchedule->item(i)->text().toStdString());
+    for (int i = 0; i < d.lisSchedule->count(); ++i)
+      out.push_back(d.lisSchedule->item(i)->text().toStdString());
     return out;
   }
 
@@ -125,9 +127,9 @@ enum class Edge { both, left, right };
 
 struct Placed {
   const char* name;
-  const char* caption;  // nullptr: not checked
+  const char* caption;           // nullptr: not checked
   int left, top, width, height;  // twips
-  Edge kept = Edge::both;  // both: exactly the designed box
+  Edge kept = Edge::both;        // both: exactly the designed box
 };
 
 // Twips to pixels, to the nearest pixel (Label12 sits at 730 twips, 48.7 pixels).
@@ -174,7 +176,8 @@ TEST_F(ConfigurationDialog, EveryControlSitsWhereItWasDesignedUnderItsNameAndCap
       {"txtBreak2_Message", nullptr, 2040, 3960, 2775, 285},
       {"chkBreak2Cancel", "allow cancel", 5040, 3960, 1215, 195, Edge::left},
       {"FramePlus4", "", 240, 4440, 6135, 255},
-      {"chkHoldBreaks", "Hold breaks during full-screen programs and do-not-disturb", 360, 4800, 5895, 255},
+      {"chkHoldBreaks", "Hold breaks during full-screen programs and do-not-disturb", 360, 4800,
+       5895, 255},
       {"cmdOK", "Save Settings", 2880, 5160, 1575, 375},
       {"cmdCancel", "Cancel", 4680, 5160, 1575, 375},
       {"lblValidation", nullptr, 360, 5640, 5895, 255},
@@ -215,7 +218,8 @@ TEST_F(ConfigurationDialog, EveryControlSitsWhereItWasDesignedUnderItsNameAndCap
 std::vector<const QWidget*> caption_controls(const frmConfiguration& d) {
   std::vector<const QWidget*> out;
   for (const QWidget* widget : d.findChildren<QWidget*>()) {
-    const bool captioned = qobject_cast<const QLabel*>(widget) || qobject_cast<const QCheckBox*>(widget) ||
+    const bool captioned = qobject_cast<const QLabel*>(widget) ||
+                           qobject_cast<const QCheckBox*>(widget) ||
                            qobject_cast<const QRadioButton*>(widget);
     if (captioned && !caption_of(widget).isEmpty()) out.push_back(widget);
   }
@@ -359,7 +363,8 @@ const Fields kValidation[] = {
     {"15 minutes", 1, "20", "15", 1, "5", "10", "Micro Pause", "Rest Break", ""},
     {"16 minutes", 1, "20", "16", 1, "5", "10", "Micro Pause", "Rest Break", kDurationRange},
     {"length text", 1, "20", "x", 1, "5", "10", "Micro Pause", "Rest Break", kDurationNumber},
-    {"0.4 minutes are stored as 0", 1, "20", "0.4", 1, "5", "10", "Micro Pause", "Rest Break", kDurationRange},
+    {"0.4 minutes are stored as 0", 1, "20", "0.4", 1, "5", "10", "Micro Pause", "Rest Break",
+     kDurationRange},
     {"0.6 minutes are stored as 1", 1, "20", "0.6", 1, "5", "10", "Micro Pause", "Rest Break", ""},
     {"rest 0.5", 1, "20", "1", 1, "0.5", "10", "Micro Pause", "Rest Break", kRestRange},
     {"rest 60", 1, "20", "1", 1, "60", "10", "Micro Pause", "Rest Break", ""},
@@ -368,17 +373,21 @@ const Fields kValidation[] = {
     {"message of 1", 1, "20", "1", 1, "5", "10", "M", "Rest Break", kMessage1},
     {"empty message", 1, "20", "1", 1, "5", "10", "", "Rest Break", kMessage1},
     {"message of 2", 1, "20", "1", 1, "5", "10", "Hi", "Rest Break", ""},
-    {"message of 30", 1, "20", "1", 1, "5", "10", "abcdefghijklmnopqrstuvwxyz1234", "Rest Break", ""},
+    {"message of 30", 1, "20", "1", 1, "5", "10", "abcdefghijklmnopqrstuvwxyz1234", "Rest Break",
+     ""},
     {"rest message of 1", 1, "20", "1", 1, "5", "10", "Micro Pause", "R", kMessage2},
     {"the later check wins", 1, "abc", "1", 1, "0", "10", "Micro Pause", "Rest Break", kRestRange},
     {"both messages short", 1, "20", "1", 1, "5", "10", "M", "R", kMessage2},
     {"repeating 12200 seconds", 0, "20", "20", 0, "5", "10", "Micro Pause", "Rest Break", ""},
     {"repeat 0.5", 0, "20", "1", 1, "5", "0.5", "Micro Pause", "Rest Break", kSpacing},
     {"repeat 36 over 12 hours", 0, "20", "20", 0, "5", "36", "Micro Pause", "Rest Break", kSpacing},
-    {"repeat 35.5 stored as 36", 0, "20", "15", 0, "5", "35.5", "Micro Pause", "Rest Break", kSpacing},
-    {"repeat text, repeating", 0, "20", "1", 1, "5", "x", "Micro Pause", "Rest Break", kTimingNumbers},
+    {"repeat 35.5 stored as 36", 0, "20", "15", 0, "5", "35.5", "Micro Pause", "Rest Break",
+     kSpacing},
+    {"repeat text, repeating", 0, "20", "1", 1, "5", "x", "Micro Pause", "Rest Break",
+     kTimingNumbers},
     {"repeat text, scheduled", 1, "20", "1", 1, "5", "x", "Micro Pause", "Rest Break", ""},
-    {"earlier checks beat the repeat", 0, "46", "1", 1, "5", "x", "Micro Pause", "Rest Break", kFrequencyRange},
+    {"earlier checks beat the repeat", 0, "46", "1", 1, "5", "x", "Micro Pause", "Rest Break",
+     kFrequencyRange},
 };
 
 TEST_F(ConfigurationDialog, ValidationFindsTheOneProblemToShow) {
@@ -412,7 +421,8 @@ TEST_F(ConfigurationDialog, TheStatusLineHasTwoLooks) {
   EXPECT_EQ(d.lblValidation->text(), "Quarnel");
   EXPECT_TRUE(d.lblValidation->alignment() & Qt::AlignRight);
   EXPECT_EQ(d.lblValidation->palette().color(QPalette::WindowText), QColor(100, 100, 100));
-  EXPECT_EQ(d.lblValidation->palette().color(QPalette::Window), d.palette().color(QPalette::Window));
+  EXPECT_EQ(d.lblValidation->palette().color(QPalette::Window),
+            d.palette().color(QPalette::Window));
 
   d.txtBreak1_Space_Value->setText("46");
   EXPECT_EQ(d.lblValidation->text().toStdString(), kFrequencyRange);
@@ -467,7 +477,8 @@ TEST_F(ConfigurationDialog, TypingPastTheLimitCutsTheText) {
     row.edit->insert(QStringLiteral("9"));
     EXPECT_EQ(row.edit->text(), QString(row.longest, QLatin1Char('1')));
   }
-  for (QLineEdit* edit : {d.txtBreak1_Space_Value, d.txtBreak2_Mark_Value, d.txtBreak1_Mark_Value, d.txtBreak2_Detail_Repeat}) {
+  for (QLineEdit* edit : {d.txtBreak1_Space_Value, d.txtBreak2_Mark_Value, d.txtBreak1_Mark_Value,
+                          d.txtBreak2_Detail_Repeat}) {
     edit->setText("10");
   }
   // Characters, not bytes.
@@ -510,8 +521,8 @@ QLineEdit* field_named(frmConfiguration& d, const char* name) {
 struct Typed {
   const char* field;
   const char* text;
-  const char* status;   // "" when valid
-  const char* summary;  // lblRepeating
+  const char* status;                         // "" when valid
+  const char* summary;                        // lblRepeating
   std::int32_t (clsLumora::*stored)() const;  // the value Save writes, when valid
 };
 
@@ -570,8 +581,9 @@ TEST_F(ConfigurationDialog, AnUnfinishedRepeatIsJudgedAsTypedAndTidiedWhenTheUse
     const char* status;
     const char* left;  // the text once the user leaves the field
   };
-  for (const Row& row : {Row{"2.", "", "2"}, Row{"0.", kSpacing, "0"}, Row{"-", kTimingNumbers, "-"},
-                         Row{"1e", kTimingNumbers, "1e"}, Row{"1e1", "", "10"}, Row{"07.50", "", "7.5"}}) {
+  for (const Row& row :
+       {Row{"2.", "", "2"}, Row{"0.", kSpacing, "0"}, Row{"-", kTimingNumbers, "-"},
+        Row{"1e", kTimingNumbers, "1e"}, Row{"1e1", "", "10"}, Row{"07.50", "", "7.5"}}) {
     SCOPED_TRACE(row.typed);
     frmConfiguration& d = open();
     select_mode(d, 0);
@@ -718,15 +730,19 @@ TEST_F(ConfigurationDialog, SaveLogsAndStoresBeforeItRecomputes) {
   d.cmdOK->click();
   ASSERT_EQ(frmConfiguration::instance(), nullptr);
   SQLite::Database db(world_.live_database().string());
-  SQLite::Statement lines(db, "SELECT debug_data FROM tbl_debug WHERE AutoID > "
-                              "(SELECT max(AutoID) FROM tbl_debug WHERE debug_data = 'cmdOK_Click()') - 1 "
-                              "ORDER BY AutoID");
+  SQLite::Statement lines(
+      db,
+      "SELECT debug_data FROM tbl_debug WHERE AutoID > "
+      "(SELECT max(AutoID) FROM tbl_debug WHERE debug_data = 'cmdOK_Click()') - 1 "
+      "ORDER BY AutoID");
   std::vector<std::string> seen;
   while (lines.executeStep()) {
     const std::string line = lines.getColumn(0).getString();
-    if (line == "cmdOK_Click()" || line == "settings_save()" || line == "settings_change()") seen.push_back(line);
+    if (line == "cmdOK_Click()" || line == "settings_save()" || line == "settings_change()")
+      seen.push_back(line);
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"cmdOK_Click()", "settings_save()", "settings_change()"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"cmdOK_Click()", "settings_save()", "settings_change()"}));
 }
 
 TEST_F(ConfigurationDialog, AStoreThatRefusesIsReportedAndTheEngineStillRecomputes) {
@@ -798,7 +814,8 @@ TEST_F(ConfigurationDialog, ThePickerIsA12HourClockHalfAnHourAhead) {
     int hour, minute;
     QTime expected;
   };
-  for (const Row& row : {Row{9, 0, QTime(9, 30)}, Row{23, 45, QTime(0, 15)}, Row{11, 40, QTime(12, 10)}}) {
+  for (const Row& row :
+       {Row{9, 0, QTime(9, 30)}, Row{23, 45, QTime(0, 15)}, Row{11, 40, QTime(12, 10)}}) {
     SCOPED_TRACE(row.hour * 100 + row.minute);
     world_.clock.set_time(row.hour, row.minute, 20);
     frmConfiguration& d = open();
@@ -810,7 +827,8 @@ TEST_F(ConfigurationDialog, ThePickerIsA12HourClockHalfAnHourAhead) {
 }
 
 struct Edit {
-  char op;  // '+' add the picker's time, '-' remove the entry with this text, '0' remove with nothing selected
+  char op;  // '+' add the picker's time, '-' remove the entry with this text, '0' remove with
+            // nothing selected
   int hour = 0, minute = 0;
   const char* entry = "";
 };
@@ -828,15 +846,27 @@ TEST_F(ConfigurationDialog, TheEditorAddsAndRemovesTimesAsText) {
       {"stored list", "600,900", {}, "600,900", {"10:00 am ", "3:00 pm "}},
       {"blanks around the items", " 600 , 900 ", {}, "600,900", {"10:00 am ", "3:00 pm "}},
       {"add 9:30", "600,900", {{'+', 9, 30}}, "600,900,570", {"10:00 am ", "3:00 pm ", "9:30 am "}},
-      {"add 10:00 again", "600,900", {{'+', 9, 30}, {'+', 10, 0}}, "600,900,570", {"10:00 am ", "3:00 pm ", "9:30 am "}},
-      {"remove 3:00 pm", "600,900", {{'+', 9, 30}, {'-', 0, 0, "3:00 pm "}}, "600,570", {"10:00 am ", "9:30 am "}},
+      {"add 10:00 again",
+       "600,900",
+       {{'+', 9, 30}, {'+', 10, 0}},
+       "600,900,570",
+       {"10:00 am ", "3:00 pm ", "9:30 am "}},
+      {"remove 3:00 pm",
+       "600,900",
+       {{'+', 9, 30}, {'-', 0, 0, "3:00 pm "}},
+       "600,570",
+       {"10:00 am ", "9:30 am "}},
       {"the last time stays", "600", {{'-', 0, 0, "10:00 am "}}, "600", {"10:00 am "}},
       {"nothing selected", "600,900", {{'0'}}, "600,900", {"10:00 am ", "3:00 pm "}},
       {"from empty", "", {{'+', 0, 5}}, "5", {"0:05 am "}},
       {"noon", "", {{'+', 12, 0}}, "720", {"12:00 pm "}},
       {"quarter past midnight", "15,750", {{'-', 0, 0, "0:15 am "}}, "750", {"12:30 pm "}},
       {"half past noon", "15,750", {{'-', 0, 0, "12:30 pm "}}, "15", {"0:15 am "}},
-      {"remove then add back", "600,900", {{'-', 0, 0, "10:00 am "}, {'+', 10, 0}}, "900,600", {"3:00 pm ", "10:00 am "}},
+      {"remove then add back",
+       "600,900",
+       {{'-', 0, 0, "10:00 am "}, {'+', 10, 0}},
+       "900,600",
+       {"3:00 pm ", "10:00 am "}},
   };
   for (const EditorCase& c : cases) {
     SCOPED_TRACE(c.label);
@@ -851,7 +881,8 @@ TEST_F(ConfigurationDialog, TheEditorAddsAndRemovesTimesAsText) {
         d.lisSchedule->clearSelection();
         d.lisSchedule->setCurrentRow(-1);
         if (edit.op == '-') {
-          const auto found = d.lisSchedule->findItems(QString::fromUtf8(edit.entry), Qt::MatchExactly);
+          const auto found =
+              d.lisSchedule->findItems(QString::fromUtf8(edit.entry), Qt::MatchExactly);
           ASSERT_EQ(found.size(), 1);
           d.lisSchedule->setCurrentItem(found[0]);
         }

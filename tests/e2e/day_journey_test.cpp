@@ -20,8 +20,11 @@ int seconds_left(const std::string& title) {
   const auto digits = title.find_first_of("0123456789");
   if (digits == std::string::npos) return -1;
   const std::string rest = title.substr(digits);
-  if (std::sscanf(rest.c_str(), "%d minute%*s %d second", &minutes, &seconds) == 2) return minutes * 60 + seconds;
-  if (std::sscanf(rest.c_str(), "%d second", &seconds) == 1 && rest.find("minute") == std::string::npos) return seconds;
+  if (std::sscanf(rest.c_str(), "%d minute%*s %d second", &minutes, &seconds) == 2)
+    return minutes * 60 + seconds;
+  if (std::sscanf(rest.c_str(), "%d second", &seconds) == 1 &&
+      rest.find("minute") == std::string::npos)
+    return seconds;
   if (std::sscanf(rest.c_str(), "%d minute", &minutes) == 1) return minutes * 60;
   return -1;
 }
@@ -36,7 +39,8 @@ TEST_F(DayJourney, FirstRunBreaksAtThePlannedMinutesWithTheirCountdownAndTheDayS
   // Every second Micro Pause is a Rest Break, so the day reaches one soon.
   write_settings({{"break2_space_value", "2"}});
   desk_->launch(morning(40), {kDebugSwitch});
-  ASSERT_TRUE(wait_until([&] { return desk_->main_window() && desk_->tray_icon(); })) << desk_->log_text();
+  ASSERT_TRUE(wait_until([&] { return desk_->main_window() && desk_->tray_icon(); }))
+      << desk_->log_text();
   desk_->screenshot("e2e-first-run");
 
   // Steady typing: no break before 09:48, then the Micro Pause with its countdown.
@@ -47,8 +51,9 @@ TEST_F(DayJourney, FirstRunBreaksAtThePlannedMinutesWithTheirCountdownAndTheDayS
   // it may still show the minute before; the debug log below holds the exact minute.
   EXPECT_NEAR(breaks_seen_[0].minute, kMinute0948, 1);
   std::optional<WindowInfo> window;
-  ASSERT_TRUE(wait_until([&] { return (window = break_window()) && seconds_left(window->name) > 0; }))
-      << (window ? window->name : "no break window");
+  ASSERT_TRUE(wait_until([&] {
+    return (window = break_window()) && seconds_left(window->name) > 0;
+  })) << (window ? window->name : "no break window");
   const int first_left = seconds_left(window->name);
   EXPECT_LE(first_left, 60) << window->name;
   desk_->screenshot("e2e-micro-pause");
@@ -66,7 +71,8 @@ TEST_F(DayJourney, FirstRunBreaksAtThePlannedMinutesWithTheirCountdownAndTheDayS
   // the debug log below.
   EXPECT_GE(breaks_seen_[1].minute, kMinute1009);
   EXPECT_LE(breaks_seen_[1].minute, kMinute1009 + 3);
-  ASSERT_TRUE(wait_until([&] { return (window = break_window()) && seconds_left(window->name) > 60; }));
+  ASSERT_TRUE(
+      wait_until([&] { return (window = break_window()) && seconds_left(window->name) > 60; }));
   EXPECT_LE(seconds_left(window->name), 300) << window->name;
   desk_->screenshot("e2e-rest-break");
   ASSERT_TRUE(drive([&] { return !break_showing_; }, false, 60s));
@@ -94,12 +100,14 @@ TEST_F(DayJourney, FirstRunBreaksAtThePlannedMinutesWithTheirCountdownAndTheDayS
 
 TEST_F(DayJourney, ARestBeforeTheBreakSkipsItTheTrayMenuAsksForOneAndAnalysisModeShowsNone) {
   desk_->launch(morning(40), {kDebugSwitch});
-  ASSERT_TRUE(wait_until([&] { return desk_->main_window() && desk_->tray_icon(); })) << desk_->log_text();
+  ASSERT_TRUE(wait_until([&] { return desk_->main_window() && desk_->tray_icon(); }))
+      << desk_->log_text();
 
   // Typing until 09:44, then a rest of more than two minutes over the 09:48 Micro Pause.
   ASSERT_TRUE(drive_to_minute(kMinute0948 - 4, true)) << desk_->log_text();
   ASSERT_TRUE(drive_to_minute(kMinute0948 + 1, false));
-  EXPECT_TRUE(breaks_seen_.empty()) << breaks_seen_[0].type << " at minute " << breaks_seen_[0].minute;
+  EXPECT_TRUE(breaks_seen_.empty())
+      << breaks_seen_[0].type << " at minute " << breaks_seen_[0].minute;
   EXPECT_TRUE(debug_lines("Raising break").empty());
 
   // Micro Pause Now from the tray menu shows one at once, rested or not.
@@ -115,11 +123,13 @@ TEST_F(DayJourney, ARestBeforeTheBreakSkipsItTheTrayMenuAsksForOneAndAnalysisMod
   desk_->open_tray_menu();
   std::this_thread::sleep_for(300ms);
   desk_->keys({"Down", "Down", "Down", "Down", "Down", "Return"});
-  ASSERT_TRUE(wait_until([&] { return desk_->stored_value("Configuration", "breaks_enabled") == "False"; }))
-      << desk_->log_text();
+  ASSERT_TRUE(wait_until([&] {
+    return desk_->stored_value("Configuration", "breaks_enabled") == "False";
+  })) << desk_->log_text();
   title_shows_clock_ = false;
   ASSERT_TRUE(drive_to_minute(kMinute1009 + 2, true)) << desk_->log_text();
-  EXPECT_TRUE(breaks_seen_.empty()) << breaks_seen_[0].type << " at minute " << breaks_seen_[0].minute;
+  EXPECT_TRUE(breaks_seen_.empty())
+      << breaks_seen_[0].type << " at minute " << breaks_seen_[0].minute;
   const std::string pattern = desk_->stored_pattern();
   ASSERT_EQ(pattern.size(), 1440u);
   EXPECT_EQ(pattern.substr(kMinute1009 - 5, 6), std::string(6, 'A'));
@@ -140,9 +150,11 @@ TEST_F(DayJourney, ARestartKeepsTheDaysPatternAndMidnightStartsANewDayRow) {
   ASSERT_TRUE(wait_until([&] { return desk_->tray_icon().has_value(); })) << desk_->log_text();
   EXPECT_FALSE(desk_->main_window().has_value()) << "only the first run shows the main window";
   ASSERT_TRUE(wait_until([&] { return desk_->stored_minute(23 * 60 + 57) != 'X'; }));
-  EXPECT_EQ(desk_->stored_pattern().substr(9 * 60 + 1, 4), "AAAA") << "the restart lost the morning";
-  ASSERT_TRUE(wait_until([&] { return desk_->stored_value("Statistics", "pattern_date") == "06022011"; }))
-      << desk_->log_text();
+  EXPECT_EQ(desk_->stored_pattern().substr(9 * 60 + 1, 4), "AAAA")
+      << "the restart lost the morning";
+  ASSERT_TRUE(wait_until([&] {
+    return desk_->stored_value("Statistics", "pattern_date") == "06022011";
+  })) << desk_->log_text();
   const std::string new_day = desk_->stored_pattern();
   EXPECT_NE(new_day[0], 'X');
   EXPECT_EQ(new_day.substr(9 * 60, 10), std::string(10, 'X')) << "the new day starts empty";

@@ -47,7 +47,9 @@ fs::path test_folder(const std::string& name) {
 
 // 10:12 on a Monday: on the default 21-minute grid, with the first quarter hour after the
 // start kept clear, the next break is the Micro Pause at 10:30.
-DesktopSession::ClockSpec ten_twelve(int rate) { return {local_epoch(2011, 2, 7, 10, 12), rate, "", false}; }
+DesktopSession::ClockSpec ten_twelve(int rate) {
+  return {local_epoch(2011, 2, 7, 10, 12), rate, "", false};
+}
 
 TEST(DesktopHosts, AStatusNotifierHostReadsTheMenuOverDBusMenuAndQuitLumoraEndsTheProgram) {
   DesktopSession desk(test_folder("sni"), {TrayHost::kStatusNotifier, true});
@@ -56,13 +58,22 @@ TEST(DesktopHosts, AStatusNotifierHostReadsTheMenuOverDBusMenuAndQuitLumoraEndsT
   ASSERT_TRUE(wait_until([&] {
     menu = lines_of(desk.run_script("dbus_menu.py", {}));
     return menu.size() > 1;
-  })) << joined(menu) << desk.log_text();
+  })) << joined(menu)
+      << desk.log_text();
 
   // The items in order, their captions (DBusMenu writes a mnemonic as "_") and states.
-  const std::vector<std::string> preventative = {
-      "_Lumora|enabled",          "-", "_Micro Pause Now|enabled", "_Rest Break Now|enabled", "-",
-      "_Configure Messages|enabled", "Analysis Mode|enabled", "Quiet for 1 hour|enabled", "-",
-      "_Online Reporting|enabled", "-", "Quit Lumora|enabled"};
+  const std::vector<std::string> preventative = {"_Lumora|enabled",
+                                                 "-",
+                                                 "_Micro Pause Now|enabled",
+                                                 "_Rest Break Now|enabled",
+                                                 "-",
+                                                 "_Configure Messages|enabled",
+                                                 "Analysis Mode|enabled",
+                                                 "Quiet for 1 hour|enabled",
+                                                 "-",
+                                                 "_Online Reporting|enabled",
+                                                 "-",
+                                                 "Quit Lumora|enabled"};
   EXPECT_EQ(std::vector<std::string>(menu.begin() + 1, menu.end()), preventative) << joined(menu);
 
   // The minute update names the next break in the tooltip (a minute is six seconds here).
@@ -74,10 +85,18 @@ TEST(DesktopHosts, AStatusNotifierHostReadsTheMenuOverDBusMenuAndQuitLumoraEndsT
   // The host's click on the mode item switches to Analysis mode; the menu it reads then
   // names the other mode and greys the break items.
   desk.run_script("dbus_menu.py", {"--click", "Analysis Mode"});
-  const std::vector<std::string> analysis = {
-      "_Lumora|enabled",           "-", "_Micro Pause Now|disabled", "_Rest Break Now|disabled", "-",
-      "_Configure Messages|disabled", "Preventative Mode|enabled", "Quiet for 1 hour|enabled", "-",
-      "_Online Reporting|enabled", "-", "Quit Lumora|enabled"};
+  const std::vector<std::string> analysis = {"_Lumora|enabled",
+                                             "-",
+                                             "_Micro Pause Now|disabled",
+                                             "_Rest Break Now|disabled",
+                                             "-",
+                                             "_Configure Messages|disabled",
+                                             "Preventative Mode|enabled",
+                                             "Quiet for 1 hour|enabled",
+                                             "-",
+                                             "_Online Reporting|enabled",
+                                             "-",
+                                             "Quit Lumora|enabled"};
   ASSERT_TRUE(wait_until([&] {
     menu = lines_of(desk.run_script("dbus_menu.py", {}));
     return menu.size() > 1 && std::vector<std::string>(menu.begin() + 1, menu.end()) == analysis;
@@ -112,7 +131,8 @@ TEST(DesktopHosts, AScreenReaderHearsTheNextBreakAndTheBreakThatWouldAvoidIt) {
   ASSERT_TRUE(wait_until([&] {
     heard = lines_of(desk.run_script("screen_reader.py", {std::to_string(program)}));
     return has_line(heard, "Micro Pause of 1 minute at 10:30");
-  })) << joined(heard) << desk.log_text();
+  })) << joined(heard)
+      << desk.log_text();
   EXPECT_TRUE(has_line(heard, "Minimum of 2 minutes")) << joined(heard);
   // The captions are heard as well, beside their values.
   EXPECT_TRUE(has_line(heard, "Next message ") || has_line(heard, "Next message")) << joined(heard);
@@ -120,9 +140,9 @@ TEST(DesktopHosts, AScreenReaderHearsTheNextBreakAndTheBreakThatWouldAvoidIt) {
 
   // The rest since the last check grows every second: each new value is announced.
   heard = lines_of(desk.run_script("screen_reader.py", {std::to_string(program), "--listen", "3"}));
-  EXPECT_TRUE(std::any_of(heard.begin(), heard.end(),
-                          [](const std::string& line) { return line.rfind("changed|Currently ", 0) == 0; }))
-      << joined(heard);
+  EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [](const std::string& line) {
+    return line.rfind("changed|Currently ", 0) == 0;
+  })) << joined(heard);
   EXPECT_EQ(desk.terminate(), 0) << desk.log_text();
 }
 
@@ -133,7 +153,8 @@ struct HeardObject {
   std::string description;
 };
 
-std::optional<HeardObject> heard_object(DesktopSession& desk, pid_t program, const std::string& name) {
+std::optional<HeardObject> heard_object(DesktopSession& desk, pid_t program,
+                                        const std::string& name) {
   std::stringstream line(desk.run_script("accessible_object.py", {std::to_string(program), name}));
   HeardObject object;
   if (!(line >> object.x >> object.y >> object.width >> object.height)) return std::nullopt;
@@ -168,25 +189,30 @@ TEST(DesktopHosts, AScreenReaderHearsTheFiguresOfTheHistoryDayUnderThePointerAnd
   // The link is found and clicked where the screen reader says it is (on its text, at the
   // left of the label).
   std::optional<HeardObject> link;
-  ASSERT_TRUE(wait_until([&] { return (link = heard_object(desk, program, "History...")).has_value(); }))
-      << desk.log_text();
+  ASSERT_TRUE(wait_until([&] {
+    return (link = heard_object(desk, program, "History...")).has_value();
+  })) << desk.log_text();
   desk.click(link->x + 8, link->y + link->height / 2);
-  ASSERT_TRUE(wait_until([&] { return desk.window_named("Lumora History").has_value(); })) << desk.log_text();
+  ASSERT_TRUE(wait_until([&] { return desk.window_named("Lumora History").has_value(); }))
+      << desk.log_text();
 
   // The pointer on the bar of the day over the limit (three days back, of the last 30; the
   // bars leave 40 pixels on the left for the hours and 8 on the right).
   std::optional<HeardObject> bars;
-  ASSERT_TRUE(wait_until([&] { return (bars = heard_object(desk, program, "Keyboard usage per day")).has_value(); }));
+  ASSERT_TRUE(wait_until(
+      [&] { return (bars = heard_object(desk, program, "Keyboard usage per day")).has_value(); }));
   const double slot = (bars->width - 48) / 30.0;
   desk.click(bars->x + 40 + static_cast<int>((26 + 0.5) * slot), bars->y + bars->height - 24);
   const std::string busy =
-      "Fri 2011-02-04: first active 07:00, last active 16:59, total 10 hours, longest continuous usage 10 hours, "
+      "Fri 2011-02-04: first active 07:00, last active 16:59, total 10 hours, longest continuous "
+      "usage 10 hours, "
       "over the daily limit of 6 hours.";
   std::vector<std::string> heard;
   ASSERT_TRUE(wait_until([&] {
     heard = lines_of(desk.run_script("screen_reader.py", {std::to_string(program)}));
     return has_line(heard, busy);
-  })) << joined(heard) << desk.log_text();
+  })) << joined(heard)
+      << desk.log_text();
   EXPECT_EQ(heard_object(desk, program, "Keyboard usage per day")->description, busy);
   desk.screenshot("history-window-screen-reader");
 
@@ -194,12 +220,14 @@ TEST(DesktopHosts, AScreenReaderHearsTheFiguresOfTheHistoryDayUnderThePointerAnd
   desk.keys({"Right"});
   ASSERT_TRUE(wait_until([&] {
     heard = lines_of(desk.run_script("screen_reader.py", {std::to_string(program)}));
-    return std::any_of(heard.begin(), heard.end(),
-                       [](const std::string& line) { return line.rfind("Sat 2011-02-05: first active ", 0) == 0; });
+    return std::any_of(heard.begin(), heard.end(), [](const std::string& line) {
+      return line.rfind("Sat 2011-02-05: first active ", 0) == 0;
+    });
   })) << joined(heard);
   desk.keys({"End"});
   ASSERT_TRUE(wait_until([&] {
-    return heard_object(desk, program, "Keyboard usage per day")->description.rfind("Mon 2011-02-07 (today)", 0) == 0;
+    return heard_object(desk, program, "Keyboard usage per day")
+               ->description.rfind("Mon 2011-02-07 (today)", 0) == 0;
   }));
   // A screen reader listening is told of each new day as the keys reach it.
   std::thread typist([&] {
@@ -208,9 +236,9 @@ TEST(DesktopHosts, AScreenReaderHearsTheFiguresOfTheHistoryDayUnderThePointerAnd
   });
   heard = lines_of(desk.run_script("screen_reader.py", {std::to_string(program), "--listen", "3"}));
   typist.join();
-  EXPECT_TRUE(std::any_of(heard.begin(), heard.end(),
-                          [](const std::string& line) { return line.rfind("changed|Sun 2011-02-06: ", 0) == 0; }))
-      << joined(heard);
+  EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [](const std::string& line) {
+    return line.rfind("changed|Sun 2011-02-06: ", 0) == 0;
+  })) << joined(heard);
   EXPECT_EQ(desk.terminate(), 0) << desk.log_text();
 }
 
@@ -223,7 +251,8 @@ TEST(DesktopHosts, ANotificationAreaThatStartsAfterTheProgramGetsTheIconAndTheWa
   ASSERT_TRUE(wait_until([&] {
     page = lines_of(desk.run_script("screen_reader.py", {std::to_string(program)}));
     return has_line(page, warning);
-  })) << joined(page) << desk.log_text();
+  })) << joined(page)
+      << desk.log_text();
   EXPECT_FALSE(desk.tray_icon().has_value());
   desk.screenshot("late-tray-before");
 
@@ -247,14 +276,16 @@ TEST(DesktopHosts, AStatusNotifierHostThatStartsAfterTheProgramGetsTheItemAndIts
   ASSERT_TRUE(wait_until([&] {
     page = lines_of(desk.run_script("screen_reader.py", {std::to_string(program)}));
     return has_line(page, warning);
-  })) << joined(page) << desk.log_text();
+  })) << joined(page)
+      << desk.log_text();
 
   desk.start_status_notifier_host();
   std::vector<std::string> menu;
   ASSERT_TRUE(wait_until([&] {
     menu = lines_of(desk.run_script("dbus_menu.py", {}));
     return menu.size() > 1;
-  })) << joined(menu) << desk.log_text();
+  })) << joined(menu)
+      << desk.log_text();
   EXPECT_EQ(menu.back(), "Quit Lumora|enabled") << joined(menu);
   EXPECT_TRUE(has_line(menu, "_Micro Pause Now|enabled")) << joined(menu);
   ASSERT_TRUE(wait_until([&] {
@@ -279,7 +310,8 @@ TEST(DesktopHosts, UnderARealWindowManagerABreakCannotBeMinimisedAndShowsItsCoun
         desk.open_tray_menu();
         std::this_thread::sleep_for(700ms);
         desk.keys({"m"});
-        return wait_until([&] { return (window = desk.window_named("Micro Pause")).has_value(); }, 3s);
+        return wait_until([&] { return (window = desk.window_named("Micro Pause")).has_value(); },
+                          3s);
       },
       30s))
       << desk.log_text();

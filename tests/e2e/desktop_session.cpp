@@ -1,16 +1,9 @@
 #include "desktop_session.h"
 
-#include "x_error_tolerance.h"
-
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
-
-#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -18,9 +11,14 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "x_screenshot.h"
 #include "persistence/registry_hive.h"
 #include "test_paths.h"
+#include "x_error_tolerance.h"
+#include "x_screenshot.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 namespace lumora::test {
 
@@ -41,9 +39,11 @@ int run(const std::vector<std::string>& argv, const std::vector<std::string>& en
 std::string read_text(const fs::path& file);
 
 // What a command printed on its standard output and error.
-std::string output_of(const std::vector<std::string>& argv, const std::vector<std::string>& environment) {
+std::string output_of(const std::vector<std::string>& argv,
+                      const std::vector<std::string>& environment) {
   const char* root = std::getenv("LUMORA_TEST_ROOT");
-  const fs::path file = fs::path(root ? root : "/tmp") / ("output-" + std::to_string(getpid()) + ".txt");
+  const fs::path file =
+      fs::path(root ? root : "/tmp") / ("output-" + std::to_string(getpid()) + ".txt");
   fs::remove(file);
   const pid_t pid = spawn(argv, environment, file);
   int status = 0;
@@ -128,8 +128,8 @@ DesktopSession::DesktopSession(const fs::path& folder, DesktopOptions options) :
 }
 
 void DesktopSession::start_xembed_tray() {
-  trayer_ = spawn({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "32",
-                   "--SetDockType", "false"},
+  trayer_ = spawn({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
+                   "--height", "32", "--SetDockType", "false"},
                   {"DISPLAY=" + display()});
   const bool tray = wait_until([&] {
     const Atom selection = XInternAtom(keyboard_, "_NET_SYSTEM_TRAY_S0", False);
@@ -141,7 +141,8 @@ void DesktopSession::start_xembed_tray() {
 void DesktopSession::start_session_bus() {
   const fs::path address_file = folder_ / "bus-address.txt";
   fs::remove(address_file);
-  bus_ = spawn({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"}, {}, address_file);
+  bus_ = spawn({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"}, {},
+               address_file);
   const bool started = wait_until([&] {
     const std::string text = read_text(address_file);
     const auto end = text.find('\n');
@@ -167,9 +168,10 @@ void DesktopSession::start_window_manager() {
     int format = 0;
     unsigned long count = 0, left = 0;
     unsigned char* data = nullptr;
-    const bool found = XGetWindowProperty(keyboard_, DefaultRootWindow(keyboard_), check, 0, 1, False, AnyPropertyType,
-                                          &type, &format, &count, &left, &data) == Success &&
-                       count == 1;
+    const bool found =
+        XGetWindowProperty(keyboard_, DefaultRootWindow(keyboard_), check, 0, 1, False,
+                           AnyPropertyType, &type, &format, &count, &left, &data) == Success &&
+        count == 1;
     if (data) XFree(data);
     return found;
   });
@@ -177,33 +179,42 @@ void DesktopSession::start_window_manager() {
 }
 
 void DesktopSession::start_status_notifier_host() {
-  watcher_ = spawn({"status-notifier-watcher"}, desktop_environment(), folder_ / "status-notifier-watcher.log");
-  sni_host_ = spawn({"gtk-sni-tray-standalone"}, desktop_environment(), folder_ / "gtk-sni-tray.log");
+  watcher_ = spawn({"status-notifier-watcher"}, desktop_environment(),
+                   folder_ / "status-notifier-watcher.log");
+  sni_host_ =
+      spawn({"gtk-sni-tray-standalone"}, desktop_environment(), folder_ / "gtk-sni-tray.log");
   // Qt picks StatusNotifierItem only once a host has registered with the watcher.
   const bool host = wait_until([&] {
-    return output_of({"dbus-send", "--bus=" + bus_address_, "--print-reply", "--dest=org.kde.StatusNotifierWatcher",
-                      "/StatusNotifierWatcher", "org.freedesktop.DBus.Properties.Get",
-                      "string:org.kde.StatusNotifierWatcher", "string:IsStatusNotifierHostRegistered"},
+    return output_of({"dbus-send", "--bus=" + bus_address_, "--print-reply",
+                      "--dest=org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
+                      "org.freedesktop.DBus.Properties.Get", "string:org.kde.StatusNotifierWatcher",
+                      "string:IsStatusNotifierHostRegistered"},
                      {})
                .find("boolean true") != std::string::npos;
   });
-  if (!host) throw std::runtime_error("gtk-sni-tray-standalone did not register as a StatusNotifierItem host");
+  if (!host)
+    throw std::runtime_error(
+        "gtk-sni-tray-standalone did not register as a StatusNotifierItem host");
 }
 
 void DesktopSession::turn_on_screen_reader_support() {
   // The accessibility bus is started on demand by the session bus, as on a desktop.
-  run({"dbus-send", "--bus=" + bus_address_, "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-       "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"},
+  run({"dbus-send", "--bus=" + bus_address_, "--print-reply", "--dest=org.a11y.Bus",
+       "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+       "string:IsEnabled", "variant:boolean:true"},
       {});
 }
 
 std::string DesktopSession::window_manager_view(unsigned long window) {
-  return output_of({"xprop", "-id", std::to_string(window), "WM_STATE", "_NET_WM_STATE", "_NET_WM_ALLOWED_ACTIONS"},
+  return output_of({"xprop", "-id", std::to_string(window), "WM_STATE", "_NET_WM_STATE",
+                    "_NET_WM_ALLOWED_ACTIONS"},
                    {"DISPLAY=" + display()});
 }
 
-std::string DesktopSession::run_script(const std::string& script, const std::vector<std::string>& arguments) {
-  std::vector<std::string> argv{"/usr/bin/python3", (fs::path(kSourceDir) / "tests" / "e2e" / script).string()};
+std::string DesktopSession::run_script(const std::string& script,
+                                       const std::vector<std::string>& arguments) {
+  std::vector<std::string> argv{"/usr/bin/python3",
+                                (fs::path(kSourceDir) / "tests" / "e2e" / script).string()};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   return output_of(argv, desktop_environment());
 }
@@ -224,7 +235,8 @@ pid_t DesktopSession::launch(const ClockSpec& clock, const std::vector<std::stri
   clock_moved_ = 0;
   const std::int64_t offset = clock.start_epoch - static_cast<std::int64_t>(std::time(nullptr));
   offset_ = offset;
-  std::vector<std::string> environment{"DISPLAY=" + display(), kProgramPlatform,
+  std::vector<std::string> environment{"DISPLAY=" + display(),
+                                       kProgramPlatform,
                                        "LUMORA_APP_DIR=" + app_folder().string(),
                                        "LUMORA_USER_HIVE=" + user_hive().string(),
                                        "LUMORA_SYSTEM_HIVE=" + system_hive().string(),
@@ -279,7 +291,8 @@ void DesktopSession::kill_x_server() {
 std::string DesktopSession::log_text() const { return read_text(folder_ / "lumora.log"); }
 
 std::int64_t DesktopSession::program_epoch() const {
-  const auto real = std::chrono::duration<double>(std::chrono::steady_clock::now() - launched_at_).count();
+  const auto real =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - launched_at_).count();
   return clock_.start_epoch + clock_moved_ + static_cast<std::int64_t>(real * clock_.rate);
 }
 
@@ -366,7 +379,8 @@ void DesktopSession::type_text(const std::string& text) {
 }
 
 void DesktopSession::click(int x, int y, int button) {
-  run({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", std::to_string(button)},
+  run({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click",
+       std::to_string(button)},
       {"DISPLAY=" + display()});
 }
 
@@ -380,14 +394,17 @@ void DesktopSession::screenshot(const std::string& name) {
   save_screenshot(display(), artifacts_ / (name + ".png"));
 }
 
-std::optional<std::string> DesktopSession::stored_value(const std::string& section, const std::string& name) {
-  const RegistryHive hive = RegistryHive::parse(read_text(user_hive()), "HKEY_CURRENT_USER", user_hive().string());
+std::optional<std::string> DesktopSession::stored_value(const std::string& section,
+                                                        const std::string& name) {
+  const RegistryHive hive =
+      RegistryHive::parse(read_text(user_hive()), "HKEY_CURRENT_USER", user_hive().string());
   const HiveValue* value = hive.find_value({"SOFTWARE", "Quarnel", "Lumora", section}, name);
   if (!value) return std::nullopt;
   return value->data;
 }
 
-std::optional<std::string> DesktopSession::stored_system_value(const std::string& section, const std::string& name) {
+std::optional<std::string> DesktopSession::stored_system_value(const std::string& section,
+                                                               const std::string& name) {
   if (!fs::exists(system_hive())) return std::nullopt;
   const RegistryHive hive =
       RegistryHive::parse(read_text(system_hive()), "HKEY_LOCAL_MACHINE", system_hive().string());
@@ -402,11 +419,12 @@ std::string DesktopSession::stored_pattern() {
 
 std::vector<DayRow> DesktopSession::day_rows() {
   SQLite::Database db(database().string(), SQLite::OPEN_READONLY);
-  SQLite::Statement query(db, "SELECT dYear, dMonth, dDay, pattern FROM tbl_pattern ORDER BY dYear, dMonth, dDay");
+  SQLite::Statement query(
+      db, "SELECT dYear, dMonth, dDay, pattern FROM tbl_pattern ORDER BY dYear, dMonth, dDay");
   std::vector<DayRow> rows;
   while (query.executeStep()) {
-    rows.push_back({query.getColumn(0).getInt(), query.getColumn(1).getInt(), query.getColumn(2).getInt(),
-                    query.getColumn(3).getString()});
+    rows.push_back({query.getColumn(0).getInt(), query.getColumn(1).getInt(),
+                    query.getColumn(2).getInt(), query.getColumn(3).getString()});
   }
   return rows;
 }

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "xvfb_server.h"
 #include "desktop_process.h"
+#include "xvfb_server.h"
 
 typedef struct _XDisplay Display;
 
@@ -137,7 +137,8 @@ class DesktopSession {
 
   // The stores as the program left them.
   std::optional<std::string> stored_value(const std::string& section, const std::string& name);
-  std::optional<std::string> stored_system_value(const std::string& section, const std::string& name);
+  std::optional<std::string> stored_system_value(const std::string& section,
+                                                 const std::string& name);
   std::string stored_pattern();
   // Throws what the hive parser throws when the file cannot be read.
   // One minute of the stored pattern; 'X' when there is none yet.

@@ -37,13 +37,15 @@ std::optional<WindowInfo> Journey::break_window() {
   return desk_->window_named("Rest Break");
 }
 
-bool Journey::drive(const std::function<bool()>& done, bool typing, std::chrono::milliseconds limit) {
+bool Journey::drive(const std::function<bool()>& done, bool typing,
+                    std::chrono::milliseconds limit) {
   const auto end = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < end) {
     const std::optional<WindowInfo> shown = break_window();
     if (shown && !break_showing_) {
-      breaks_seen_.push_back({shown->name.rfind("Micro Pause", 0) == 0 ? "Micro Pause" : "Rest Break",
-                              program_minute()});
+      breaks_seen_.push_back(
+          {shown->name.rfind("Micro Pause", 0) == 0 ? "Micro Pause" : "Rest Break",
+           program_minute()});
     }
     break_showing_ = shown.has_value();
     if (done()) return true;
@@ -59,13 +61,15 @@ bool Journey::drive_to_minute(int minute, bool typing, std::chrono::milliseconds
 
 std::vector<std::pair<std::string, std::string>> Journey::debug_lines(const std::string& prefix) {
   SQLite::Database db(desk_->database().string(), SQLite::OPEN_READONLY);
-  SQLite::Statement query(db,
-                          "SELECT debug_data, time(debug_date) FROM tbl_debug WHERE substr(debug_data, 1, ?) = ? "
-                          "ORDER BY rowid");
+  SQLite::Statement query(
+      db,
+      "SELECT debug_data, time(debug_date) FROM tbl_debug WHERE substr(debug_data, 1, ?) = ? "
+      "ORDER BY rowid");
   query.bind(1, static_cast<int>(prefix.size()));
   query.bind(2, prefix);
   std::vector<std::pair<std::string, std::string>> lines;
-  while (query.executeStep()) lines.emplace_back(query.getColumn(0).getString(), query.getColumn(1).getString());
+  while (query.executeStep())
+    lines.emplace_back(query.getColumn(0).getString(), query.getColumn(1).getString());
   return lines;
 }
 

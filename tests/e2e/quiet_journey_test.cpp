@@ -19,7 +19,8 @@ constexpr int kMinute0948 = 9 * 60 + 48;  // the first Micro Pause of the 21-min
 
 class QuietJourney : public Journey {};
 
-TEST_F(QuietJourney, NoBreakWindowWhileAFullScreenWindowHasTheFocusThenTheBreakWhenItLeavesFullScreen) {
+TEST_F(QuietJourney,
+       NoBreakWindowWhileAFullScreenWindowHasTheFocusThenTheBreakWhenItLeavesFullScreen) {
   WindowManager openbox(desk_->display());
   TestWindow presentation(desk_->display(), /*full_screen=*/true);
   ASSERT_TRUE(wait_until([&] { return presentation.full_screen() && presentation.focused(); }));
@@ -37,7 +38,8 @@ TEST_F(QuietJourney, NoBreakWindowWhileAFullScreenWindowHasTheFocusThenTheBreakW
 
   // Steady typing over the 09:48 Micro Pause and a few minutes beyond: nothing shows.
   ASSERT_TRUE(drive_to_minute(kMinute0948 + 3, true)) << desk_->log_text();
-  EXPECT_TRUE(breaks_seen_.empty()) << breaks_seen_[0].type << " at minute " << breaks_seen_[0].minute;
+  EXPECT_TRUE(breaks_seen_.empty())
+      << breaks_seen_[0].type << " at minute " << breaks_seen_[0].minute;
   const auto held = debug_lines("Holding break");
   ASSERT_EQ(held.size(), 1u) << desk_->log_text();
   EXPECT_EQ(held[0].first, "Holding break :: Micro Pause (full-screen window)");
@@ -66,15 +68,17 @@ TEST_F(QuietJourney, NoBreakWindowWhileTheNotificationServerIsInhibitedThenTheBr
   // A desktop with a session bus on which the notification server says do-not-disturb.
   desk_.reset();
   const char* root = std::getenv("LUMORA_TEST_ROOT");
-  desk_ = std::make_unique<DesktopSession>(std::filesystem::path(root ? root : "/tmp") / "desktop-dnd",
-                                           DesktopOptions{TrayHost::kXEmbed, true});
+  desk_ =
+      std::make_unique<DesktopSession>(std::filesystem::path(root ? root : "/tmp") / "desktop-dnd",
+                                       DesktopOptions{TrayHost::kXEmbed, true});
   ASSERT_FALSE(desk_->bus_address().empty());
   DesktopStandIn desktop(desk_->bus_address(), {true, true, false, true, true});
 
   desk_->launch({local_epoch(2011, 2, 5, 9, 32), 40, "", false}, {kDebugSwitch});
   ASSERT_TRUE(wait_until([&] { return desk_->main_window().has_value(); })) << desk_->log_text();
   ASSERT_TRUE(drive_to_minute(kMinute0948 + 3, true)) << desk_->log_text();
-  EXPECT_TRUE(breaks_seen_.empty()) << breaks_seen_[0].type << " at minute " << breaks_seen_[0].minute;
+  EXPECT_TRUE(breaks_seen_.empty())
+      << breaks_seen_[0].type << " at minute " << breaks_seen_[0].minute;
   const auto held = debug_lines("Holding break");
   ASSERT_EQ(held.size(), 1u) << desk_->log_text();
   EXPECT_EQ(held[0].first, "Holding break :: Micro Pause (do-not-disturb)");

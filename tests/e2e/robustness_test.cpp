@@ -1,19 +1,17 @@
 // The real world against the real program: kills at any moment, clocks that jump, a disk that
 // fills up or turns read-only, and an X server that goes away.
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
-
 #include <pwd.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
-#include <SQLiteCpp/SQLiteCpp.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <algorithm>
 #include <random>
 #include <thread>
 
@@ -59,7 +57,8 @@ TEST_F(Robustness, KilledAtRandomMomentsLosesAtMostTheMinutesSinceTheLastSave) {
     // database save, and at a faked speed of 60 there is a registry save every real second.
     const std::int64_t start = local_epoch(2011, 2, 5, round + 1, 58, 20);
     desk_->launch({start, 60, "", false});
-    const auto kill_at = std::chrono::steady_clock::now() + std::chrono::milliseconds(life_ms(random));
+    const auto kill_at =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(life_ms(random));
     std::optional<std::int64_t> ready_at;
     while (std::chrono::steady_clock::now() < kill_at) {
       if (!ready_at && desk_->tray_icon()) ready_at = desk_->program_epoch();
@@ -112,7 +111,8 @@ TEST_F(Robustness, TheClocksGoingBackAnHourShowNoBreakTwiceAndKeepOneDayRow) {
   write_settings({{"break1_space_value", "5"}});
   // 01:36 British Summer Time on the night the clocks go back at 02:00 to 01:00.
   desk_->launch({utc_epoch(2011, 10, 30, 0, 36), 60, "Europe/London", false}, {kDebugSwitch});
-  ASSERT_TRUE(wait_until([&] { return desk_->main_window() && desk_->title_clock(); })) << desk_->log_text();
+  ASSERT_TRUE(wait_until([&] { return desk_->main_window() && desk_->title_clock(); }))
+      << desk_->log_text();
 
   // The first pass through the hour: the 01:54 Micro Pause (the first after the quarter of an
   // hour that follows a start).
@@ -122,8 +122,8 @@ TEST_F(Robustness, TheClocksGoingBackAnHourShowNoBreakTwiceAndKeepOneDayRow) {
   // 02:00 summer time is 01:00 winter time.
   ASSERT_TRUE(drive([&] { return program_minute() < 100; }, true, 30s));
   ASSERT_TRUE(drive_to_minute(117, true)) << desk_->log_text();
-  EXPECT_EQ(breaks_seen_.size(), 1u) << "a break of the repeated hour came again at minute "
-                                     << breaks_seen_.back().minute;
+  EXPECT_EQ(breaks_seen_.size(), 1u)
+      << "a break of the repeated hour came again at minute " << breaks_seen_.back().minute;
   ASSERT_TRUE(desk_->running()) << desk_->log_text();
   EXPECT_EQ(desk_->stored_value("Statistics", "pattern_date"), "30102011");
   ASSERT_EQ(desk_->terminate(), 0) << desk_->log_text();
@@ -134,23 +134,27 @@ TEST_F(Robustness, TheClocksGoingBackAnHourShowNoBreakTwiceAndKeepOneDayRow) {
 
 TEST_F(Robustness, ClockJumpsForwardInTheDayAndOverNightShowNoBurstAndSaveEachDay) {
   desk_->launch({local_epoch(2011, 2, 5, 9, 32), 40, "", true}, {kDebugSwitch});
-  ASSERT_TRUE(wait_until([&] { return desk_->main_window() && desk_->title_clock(); })) << desk_->log_text();
+  ASSERT_TRUE(wait_until([&] { return desk_->main_window() && desk_->title_clock(); }))
+      << desk_->log_text();
   ASSERT_TRUE(drive_to_minute(9 * 60 + 36, true));
 
   // Four hours on in an instant (a manual change): the Micro Pauses of 09:48 to 13:39 are
   // past and none of them shows; the next is 14:00.
   desk_->move_clock(4 * 3600 + 5 * 60);
   ASSERT_TRUE(drive_to_minute(13 * 60 + 52, true)) << desk_->log_text();
-  EXPECT_TRUE(breaks_seen_.empty()) << breaks_seen_[0].type << " at minute " << breaks_seen_[0].minute;
+  EXPECT_TRUE(breaks_seen_.empty())
+      << breaks_seen_[0].type << " at minute " << breaks_seen_[0].minute;
 
   // Suspended over night: the program stops, the clock goes on to 07:10 the next morning.
   kill(desk_->program(), SIGSTOP);
   desk_->move_clock((24 * 60 + 7 * 60 + 10 - (13 * 60 + 52)) * 60);
   kill(desk_->program(), SIGCONT);
-  ASSERT_TRUE(drive([&] { return desk_->stored_value("Statistics", "pattern_date") == "06022011"; }, true))
+  ASSERT_TRUE(
+      drive([&] { return desk_->stored_value("Statistics", "pattern_date") == "06022011"; }, true))
       << desk_->log_text();
   ASSERT_TRUE(drive_to_minute(7 * 60 + 19, true)) << desk_->log_text();
-  EXPECT_TRUE(breaks_seen_.empty()) << breaks_seen_[0].type << " at minute " << breaks_seen_[0].minute;
+  EXPECT_TRUE(breaks_seen_.empty())
+      << breaks_seen_[0].type << " at minute " << breaks_seen_[0].minute;
   ASSERT_TRUE(desk_->running()) << desk_->log_text();
 
   ASSERT_EQ(desk_->terminate(), 0) << desk_->log_text();
@@ -188,7 +192,8 @@ class SmallDisk : public Journey {
   }
   std::vector<std::string> file_names() {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(desk_->home())) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(desk_->home()))
+      names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -200,7 +205,8 @@ class SmallDisk : public Journey {
   }
   int failure_boxes() {
     int count = 0;
-    for (const WindowInfo& w : desk_->windows()) count += w.name == "Lumora" && w.width > 64 && w.width != 554;
+    for (const WindowInfo& w : desk_->windows())
+      count += w.name == "Lumora" && w.width > 64 && w.width != 554;
     return count;
   }
   bool mounted_ = false;
@@ -222,7 +228,8 @@ TEST_F(SmallDisk, AFullDiskAndThenAReadOnlyOneGiveAClearMessageAndNoBrokenFile) 
   std::this_thread::sleep_for(5s);
   EXPECT_EQ(failure_boxes(), 1) << desk_->log_text();
   EXPECT_NE(desk_->log_text().find("the disk is full"), std::string::npos) << desk_->log_text();
-  EXPECT_NE(desk_->log_text().find("No space left on device"), std::string::npos) << desk_->log_text();
+  EXPECT_NE(desk_->log_text().find("No space left on device"), std::string::npos)
+      << desk_->log_text();
   std::string pattern;
   ASSERT_NO_THROW(pattern = desk_->stored_pattern());
   EXPECT_EQ(pattern.size(), 1440u);
@@ -233,18 +240,25 @@ TEST_F(SmallDisk, AFullDiskAndThenAReadOnlyOneGiveAClearMessageAndNoBrokenFile) 
   fs::remove(desk_->home() / "filler");
   ASSERT_TRUE(wait_until([&] {
     std::string now;
-    try { now = desk_->stored_pattern(); } catch (...) { return false; }
+    try {
+      now = desk_->stored_pattern();
+    } catch (...) {
+      return false;
+    }
     return now != pattern;
   })) << "the saves did not resume once there was room";
   // A read-only view over the folder: the files the program holds open stay as they are,
   // as on a home that the system turned read-only.
-  ASSERT_EQ(mount(desk_->home().c_str(), desk_->home().c_str(), nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+  ASSERT_EQ(mount(desk_->home().c_str(), desk_->home().c_str(), nullptr, MS_BIND, nullptr), 0)
+      << std::strerror(errno);
   bound_ = true;
-  ASSERT_EQ(mount(nullptr, desk_->home().c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr), 0)
+  ASSERT_EQ(
+      mount(nullptr, desk_->home().c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr), 0)
       << std::strerror(errno);
   const std::string read_only_pattern = desk_->stored_pattern();
-  ASSERT_TRUE(wait_until([&] { return desk_->log_text().find("Read-only file system") != std::string::npos; }))
-      << desk_->log_text();
+  ASSERT_TRUE(wait_until([&] {
+    return desk_->log_text().find("Read-only file system") != std::string::npos;
+  })) << desk_->log_text();
   EXPECT_TRUE(desk_->running());
   EXPECT_EQ(desk_->terminate(), 0) << desk_->log_text();
   EXPECT_EQ(desk_->stored_pattern(), read_only_pattern);
@@ -254,7 +268,8 @@ TEST_F(SmallDisk, AFullDiskAndThenAReadOnlyOneGiveAClearMessageAndNoBrokenFile) 
   // A start on the read-only folder says what is wrong, names the file, and ends.
   desk_->launch({local_epoch(2011, 2, 5, 10, 0), 60, "", false});
   std::optional<WindowInfo> box;
-  ASSERT_TRUE(wait_until([&] { return (box = failure_box()).has_value() || !desk_->running(); })) << desk_->log_text();
+  ASSERT_TRUE(wait_until([&] { return (box = failure_box()).has_value() || !desk_->running(); }))
+      << desk_->log_text();
   desk_->screenshot("e2e-read-only-start");
   if (box) {
     desk_->click(box->x + box->width / 2, box->y + box->height - 20);
@@ -292,16 +307,18 @@ void store_yesterday(const fs::path& database, const std::string& user) {
   fs::create_directories(database.parent_path());
   fs::copy_file(fs::path(kBinDir) / "lme.lmt", database);
   SQLite::Database db(database.string(), SQLite::OPEN_READWRITE);
-  SQLite::Statement insert(db,
-                           "INSERT INTO tbl_pattern (client, machine, \"user\", dYear, dMonth, dDay, pattern, "
-                           "usageLimit) VALUES (73, 'desk7', ?, 2011, 2, 4, ?, 240)");
+  SQLite::Statement insert(
+      db,
+      "INSERT INTO tbl_pattern (client, machine, \"user\", dYear, dMonth, dDay, pattern, "
+      "usageLimit) VALUES (73, 'desk7', ?, 2011, 2, 4, ?, 240)");
   insert.bind(1, user);
   insert.bind(2, std::string(480, 'X') + "AAALL" + std::string(955, 'X'));
   insert.exec();
 }
 
 std::string yesterdays_message(const std::string& user) {
-  return "<SOAP:Envelope xmlns:SOAP=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP:Header></SOAP:Header>"
+  return "<SOAP:Envelope "
+         "xmlns:SOAP=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP:Header></SOAP:Header>"
          "<SOAP:Body><m:DoData xmlns:m=\"urn:soapserver/soap:lmModule\"><LM_CLIENT>73</LM_CLIENT>"
          "<LM_MACHINE>desk7</LM_MACHINE><LM_LOGON>" +
          user +

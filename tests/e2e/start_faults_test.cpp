@@ -3,13 +3,11 @@
 // locked by another program or readable by everyone, a planted instance lock, and signals
 // while the start waits or shows its error. Each must leave Lumora running (or end it when
 // asked to) and the user's files whole.
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <chrono>
 #include <fstream>
@@ -30,7 +28,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr const char* kHeader = "Windows Registry Editor Version 5.00\r\n\r\n";
-constexpr const char* kConfiguration = "[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\r\n";
+constexpr const char* kConfiguration =
+    "[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\r\n";
 
 std::string file_text(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -62,7 +61,6 @@ class StartFaults : public Journey {
   }
 
  public:
-
   // A box of the program other than the main window and the tray icon.
   std::optional<WindowInfo> message_box() {
     for (const WindowInfo& w : desk_->windows()) {
@@ -91,19 +89,22 @@ class StartFaults : public Journey {
       return local.tm_hour * 60 + local.tm_min;
     };
     const int first = minute_now();
-    return wait_until([&] {
-      try {
-        const std::string pattern = desk_->stored_pattern();
-        const int now = minute_now();
-        return pattern.size() == 1440 && now != first && pattern[(now + 1439) % 1440] != 'X';
-      } catch (...) {
-        return false;
-      }
-    }, 20s);
+    return wait_until(
+        [&] {
+          try {
+            const std::string pattern = desk_->stored_pattern();
+            const int now = minute_now();
+            return pattern.size() == 1440 && now != first && pattern[(now + 1439) % 1440] != 'X';
+          } catch (...) {
+            return false;
+          }
+        },
+        20s);
   }
   void copy_template_database() {
     fs::create_directories(desk_->app_folder());
-    fs::copy_file(fs::path(kBinDir) / "lme.lmt", desk_->database(), fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::path(kBinDir) / "lme.lmt", desk_->database(),
+                  fs::copy_options::overwrite_existing);
   }
 };
 
@@ -138,8 +139,12 @@ TEST_F(StartFaults, BadFilesAndLocksNeverStopTheStartAndLoseNothing) {
   };
   const std::string garbage = std::string(kHeader) + kConfiguration +
                               "\"break1_space_value\"=\"7\"\r\nthis line is not a value\r\n";
-  const std::string binary = std::string("\x7F" "ELF\x02\x01\x01\0\0\0\xFF\xFE\n\x01\x02", 16);
-  const std::string huge = std::string(kHeader) + kConfiguration + "\"break1_space_value\"=\"7\"\r\n\"filler\"=\"" +
+  const std::string binary = std::string(
+      "\x7F"
+      "ELF\x02\x01\x01\0\0\0\xFF\xFE\n\x01\x02",
+      16);
+  const std::string huge = std::string(kHeader) + kConfiguration +
+                           "\"break1_space_value\"=\"7\"\r\n\"filler\"=\"" +
                            std::string(1u << 20, 'x') + "\"\r\n";
 
   const std::vector<StartCase> cases = {
@@ -162,7 +167,8 @@ TEST_F(StartFaults, BadFilesAndLocksNeverStopTheStartAndLoseNothing) {
        },
        [&](StartFaults& t, DesktopSession& d) {
          kept_aside(huge, false)(t, d);
-         EXPECT_NE(d.log_text().find("more than the 1048576 bytes"), std::string::npos) << d.log_text();
+         EXPECT_NE(d.log_text().find("more than the 1048576 bytes"), std::string::npos)
+             << d.log_text();
          EXPECT_LT(fs::file_size(d.user_hive()), 20000u);
        }},
       {"an ANSI export with a Latin-1 letter",
@@ -172,21 +178,25 @@ TEST_F(StartFaults, BadFilesAndLocksNeverStopTheStartAndLoseNothing) {
        },
        [](StartFaults& t, DesktopSession& d) {
          EXPECT_TRUE(t.heartbeat_saves()) << d.log_text();
-         EXPECT_EQ(d.stored_value("Configuration", "break1_message"), "Pause f\xC3\xBCr die H\xC3\xA4nde");
+         EXPECT_EQ(d.stored_value("Configuration", "break1_message"),
+                   "Pause f\xC3\xBCr die H\xC3\xA4nde");
          EXPECT_FALSE(t.message_box().has_value());
          EXPECT_TRUE(damaged_copies(d.user_hive()).empty());
        }},
       {"a dword where text belongs and an interval too large",
        [&](StartFaults&, DesktopSession&) {
-         settings_with("\"break1_message\"=dword:00000001\r\n\"break1_space_value\"=\"2147483647\"\r\n");
+         settings_with(
+             "\"break1_message\"=dword:00000001\r\n\"break1_space_value\"=\"2147483647\"\r\n");
          return std::vector<std::string>{};
        },
        [](StartFaults& t, DesktopSession& d) {
          EXPECT_TRUE(t.heartbeat_saves()) << d.log_text();
          const std::string log = d.log_text();
          for (const std::string& said :
-              {"break1_message in " + d.user_hive().string(), std::string("default \"Micro Pause\""),
-               "break1_space_value holds 2147483647 in " + d.user_hive().string(), std::string("default \"20\"")}) {
+              {"break1_message in " + d.user_hive().string(),
+               std::string("default \"Micro Pause\""),
+               "break1_space_value holds 2147483647 in " + d.user_hive().string(),
+               std::string("default \"20\"")}) {
            EXPECT_NE(log.find(said), std::string::npos) << said << "\n" << log;
          }
          EXPECT_FALSE(t.message_box().has_value());
@@ -216,16 +226,18 @@ TEST_F(StartFaults, BadFilesAndLocksNeverStopTheStartAndLoseNothing) {
          fs::permissions(runtime, fs::perms(0700));
          write_file(d.home() / "someone-elses", "x");
          fs::create_symlink(d.home() / "someone-elses", runtime / "lumora-e2e.lock");
-         return std::vector<std::string>{"XDG_RUNTIME_DIR=" + runtime.string(), "XDG_SESSION_ID=e2e"};
+         return std::vector<std::string>{"XDG_RUNTIME_DIR=" + runtime.string(),
+                                         "XDG_SESSION_ID=e2e"};
        },
        [](StartFaults& t, DesktopSession& d) {
          ASSERT_TRUE(wait_until([&] { return t.started(); })) << d.log_text();
          // A second copy in the same session still sees the first and leaves.
-         const pid_t second = spawn({(fs::path(kBinDir) / "lumora").string()},
-                                    {"DISPLAY=" + d.display(), "LUMORA_APP_DIR=" + d.app_folder().string(),
-                                     "LUMORA_USER_HIVE=" + d.user_hive().string(),
-                                     "LUMORA_SYSTEM_HIVE=" + (d.home() / "system.reg").string(),
-                                     "XDG_RUNTIME_DIR=" + (d.home() / "runtime").string(), "XDG_SESSION_ID=e2e"});
+         const pid_t second =
+             spawn({(fs::path(kBinDir) / "lumora").string()},
+                   {"DISPLAY=" + d.display(), "LUMORA_APP_DIR=" + d.app_folder().string(),
+                    "LUMORA_USER_HIVE=" + d.user_hive().string(),
+                    "LUMORA_SYSTEM_HIVE=" + (d.home() / "system.reg").string(),
+                    "XDG_RUNTIME_DIR=" + (d.home() / "runtime").string(), "XDG_SESSION_ID=e2e"});
          std::optional<int> status;
          ASSERT_TRUE(wait_until([&] { return (status = exit_status(second)).has_value(); }, 15s));
          EXPECT_EQ(*status, 0);
@@ -250,7 +262,8 @@ TEST_F(StartFaults, BadFilesAndLocksNeverStopTheStartAndLoseNothing) {
 
 TEST_F(StartFaults, ADatabaseLockedAtStartIsWaitedForReportedAndGivenTheDayOnceFree) {
   copy_template_database();
-  auto holder = std::make_unique<SQLite::Database>(desk_->database().string(), SQLite::OPEN_READWRITE);
+  auto holder =
+      std::make_unique<SQLite::Database>(desk_->database().string(), SQLite::OPEN_READWRITE);
   holder->exec("PRAGMA journal_mode=DELETE");
   holder->exec("BEGIN EXCLUSIVE");
   start();
@@ -258,7 +271,8 @@ TEST_F(StartFaults, ADatabaseLockedAtStartIsWaitedForReportedAndGivenTheDayOnceF
   ASSERT_TRUE(wait_until([&] { return started() || !desk_->running(); }, 40s)) << desk_->log_text();
   ASSERT_TRUE(desk_->running()) << desk_->log_text();
   ASSERT_TRUE(wait_until([&] { return message_box().has_value(); })) << desk_->log_text();
-  EXPECT_NE(desk_->log_text().find("is locked by another program"), std::string::npos) << desk_->log_text();
+  EXPECT_NE(desk_->log_text().find("is locked by another program"), std::string::npos)
+      << desk_->log_text();
   EXPECT_TRUE(heartbeat_saves()) << desk_->log_text();
   holder->exec("COMMIT");
   holder.reset();
@@ -286,7 +300,8 @@ TEST_F(StartFaults, SignalsEndTheProgramWhileTheStartWaitsAndWhileItsErrorBoxIsO
   for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(number);
     start();
-    ASSERT_TRUE(wait_until([&] { return message_box().has_value() || !desk_->running(); })) << desk_->log_text();
+    ASSERT_TRUE(wait_until([&] { return message_box().has_value() || !desk_->running(); }))
+        << desk_->log_text();
     ASSERT_TRUE(desk_->running()) << desk_->log_text();
     kill(desk_->program(), number);
     EXPECT_EQ(desk_->wait_for_exit(3s), 128 + number) << desk_->log_text();
@@ -302,14 +317,18 @@ TEST_F(StartFaults, AReadOnlySystemHiveIsNoErrorUntilASignUpChangesTheAccountNum
   service.reply_with({200, "text/xml", dodata_response("12345")});
   const fs::path system_hive = desk_->home() / "system.reg";
   // As an administrator may share it: the addresses, and no account number yet.
-  write_file(system_hive, std::string(kHeader) + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\r\n"
-                                                 "\"web_01\"=\"" + service.url() + "\"\r\n"
-                                                 "\"web_04\"=\"http://127.0.0.1/newer\"\r\n");
+  write_file(system_hive, std::string(kHeader) +
+                              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\r\n"
+                              "\"web_01\"=\"" +
+                              service.url() +
+                              "\"\r\n"
+                              "\"web_04\"=\"http://127.0.0.1/newer\"\r\n");
   const std::string before = file_text(system_hive);
   const std::string file = system_hive.string();
   desk_->set_launch_wrapper({"unshare", "-m", "--propagation", "private", "sh", "-c",
-                             "mount --bind '" + file + "' '" + file + "' && mount -o remount,ro,bind '" + file +
-                                 "' '" + file + "' && exec \"$0\" \"$@\""});
+                             "mount --bind '" + file + "' '" + file +
+                                 "' && mount -o remount,ro,bind '" + file + "' '" + file +
+                                 "' && exec \"$0\" \"$@\""});
   start();
   ASSERT_TRUE(wait_until([&] { return started() || !desk_->running(); })) << desk_->log_text();
   if (!desk_->running() && desk_->log_text().find("mount") != std::string::npos)
@@ -320,7 +339,8 @@ TEST_F(StartFaults, AReadOnlySystemHiveIsNoErrorUntilASignUpChangesTheAccountNum
 
   // The sign-up from the tray menu: the address, then Yes to the terms.
   const auto focus_and_keys = [&](const WindowInfo& w, const std::vector<std::string>& keys) {
-    const pid_t focus = spawn({"xdotool", "windowfocus", "--sync", std::to_string(w.id)}, {"DISPLAY=" + desk_->display()});
+    const pid_t focus = spawn({"xdotool", "windowfocus", "--sync", std::to_string(w.id)},
+                              {"DISPLAY=" + desk_->display()});
     wait_until([&] { return exit_status(focus).has_value(); }, 5s);
     desk_->keys(keys);
   };
@@ -329,14 +349,17 @@ TEST_F(StartFaults, AReadOnlySystemHiveIsNoErrorUntilASignUpChangesTheAccountNum
   std::this_thread::sleep_for(500ms);
   desk_->keys({"o"});
   std::optional<WindowInfo> asked;
-  ASSERT_TRUE(wait_until([&] { return (asked = dialogue()).has_value(); }, 10s)) << desk_->log_text();
+  ASSERT_TRUE(wait_until([&] { return (asked = dialogue()).has_value(); }, 10s))
+      << desk_->log_text();
   focus_and_keys(*asked, {});
   desk_->type_text("anna@example.org");
   desk_->keys({"Return"});
-  ASSERT_TRUE(wait_until([&] {
-    asked = dialogue();
-    return asked && asked->id != 0;
-  }, 10s));
+  ASSERT_TRUE(wait_until(
+      [&] {
+        asked = dialogue();
+        return asked && asked->id != 0;
+      },
+      10s));
   std::this_thread::sleep_for(500ms);
   if ((asked = dialogue())) focus_and_keys(*asked, {"Return"});
   const std::string said = "could not save config_01 in its system settings file " + file;

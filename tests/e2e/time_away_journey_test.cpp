@@ -3,7 +3,6 @@
 // it could not see counts as rest, so a break the rest made unnecessary does not show at the
 // continue, while a stop too short to rest still gets its break.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
 #include <cstdio>
@@ -18,7 +17,9 @@ constexpr int kMinute0948 = 9 * 60 + 48;  // Micro Pauses every 21 minutes from 
 constexpr int kMinute1009 = 10 * 60 + 9;
 
 // A moment of the journey's day; minutes past 59 carry into the hours.
-std::int64_t at(int hour, int minute, int second) { return local_epoch(2011, 2, 5, hour, minute, second); }
+std::int64_t at(int hour, int minute, int second) {
+  return local_epoch(2011, 2, 5, hour, minute, second);
+}
 
 class TimeAwayJourney : public Journey {
  protected:
@@ -34,7 +35,8 @@ class TimeAwayJourney : public Journey {
 
 TEST_F(TimeAwayJourney, AStopAcrossABreakCountsAsTheRestAndAShortOneDoesNot) {
   desk_->launch({at(9, 32, 0), 60, "", false}, {kDebugSwitch});
-  ASSERT_TRUE(wait_until([&] { return desk_->main_window() && desk_->title_clock(); })) << desk_->log_text();
+  ASSERT_TRUE(wait_until([&] { return desk_->main_window() && desk_->title_clock(); }))
+      << desk_->log_text();
 
   // Steady typing brings the 09:48 Micro Pause; the user rests through it. The next break
   // measures its rest from the end of this one, and moves later by the minutes it took.
@@ -44,7 +46,8 @@ TEST_F(TimeAwayJourney, AStopAcrossABreakCountsAsTheRestAndAShortOneDoesNot) {
   int moved = 0;
   ASSERT_TRUE(wait_until([&] {
     const auto moves = debug_lines("schedule_insert( " + std::to_string(kMinute0948 + 1) + ", ");
-    return !moves.empty() && std::sscanf(moves[0].first.c_str(), "schedule_insert( %*d, %d )", &moved) == 1;
+    return !moves.empty() &&
+           std::sscanf(moves[0].first.c_str(), "schedule_insert( %*d, %d )", &moved) == 1;
   })) << "the break's end did not move the table";
   const int next = kMinute1009 + moved;
 
@@ -52,7 +55,8 @@ TEST_F(TimeAwayJourney, AStopAcrossABreakCountsAsTheRestAndAShortOneDoesNot) {
   // more than the two minutes of rest it asks for, all of them while nothing could be seen.
   stopped_between(at(0, next - 3, 40), at(0, next, 15));
   ASSERT_TRUE(drive_to_minute(next + 2, true)) << desk_->log_text();
-  EXPECT_TRUE(breaks_seen_.empty()) << breaks_seen_[0].type << " at minute " << breaks_seen_[0].minute;
+  EXPECT_TRUE(breaks_seen_.empty())
+      << breaks_seen_[0].type << " at minute " << breaks_seen_[0].minute;
   EXPECT_EQ(debug_lines("Raising break").size(), 1u) << "only the 09:48 one";
   // The pattern keeps the stopped minutes without data.
   const std::string pattern = desk_->stored_pattern();

@@ -37,15 +37,18 @@ TEST(WaylandIdleJourney, WithoutInputDevicesTheIdleTimeRecordsAMinuteOfTypingAsA
     std::this_thread::sleep_for(1s);
   }
   ASSERT_TRUE(desk.running()) << desk.log_text();
-  ASSERT_TRUE(wait_until([&] { return desk.stored_minute(kMinute1001) != 'X'; }, 20s)) << desk.log_text();
+  ASSERT_TRUE(wait_until([&] { return desk.stored_minute(kMinute1001) != 'X'; }, 20s))
+      << desk.log_text();
   EXPECT_EQ(desk.stored_minute(kMinute1001), 'A') << desk.stored_pattern().substr(595, 10);
 
   const std::string log = desk.log_text();
   EXPECT_NE(log.find("lumora: not reading the input devices: There is no /dev/input folder"),
             std::string::npos)
       << log;
-  EXPECT_NE(log.find("lumora: reading activity from GNOME's idle monitor (org.gnome.Mutter.IdleMonitor)."),
-            std::string::npos)
+  EXPECT_NE(
+      log.find(
+          "lumora: reading activity from GNOME's idle monitor (org.gnome.Mutter.IdleMonitor)."),
+      std::string::npos)
       << log;
   EXPECT_NE(log.find("lumora: Activity is read from the desktop's idle time: any key or mouse "
                      "movement counts."),

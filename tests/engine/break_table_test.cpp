@@ -66,17 +66,16 @@ TEST_F(BreakTableTest, FixedRestBreaksCloseTheMicroPausesAroundThem) {
   EXPECT_EQ(Inspector::row(*engine_, 627)[kColHandled], 0);
   EXPECT_EQ(Inspector::row(*engine_, 600), (Inspector::Row{0, kRestBreak, 0, 0}));
   const auto open = Inspector::open_breaks(*engine_, kMicroPause, 556, 1000);
-  EXPECT_EQ(open, (std::vector<int>{567, 630, 651, 672, 693, 714, 735, 756, 777, 798, 819, 840,
-                                    861, 945, 966, 987}))
+  EXPECT_EQ(open, (std::vector<int>{567, 630, 651, 672, 693, 714, 735, 756, 777, 798, 819, 840, 861,
+                                    945, 966, 987}))
       << "588, 609 and 882, 903, 924 are closed";
 }
 
 TEST_F(BreakTableTest, FixedRestBreakTextsWithBlanksEmptyOrInvalidItemsStillPlaceTheValidOnes) {
   engine_->break2_type(kFixedRestBreaks);
   const std::vector<std::string> texts = {
-      "600,900",        " 600 , 900 ",        "600,,900",   "600,abc,900",
-      "-5,600,900",     "600,4001,900",       "600,12.5,900", "600, 900",
-      ",600,900,",      "600,900   ",
+      "600,900",      " 600 , 900 ",  "600,,900", "600,abc,900", "-5,600,900",
+      "600,4001,900", "600,12.5,900", "600, 900", ",600,900,",   "600,900   ",
   };
   for (const auto& text : texts) {
     Inspector::set_schedule_text(*engine_, text);

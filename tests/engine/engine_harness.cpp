@@ -13,8 +13,9 @@ void RecordingListener::breakDue(const std::int16_t& breakType, const std::int32
                                  const std::string& breakMessage, const std::int16_t& breakCancel,
                                  const std::int16_t& breakManual) {
   const LocalTime t = clock_.now();
-  RaisedBreak raised{clock_.text(), t.hour * 60 + t.minute, breakType, breakDuration,
-                     breakMessage, breakCancel, breakManual};
+  RaisedBreak raised{clock_.text(), t.hour * 60 + t.minute, breakType,
+                     breakDuration, breakMessage,           breakCancel,
+                     breakManual};
   breaks.push_back(raised);
   if (on_break) on_break(raised);
 }
@@ -56,7 +57,9 @@ std::optional<std::string> stored_day_pattern(const fs::path& database, int year
   return days.front().pattern;
 }
 
-int stored_day_rows(const fs::path& database) { return static_cast<int>(stored_days(database).size()); }
+int stored_day_rows(const fs::path& database) {
+  return static_cast<int>(stored_days(database).size());
+}
 
 std::vector<std::string> debug_log_lines(const fs::path& database) {
   return test::debug_lines_if_any(database);
@@ -64,8 +67,8 @@ std::vector<std::string> debug_log_lines(const fs::path& database) {
 
 std::string registry_statistics(const EngineWorld& world, const std::string& value_name) {
   clsRegistry registry(world.folder.hives());
-  return registry.GetStringSetting(HKEY_CURRENT_USER, "Quarnel\\Lumora", "Statistics",
-                                   value_name, "");
+  return registry.GetStringSetting(HKEY_CURRENT_USER, "Quarnel\\Lumora", "Statistics", value_name,
+                                   "");
 }
 
 }  // namespace lumora::test

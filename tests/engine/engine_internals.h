@@ -1,11 +1,10 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <chrono>
 
 #include "engine/clsLumora.h"
 #include "engine/web_exchanges.h"

@@ -1,7 +1,6 @@
 // Creation, destruction, the settings properties and the recalculation.
-#include <gtest/gtest.h>
-
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -46,8 +45,9 @@ TEST(EngineCreation, AnExistingDatabaseIsLeftAsItIs) {
   fs::copy_file(world.app_folder / "lme.lmt", live);
   {
     SQLite::Database db(live.string(), SQLite::OPEN_READWRITE);
-    db.exec("INSERT INTO tbl_pattern (machine, \"user\", dYear, dMonth, dDay, pattern) "
-            "VALUES ('elsewhere', 'someone', 2010, 1, 1, 'kept')");
+    db.exec(
+        "INSERT INTO tbl_pattern (machine, \"user\", dYear, dMonth, dDay, pattern) "
+        "VALUES ('elsewhere', 'someone', 2010, 1, 1, 'kept')");
   }
   auto engine = world.new_engine();
   EXPECT_EQ(engine->application_first, kFlagFalse);

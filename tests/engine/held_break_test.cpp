@@ -17,7 +17,8 @@ const char* const kDebugCommandLine = "lumora fsbe55whxkc";
 // counts how often it is asked.
 class QuietUntil final : public QuietSource {
  public:
-  QuietUntil(const FakeClock& clock, LocalTime until) : clock_(clock), until_(to_serial_date(until)) {}
+  QuietUntil(const FakeClock& clock, LocalTime until)
+      : clock_(clock), until_(to_serial_date(until)) {}
   std::string quiet_reason() override {
     ++asked;
     return clock_.now_serial() < until_ - 1e-9 ? "full-screen window" : "";
@@ -31,7 +32,8 @@ class QuietUntil final : public QuietSource {
 
 std::vector<std::string> break_times(const RecordingListener& listener) {
   std::vector<std::string> times;
-  for (const auto& b : listener.breaks) times.push_back(b.at.substr(11) + (b.type == kMicroPause ? " M" : " R"));
+  for (const auto& b : listener.breaks)
+    times.push_back(b.at.substr(11) + (b.type == kMicroPause ? " M" : " R"));
   return times;
 }
 
@@ -49,7 +51,9 @@ void micro_pauses_from_1021(clsLumora& engine) {
   engine.settings_change();
 }
 
-constexpr LocalTime day_at(int hour, int minute, int second = 0) { return {2011, 2, 7, hour, minute, second}; }
+constexpr LocalTime day_at(int hour, int minute, int second = 0) {
+  return {2011, 2, 7, hour, minute, second};
+}
 
 // A row names what it changes from a quiet hour until 10:25, the typist busy until 10:40, the
 // setting on, and the run until 10:30.
@@ -60,7 +64,7 @@ struct HoldCase {
   bool hold_setting = true;
   LocalTime run_until = day_at(10, 30);
   std::vector<std::string> shown{};  // "hh:mm:ss M|R"
-  const char* log_line = "";       // a line the debug log must hold ("" for none)
+  const char* log_line = "";         // a line the debug log must hold ("" for none)
 };
 
 void PrintTo(const HoldCase& c, std::ostream* out) { *out << c.name; }
@@ -79,7 +83,8 @@ TEST_P(HeldMicroPauseTest, WaitsForTheQuietToEnd) {
 
   world.tick_until(*engine, day_at(10, 20, 59), always_typing);
   EXPECT_EQ(quiet.asked, 0) << "the quiet is asked only at a break moment";
-  world.tick_until(*engine, c.run_until, [&](const LocalTime& now) { return to_serial_date(now) <= last_key; });
+  world.tick_until(*engine, c.run_until,
+                   [&](const LocalTime& now) { return to_serial_date(now) <= last_key; });
 
   EXPECT_EQ(break_times(world.listener), c.shown);
   for (const auto& b : world.listener.breaks) EXPECT_EQ(b.manual, kFlagFalse);
@@ -94,8 +99,10 @@ TEST_P(HeldMicroPauseTest, WaitsForTheQuietToEnd) {
   if (c.shown.empty()) {
     EXPECT_EQ(engine->stats_last_micropauseendenglish, "Last Micro Pause check was at 10:25");
   }
-  const double seconds_since_break = (to_serial_date(c.run_until) - to_serial_date(day_at(10, 21))) * 86400;
-  EXPECT_LE(quiet.asked, seconds_since_break / 5 + 3) << "asked now and then while a break waits, not every second";
+  const double seconds_since_break =
+      (to_serial_date(c.run_until) - to_serial_date(day_at(10, 21))) * 86400;
+  EXPECT_LE(quiet.asked, seconds_since_break / 5 + 3)
+      << "asked now and then while a break waits, not every second";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -74,7 +74,8 @@ TEST_F(NextBreakTest, TheRestTextsWaitWhileUnwantedAndAreCurrentWhenAskedOrAtABr
   EXPECT_EQ(engine_->stats_secs_currentbreakenglish, current_before);
   // The texts the tray's warning and the page's other lines use stay current.
   EXPECT_EQ(engine_->stats_next_breakdurationenglish, duration_before);
-  EXPECT_EQ(engine_->stats_next_breakdueenglish, clsFunctions::f_mins2hhmm(engine_->stats_next_breakdue));
+  EXPECT_EQ(engine_->stats_next_breakdueenglish,
+            clsFunctions::f_mins2hhmm(engine_->stats_next_breakdue));
   engine_->set_rest_texts_wanted(true);
   EXPECT_EQ(engine_->stats_secs_currentbreakenglish,
             clsFunctions::f_secs2english(engine_->stats_secs_currentbreak, false));

@@ -32,7 +32,8 @@ std::vector<std::string> crlf_lines(const fs::path& file) {
 std::vector<fs::path> debug_files(const fs::path& app_folder) {
   std::vector<fs::path> files;
   if (!fs::exists(app_folder / "debug")) return files;
-  for (const auto& entry : fs::directory_iterator(app_folder / "debug")) files.push_back(entry.path());
+  for (const auto& entry : fs::directory_iterator(app_folder / "debug"))
+    files.push_back(entry.path());
   return files;
 }
 
@@ -57,8 +58,7 @@ TEST_F(ScheduleDebugTest, TheFileCoversTwentyMinutesAgoToRow1440) {
   ASSERT_TRUE(fs::exists(file));
   const auto lines = crlf_lines(file);
   ASSERT_EQ(lines.size(), 1440u - 601u + 1u);
-  EXPECT_EQ(lines.front(),
-            "Time:10:01, Minute:0601 , Not Used:0, LM/RB:0, Processed:0, Manual:0");
+  EXPECT_EQ(lines.front(), "Time:10:01, Minute:0601 , Not Used:0, LM/RB:0, Processed:0, Manual:0");
   EXPECT_EQ(lines[20], "Time:10:21, Minute:0621*, Not Used:0, LM/RB:1, Processed:1, Manual:0");
   EXPECT_EQ(lines.back(), "Time:24:00, Minute:1440 , Not Used:0, LM/RB:0, Processed:0, Manual:0");
 
@@ -100,8 +100,9 @@ TEST_F(ScheduleDebugTest, DebugModeLogsAndDumpsTheTableWhenTheTickHandlesABreak)
   ASSERT_FALSE(log.empty());
   EXPECT_NE(std::find(log.begin(), log.end(), "clsLumora.Class.Initialize :: OK"), log.end());
   EXPECT_NE(std::find(log.begin(), log.end(), "settings_change()"), log.end());
-  EXPECT_NE(std::find(log.begin(), log.end(), "schedule_pad() :: not required due to repetitive breaks"),
-            log.end());
+  EXPECT_NE(
+      std::find(log.begin(), log.end(), "schedule_pad() :: not required due to repetitive breaks"),
+      log.end());
   EXPECT_NE(std::find(log.begin(), log.end(), "schedule_insert( 693, 4 )"), log.end());
   EXPECT_EQ(log.back(), "Raising break :: Micro Pause");
 }

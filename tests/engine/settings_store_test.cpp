@@ -49,7 +49,8 @@ TEST_F(SettingsStore, EmptyRegistryLoadsTheDefaults) {
   EXPECT_EQ(e.breaks_enabled(), kFlagTrue);
   EXPECT_EQ(e.usage_threshold, 240);
   EXPECT_EQ(e.break_hold_quiet(), kFlagTrue);
-  EXPECT_EQ(load(HKCU, kConfig, "break_hold_quiet"), "True") << "its default is written on the first run";
+  EXPECT_EQ(load(HKCU, kConfig, "break_hold_quiet"), "True")
+      << "its default is written on the first run";
   EXPECT_EQ(e.name_internet, "0");
   EXPECT_EQ(e.web_URL_register, "");
   EXPECT_EQ(e.web_URL_upload, "");
@@ -239,10 +240,12 @@ TEST_F(SettingsStore, AReadOnlySystemHiveIsNoErrorUntilTheAccountNumberChanges) 
     const char* name;
     std::string system_hive;
   };
-  const std::string header = "Windows Registry Editor Version 5.00\n\n"
-                             "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\n";
+  const std::string header =
+      "Windows Registry Editor Version 5.00\n\n"
+      "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\n";
   const Case cases[] = {
-      {"the file holds the number", header + "\"config_01\"=\"0\"\n\"web_02\"=\"http://127.0.0.1/up\"\n"},
+      {"the file holds the number",
+       header + "\"config_01\"=\"0\"\n\"web_02\"=\"http://127.0.0.1/up\"\n"},
       {"the file holds only the addresses", header + "\"web_02\"=\"http://127.0.0.1/up\"\n"},
   };
   const fs::path system_hive = world_.folder.hives().system;
@@ -278,7 +281,8 @@ TEST_F(SettingsStore, AReadOnlySystemHiveIsNoErrorUntilTheAccountNumberChanges) 
       } catch (const RegistryError& error) {
         const std::string said = error.detail();
         expect(said.find(system_hive.string()) != std::string::npos, "names the file: " + said);
-        expect(said.find("system settings file") != std::string::npos, "names the system hive: " + said);
+        expect(said.find("system settings file") != std::string::npos,
+               "names the system hive: " + said);
         expect(said.find("read-only") != std::string::npos, "says it is read-only: " + said);
         expect(said.find("config_01") != std::string::npos, "names the value: " + said);
       }

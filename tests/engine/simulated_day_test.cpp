@@ -21,7 +21,8 @@ bool works_at(const LocalTime& t) {
   const int m = minute_of(t);
   const bool working = (m >= 480 && m < 720) || (m >= 780 && m < 1020);
   const bool short_pause = t.minute % 5 == 4 && t.second >= 30;
-  const bool long_pause = (m >= 526 && m <= 528) || (m >= 548 && m <= 549) || (m >= 625 && m <= 630);
+  const bool long_pause =
+      (m >= 526 && m <= 528) || (m >= 548 && m <= 549) || (m >= 625 && m <= 630);
   return working && !short_pause && !long_pause;
 }
 

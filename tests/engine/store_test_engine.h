@@ -30,7 +30,8 @@ class StoreEngineTest : public ::testing::Test {
 
   void save(std::uint32_t root, const std::string& section, const std::string& name,
             const std::string& text) const {
-    clsRegistry(world_.folder.hives()).SaveStringSetting(root, "Quarnel\\Lumora", section, name, text);
+    clsRegistry(world_.folder.hives())
+        .SaveStringSetting(root, "Quarnel\\Lumora", section, name, text);
   }
   // The stored text, or "<none>" when the value does not exist.
   std::string load(std::uint32_t root, const std::string& section, const std::string& name) const {

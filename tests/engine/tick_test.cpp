@@ -49,13 +49,14 @@ struct MicroPauseCase {
 // Names the case in test listings and failures instead of dumping its bytes.
 void PrintTo(const MicroPauseCase& c, std::ostream* out) { *out << c.name; }
 
-class MicroPauseAt1021Test : public TickTest, public ::testing::WithParamInterface<MicroPauseCase> {};
+class MicroPauseAt1021Test : public TickTest,
+                             public ::testing::WithParamInterface<MicroPauseCase> {};
 
 TEST_P(MicroPauseAt1021Test, IsShownOnlyWhenTheRestWasTooShort) {
   const auto& c = GetParam();
   const double last_key = to_serial_date(c.last_key) + 1e-7;
   world_.tick_until(*engine_, at(world_.clock, 10, 21, 59),
-            [&](const LocalTime& t) { return to_serial_date(t) <= last_key; });
+                    [&](const LocalTime& t) { return to_serial_date(t) <= last_key; });
 
   EXPECT_EQ(Inspector::row(*engine_, 621), (Inspector::Row{0, kMicroPause, 1, 0}));
   EXPECT_EQ(world_.listener.balloon_hides, 60) << "every tick of a break's minute";
@@ -210,14 +211,15 @@ TEST(TestWorldTicks, AStuckRunFailsNamingTheSimulatedTimeAndTheWait) {
   EXPECT_EQ(stuck_seconds, 30);
 
   EXPECT_NONFATAL_FAILURE(
-      EXPECT_FALSE(stuck_world->tick_until({2011, 2, 7, 11, 0, 0}, a_second_that_does_not_move_the_clock)),
+      EXPECT_FALSE(
+          stuck_world->tick_until({2011, 2, 7, 11, 0, 0}, a_second_that_does_not_move_the_clock)),
       "a second left the clock at 2011-02-07 10:00:30 (it read 2011-02-07 10:00:30), "
       "still waiting for the clock to read 2011-02-07 11:00:00");
   EXPECT_EQ(stuck_seconds, 31) << "one second that did not move the clock ends the run";
 
-  EXPECT_NONFATAL_FAILURE(
-      EXPECT_FALSE(stuck_world->tick_until({2011, 2, 7, 11, 0, 0}, a_second_that_winds_the_clock_back)),
-      "a second left the clock at 2011-02-07 10:00:25");
+  EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(stuck_world->tick_until({2011, 2, 7, 11, 0, 0},
+                                                               a_second_that_winds_the_clock_back)),
+                          "a second left the clock at 2011-02-07 10:00:25");
   stuck_world = nullptr;
 }
 
@@ -229,8 +231,9 @@ void a_second_that_fails() {
 TEST(TestWorldTicks, AFailureInASecondShowsTheSimulatedTimeAndTheWait) {
   TestWorld world{{.start = {2011, 2, 7, 10, 0, 0}}};
   stuck_world = &world;
-  EXPECT_NONFATAL_FAILURE(stuck_world->tick_until({2011, 2, 7, 10, 0, 1}, a_second_that_fails),
-                          "simulated time 2011-02-07 10:00:00, waiting for the clock to read 2011-02-07 10:00:01");
+  EXPECT_NONFATAL_FAILURE(
+      stuck_world->tick_until({2011, 2, 7, 10, 0, 1}, a_second_that_fails),
+      "simulated time 2011-02-07 10:00:00, waiting for the clock to read 2011-02-07 10:00:01");
   stuck_world = nullptr;
 }
 

@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HourAwayTest,
 // The clocks between two beats, and how many seconds the history gets as idle.
 struct GapCase {
   const char* name;
-  long passed;      // seconds of boot time from one beat to the next
-  long wall_set;    // how far the wall clock was set on top of that
+  long passed;    // seconds of boot time from one beat to the next
+  long wall_set;  // how far the wall clock was set on top of that
   long long unseen;
 };
 void PrintTo(const GapCase& c, std::ostream* out) { *out << c.name; }

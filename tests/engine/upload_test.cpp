@@ -1,7 +1,6 @@
 // The hourly upload: its moments in the tick, the two passes over the database, the
 // messages sent and what the replies leave in the rows.
 #include <SQLiteCpp/SQLiteCpp.h>
-
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -296,10 +295,12 @@ class SlowServiceTest : public UploadTest {
            version_pair() + "</m:DoData></SOAP:Body></SOAP:Envelope>";
   }
 
-  static inline const std::string kYesterday = std::string(480, 'X') + "AAALL" + std::string(955, 'X');
+  static inline const std::string kYesterday =
+      std::string(480, 'X') + "AAALL" + std::string(955, 'X');
 };
 
-TEST_F(SlowServiceTest, ServiceAnsweringAByteASecondLeavesTheHeartbeatRunningAndAShutdownAbandonsIt) {
+TEST_F(SlowServiceTest,
+       ServiceAnsweringAByteASecondLeavesTheHeartbeatRunningAndAShutdownAbandonsIt) {
   TricklingServer slow(dodata_response("done_5"), std::chrono::seconds(1));
   engine_->web_URL_upload = slow.url("/upload");
   tick_unsettled_until({2011, 2, 5, 9, 5, 1});  // the first moment after the quiet start

@@ -72,8 +72,8 @@ TEST_F(UsagePatternTest, TheMeasuresFollowTheHistoryAsASecondBySecondWalkWould) 
   // Bursts of typing and rests of every length, for longer than the history holds.
   std::uniform_int_distribution<int> burst(0, 40), rest(0, 400), kind(0, 9);
   long recorded = 0;
-  const std::vector<double> periods = {-3, 0, 0.5, 1, 1.5, 2.5, 59, 120, 1200, 3599,
-                                       7198, 7199, 7200, 10000};
+  const std::vector<double> periods = {-3,  0,    0.5,  1,    1.5,  2.5,  59,
+                                       120, 1200, 3599, 7198, 7199, 7200, 10000};
   while (recorded < 3 * kHistorySeconds) {
     const bool used = kind(random) < 5;
     const int length = used ? burst(random) : rest(random);

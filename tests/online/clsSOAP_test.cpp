@@ -5,9 +5,9 @@
 #include <string>
 
 #include "http_recorder.h"
+#include "online/soap_message.h"
 #include "online/transfer_process.h"
 #include "test_paths.h"
-#include "online/soap_message.h"
 
 namespace lumora {
 namespace {

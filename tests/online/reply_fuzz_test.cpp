@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "http_recorder.h"
-#include "online/transfer_process.h"
-#include "test_paths.h"
 #include "online/clsSOAP.h"
 #include "online/soap_message.h"
+#include "online/transfer_process.h"
+#include "test_paths.h"
 
 namespace lumora {
 namespace {

@@ -1,8 +1,7 @@
 // The transfer helper and the program's side of it: what they say to each other, where the
 // program finds the helper, and how an exchange under way is asked, waited for and abandoned.
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
@@ -13,7 +12,6 @@
 #include <unistd.h>
 
 #include <atomic>
-
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -36,7 +34,9 @@ using namespace std::chrono_literals;
 
 TEST(TransferProtocol, RequestsAndRepliesComeBackAsTheyWent) {
   const HttpRequest requests[] = {
-      {"https://example.org/soap", {{"Content-Type", "text/xml"}, {"SOAPAction", "a#b"}}, "<x>\n\r\n</x>"},
+      {"https://example.org/soap",
+       {{"Content-Type", "text/xml"}, {"SOAPAction", "a#b"}},
+       "<x>\n\r\n</x>"},
       {"http://127.0.0.1:8080/", {}, ""},
       {"http://h/", {{"Empty", ""}}, std::string("nul\0inside", 10)},
   };
@@ -51,7 +51,8 @@ TEST(TransferProtocol, RequestsAndRepliesComeBackAsTheyWent) {
     }
     EXPECT_EQ(back.body, request.body);
   }
-  for (const HttpReply& reply : {HttpReply{200, "<ok/>"}, HttpReply{500, "line\nbreaks\n"}, HttpReply{204, ""}}) {
+  for (const HttpReply& reply :
+       {HttpReply{200, "<ok/>"}, HttpReply{500, "line\nbreaks\n"}, HttpReply{204, ""}}) {
     const HttpReply back = decode_transfer_reply(encode_transfer_reply(reply));
     EXPECT_EQ(back.status, reply.status);
     EXPECT_EQ(back.body, reply.body);
@@ -60,10 +61,8 @@ TEST(TransferProtocol, RequestsAndRepliesComeBackAsTheyWent) {
 
 TEST(TransferProtocol, WhatCannotBeWrittenOnOneLineIsRefused) {
   const HttpRequest refused[] = {
-      {"http://h/\nSOAPAction: x", {}, ""},
-      {"http://h/", {{"Name", "value\r\nInjected: yes"}}, ""},
-      {"http://h/", {{"Na\nme", "v"}}, ""},
-      {"http://h/", {{"Name: x", "v"}}, ""},
+      {"http://h/\nSOAPAction: x", {}, ""}, {"http://h/", {{"Name", "value\r\nInjected: yes"}}, ""},
+      {"http://h/", {{"Na\nme", "v"}}, ""}, {"http://h/", {{"Name: x", "v"}}, ""},
       {"http://h/", {{"", "v"}}, ""},
   };
   for (const HttpRequest& request : refused) {
@@ -90,8 +89,9 @@ TEST(TransferProtocol, TheLimitsTravelAsArguments) {
   EXPECT_EQ(defaults.connect_timeout, 60s);
   EXPECT_EQ(defaults.reply_timeout, 60s);
   EXPECT_EQ(defaults.max_reply_bytes, 1024u * 1024u);
-  for (const char* bad : {"--connect-timeout-ms=0", "--reply-timeout-ms=-5", "--max-reply-bytes=1e3",
-                          "--connect-timeout-ms=", "--insecure", "http://h/"}) {
+  for (const char* bad :
+       {"--connect-timeout-ms=0", "--reply-timeout-ms=-5", "--max-reply-bytes=1e3",
+        "--connect-timeout-ms=", "--insecure", "http://h/"}) {
     EXPECT_THROW(parse_transfer_arguments({bad}), std::invalid_argument) << bad;
   }
 }
@@ -141,7 +141,8 @@ TEST_F(TransferFolder, AHelperThatIsMissingOrFailsGivesAFailureNotAReply) {
 }
 
 TEST(TransferHelper, GivenAnArgumentItDoesNotKnowItExplainsAndFails) {
-  const std::string command = std::string(test::kTransferProgram) + " --verbose </dev/null >/dev/null 2>&1";
+  const std::string command =
+      std::string(test::kTransferProgram) + " --verbose </dev/null >/dev/null 2>&1";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), kTransferMisused);
@@ -190,8 +191,8 @@ class SelfSignedServer {
     X509_gmtime_adj(X509_getm_notAfter(cert_), 3600);
     X509_set_pubkey(cert_, key_);
     X509_NAME* name = X509_get_subject_name(cert_);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
-                               -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
     X509_set_issuer_name(cert_, name);
     X509_sign(cert_, key_, EVP_sha256());
     context_ = SSL_CTX_new(TLS_server_method());
@@ -204,7 +205,8 @@ class SelfSignedServer {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof address;
     if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0 || ::listen(socket_, 4) != 0) {
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+        ::listen(socket_, 4) != 0) {
       throw std::runtime_error("cannot listen on 127.0.0.1");
     }
     port_ = ntohs(address.sin_port);

@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "persistence/registry_hive.h"
@@ -356,7 +356,8 @@ TEST_F(RegistryTest, FilesTheHiveCannotBeAreRefusedWithTheirCauseAndAHugeOneIsKe
     load("a");
   } catch (const RegistryError& error) {
     EXPECT_NE(error.detail().find("not a regular file"), std::string::npos) << error.detail();
-    EXPECT_NE(error.detail().find(folder_.user_hive().string()), std::string::npos) << error.detail();
+    EXPECT_NE(error.detail().find(folder_.user_hive().string()), std::string::npos)
+        << error.detail();
   }
   fs::remove(folder_.user_hive());
   ASSERT_EQ(::mkfifo(folder_.user_hive().c_str(), 0600), 0);
@@ -365,9 +366,11 @@ TEST_F(RegistryTest, FilesTheHiveCannotBeAreRefusedWithTheirCauseAndAHugeOneIsKe
   fs::remove(folder_.user_hive());
 
   // More than 1 MiB: not read; defaults stand, and the file is kept aside untouched.
-  const std::string huge = "Windows Registry Editor Version 5.00\n\n"
-                           "[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\n"
-                           "\"a\"=\"" + std::string(kMaxHiveBytes, 'x') + "\"\n";
+  const std::string huge =
+      "Windows Registry Editor Version 5.00\n\n"
+      "[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\n"
+      "\"a\"=\"" +
+      std::string(kMaxHiveBytes, 'x') + "\"\n";
   write_text(folder_.user_hive(), huge);
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(load("a", "default"), "default");
@@ -420,8 +423,11 @@ TEST_F(RegistryTest, NoDescriptorOrTemporaryFileOutlivesACall) {
   EXPECT_EQ(open_descriptors(), before);
   // The unreadable system hive was kept aside once, as it was.
   std::vector<std::string> names = folder_.file_names();
-  ASSERT_EQ(std::erase_if(names, [](const std::string& n) { return n.rfind("system.reg.damaged-", 0) == 0; }), 1u);
-  EXPECT_EQ(names, (std::vector<std::string>{"system.reg", "system.reg.lock", "user.reg", "user.reg.lock"}));
+  ASSERT_EQ(std::erase_if(
+                names, [](const std::string& n) { return n.rfind("system.reg.damaged-", 0) == 0; }),
+            1u);
+  EXPECT_EQ(names, (std::vector<std::string>{"system.reg", "system.reg.lock", "user.reg",
+                                             "user.reg.lock"}));
 }
 
 }  // namespace

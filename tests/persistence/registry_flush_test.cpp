@@ -54,8 +54,9 @@ int flushes_of_one_save(const HiveLocations& hives, const fs::path& log, SaveDur
   ::close(go[0]);
   const pid_t tracer = ::fork();
   if (tracer == 0) {
-    ::execlp("strace", "strace", "-qq", "-f", "-e", "trace=fsync,fdatasync,sync_file_range,syncfs,sync", "-o",
-             log.c_str(), "-p", std::to_string(saver).c_str(), static_cast<char*>(nullptr));
+    ::execlp("strace", "strace", "-qq", "-f", "-e",
+             "trace=fsync,fdatasync,sync_file_range,syncfs,sync", "-o", log.c_str(), "-p",
+             std::to_string(saver).c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
   for (int i = 0; i < 500 && !traced(saver); ++i) std::this_thread::sleep_for(10ms);

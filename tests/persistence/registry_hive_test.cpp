@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-
 #include <string>
 #include <vector>
 
@@ -202,7 +201,8 @@ TEST(RegistryHiveText, LinesThatAreNotUtf8AreReadAsWindows1252) {
   const RegistryHive hive = RegistryHive::parse(text, "HKEY_CURRENT_USER");
   const KeyPath key{"SOFTWARE", "Quarnel"};
   ASSERT_NE(hive.find_value(key, "ansi"), nullptr);
-  EXPECT_EQ(hive.find_value(key, "ansi")->data, "Pause f\xC3\xBCr \xE2\x82\xAC 5 \xE2\x80\x9Cnow\xE2\x80\x9D");
+  EXPECT_EQ(hive.find_value(key, "ansi")->data,
+            "Pause f\xC3\xBCr \xE2\x82\xAC 5 \xE2\x80\x9Cnow\xE2\x80\x9D");
   EXPECT_EQ(hive.find_value(key, "utf8")->data, "f\xC3\xBCr");
   ASSERT_NE(hive.find_value(key, "n\xC3\xA4me"), nullptr);
   EXPECT_EQ(hive.find_value(key, "n\xC3\xA4me")->data, "\xC3\x83(");
@@ -225,7 +225,9 @@ TEST(RegistryHiveText, TheReadablePartOfADamagedTextIsKeptAndTheDamageDescribed)
       {header + good + "garbage\n\"b\"=\"2\"\n", 5, 1, {"a", "b"}},
       {header + good + "\"b\"=dword:xyz\n\"c\"=\"3\"\n", 5, 1, {"a", "c"}},
       // The values of a section that cannot be read have no key to go to.
-      {header + good + "[HKEY_CURRENT_USER\\SOFTWARE\\Bad\n\"x\"=\"1\"\n" + good + "\"d\"=\"4\"\n", 5, 2,
+      {header + good + "[HKEY_CURRENT_USER\\SOFTWARE\\Bad\n\"x\"=\"1\"\n" + good + "\"d\"=\"4\"\n",
+       5,
+       2,
        {"a", "d"}},
       {"REGEDIT4\n\n" + good, 1, 1, {"a"}},
       {header + good + std::string("\x01\x02\xFF\xFE\n", 5), 5, 1, {"a"}},
@@ -233,7 +235,8 @@ TEST(RegistryHiveText, TheReadablePartOfADamagedTextIsKeptAndTheDamageDescribed)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     std::optional<HiveDamage> damage;
-    const RegistryHive hive = RegistryHive::parse_readable(c.text, "HKEY_CURRENT_USER", "/x/user.reg", damage);
+    const RegistryHive hive =
+        RegistryHive::parse_readable(c.text, "HKEY_CURRENT_USER", "/x/user.reg", damage);
     if (c.bad_lines == 0) {
       EXPECT_FALSE(damage.has_value());
     } else {

@@ -126,9 +126,9 @@ TEST(RegistryProcesses, ValuesSavedTogetherSurviveAKillTogether) {
       clsRegistry child_registry(folder.hives());
       for (long n = 0;; ++n) {
         const std::string stamp = std::to_string(round) + ":" + std::to_string(n);
-        child_registry.SaveStringSettings(HKEY_CURRENT_USER, kApp, "Statistics",
-                                          {{"pattern_date", stamp},
-                                           {"pattern_value", stamp + std::string(1440, 'A')}});
+        child_registry.SaveStringSettings(
+            HKEY_CURRENT_USER, kApp, "Statistics",
+            {{"pattern_date", stamp}, {"pattern_value", stamp + std::string(1440, 'A')}});
         if (n == 0) ::close(started[1]);
       }
     });

@@ -147,9 +147,11 @@ TEST(UsageDatabaseFile, TheDatabaseAndItsJournalsArePrivateWhereverTheyLie) {
   }
   // Files an older copy left readable by everyone are tightened at the next start.
   write_bytes(folder / "lme.lml-wal", "");
-  for (const char* file : {"lme.lml", "lme.lml-wal"}) fs::permissions(folder / file, fs::perms(0644));
+  for (const char* file : {"lme.lml", "lme.lml-wal"})
+    fs::permissions(folder / file, fs::perms(0644));
   EXPECT_FALSE(UsageDatabase::prepare_live_file(folder));
-  for (const char* file : {"lme.lml", "lme.lml-wal"}) EXPECT_EQ(mode_of(folder / file), fs::perms(0600)) << file;
+  for (const char* file : {"lme.lml", "lme.lml-wal"})
+    EXPECT_EQ(mode_of(folder / file), fs::perms(0600)) << file;
 }
 
 TEST(UsageDatabaseOpen, ALockHeldByAnotherProgramIsToldApartFromABrokenFile) {
@@ -157,7 +159,8 @@ TEST(UsageDatabaseOpen, ALockHeldByAnotherProgramIsToldApartFromABrokenFile) {
   fs::create_directories(folder);
   // A rollback-journal database, as another program may have made it, held exclusively.
   {
-    SQLite::Database made((folder / "lme.lml").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    SQLite::Database made((folder / "lme.lml").string(),
+                          SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     made.exec("CREATE TABLE tbl_pattern (AutoID INTEGER PRIMARY KEY)");
   }
   SQLite::Database holder((folder / "lme.lml").string(), SQLite::OPEN_READWRITE);
@@ -301,7 +304,8 @@ TEST_F(UsageDatabaseRows, NamesWithQuotesAreKeysLikeAnyOther) {
   db_.insert_day(plain, 0);
   EXPECT_NE(*db_.find_day(tricky), *db_.find_day(plain));
 
-  SQLite::Statement names(UsageDatabaseTestAccess::sqlite(db_), "SELECT \"user\" FROM tbl_pattern ORDER BY AutoID");
+  SQLite::Statement names(UsageDatabaseTestAccess::sqlite(db_),
+                          "SELECT \"user\" FROM tbl_pattern ORDER BY AutoID");
   ASSERT_TRUE(names.executeStep());
   EXPECT_EQ(names.getColumn(0).getString(), tricky.user);
 }

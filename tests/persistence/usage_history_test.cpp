@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "csv_records.h"
 #include "persistence/usage_csv.h"
 #include "persistence/usage_database.h"
-#include "csv_records.h"
 #include "store_files.h"
-#include "usage_year.h"
 #include "usage_tables.h"
+#include "usage_year.h"
 
 namespace lumora {
 namespace {
@@ -67,7 +67,8 @@ class UsageHistoryTest : public ::testing::Test {
 
 TEST_F(UsageHistoryTest, TheDaysOfOneUserComeInDateOrderAndMalformedRowsAreSkippedWithOneLine) {
   UsageHistoryReader reader(database_);
-  const auto days = reader.days_of(year_.machine, year_.user, year_.day_at(year_.days - 1), year_.today);
+  const auto days =
+      reader.days_of(year_.machine, year_.user, year_.day_at(year_.days - 1), year_.today);
   std::vector<int> expected_offsets;
   for (int offset = year_.days - 1; offset >= 0; --offset) {
     if (year_.stored_at(offset)) expected_offsets.push_back(offset);
@@ -85,8 +86,9 @@ TEST_F(UsageHistoryTest, TheDaysOfOneUserComeInDateOrderAndMalformedRowsAreSkipp
   std::vector<std::string> reasons;
   for (const SkippedRow& row : reader.skipped()) reasons.push_back(row.reason);
   std::sort(reasons.begin(), reasons.end());
-  EXPECT_EQ(reasons, (std::vector<std::string>{"a pattern of 1439 characters", "no such date 2010-02-30",
-                                               "no such date 2010-13-01"}));
+  EXPECT_EQ(reasons,
+            (std::vector<std::string>{"a pattern of 1439 characters", "no such date 2010-02-30",
+                                      "no such date 2010-13-01"}));
   std::ostringstream out;
   reader.report_skipped(out);
   const std::string line = out.str();
@@ -97,7 +99,8 @@ TEST_F(UsageHistoryTest, TheDaysOfOneUserComeInDateOrderAndMalformedRowsAreSkipp
   // A row the engine has inserted but not yet given its pattern is no fault: left out quietly.
   UsageDatabase engine;
   engine.open(UsageDatabase::connection_text(database_.parent_path()));
-  engine.insert_day({year_.machine, year_.user, year_.today.year, year_.today.month, year_.today.day}, 0);
+  engine.insert_day(
+      {year_.machine, year_.user, year_.today.year, year_.today.month, year_.today.day}, 0);
   const auto with_new_row = reader.days_of(year_.machine, year_.user, year_.day_at(6), year_.today);
   EXPECT_EQ(with_new_row.back().date, year_.day_at(1));
   EXPECT_TRUE(reader.skipped().empty());
@@ -159,7 +162,8 @@ TEST(UsageHistoryReaderFile, SaysWhetherThereIsNoDatabaseOrOneThatCannotBeRead) 
   write_bytes(folder / "empty.lml", "");
   write_bytes(folder / "text.lml", "this is not a database");
   {
-    SQLite::Database other((folder / "other.lml").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    SQLite::Database other((folder / "other.lml").string(),
+                           SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     other.exec("CREATE TABLE something (x)");
   }
   fs::create_directories(folder / "folder.lml");
@@ -168,10 +172,8 @@ TEST(UsageHistoryReaderFile, SaysWhetherThereIsNoDatabaseOrOneThatCannotBeRead) 
     bool no_database;
     const char* says;
   } cases[] = {
-      {"missing.lml", true, "no usage database"},
-      {"empty.lml", true, "empty"},
-      {"text.lml", false, "not a database"},
-      {"other.lml", false, "no such table"},
+      {"missing.lml", true, "no usage database"}, {"empty.lml", true, "empty"},
+      {"text.lml", false, "not a database"},      {"other.lml", false, "no such table"},
       {"folder.lml", false, "not a file"},
   };
   for (const auto& c : cases) {
@@ -190,7 +192,8 @@ TEST_F(UsageHistoryTest, ReadingNeitherWaitsForTheEnginesSavesNorHoldsThemUp) {
   // The engine's own connection, opened as the engine opens it (it sets the WAL journal).
   UsageDatabase engine;
   engine.open(UsageDatabase::connection_text(database_.parent_path()));
-  const UsageDayKey today{year_.machine, year_.user, year_.today.year, year_.today.month, year_.today.day};
+  const UsageDayKey today{year_.machine, year_.user, year_.today.year, year_.today.month,
+                          year_.today.day};
 
   // The engine saves while the reader is half-way through the rows: the save goes through at
   // once (a rollback journal would keep it waiting, then fail with "database is locked").
@@ -218,7 +221,8 @@ TEST_F(UsageHistoryTest, ReadingNeitherWaitsForTheEnginesSavesNorHoldsThemUp) {
   ASSERT_EQ(days.size(), 1u);
   EXPECT_EQ(days[0].pattern, std::string(1440, 'A'));
   pending.commit();
-  EXPECT_EQ(reader.days_of(year_.machine, year_.user, year_.today, year_.today).at(0).usage_limit, 1);
+  EXPECT_EQ(reader.days_of(year_.machine, year_.user, year_.today, year_.today).at(0).usage_limit,
+            1);
 }
 
 // --- the CSV export -----------------------------------------------------------------------
@@ -252,7 +256,8 @@ TEST(UsageCsv, FieldsAreQuotedOnlyWhereRfc4180AsksAndTextIsValidUtf8) {
       {"overlong \xC0\xAF", "overlong " + replacement + replacement},
       {"surrogate \xED\xA0\x80", "surrogate " + replacement + replacement + replacement},
       {"cut \xE2\x82", "cut " + replacement + replacement},
-      {"beyond \xF4\x90\x80\x80", "beyond " + replacement + replacement + replacement + replacement},
+      {"beyond \xF4\x90\x80\x80",
+       "beyond " + replacement + replacement + replacement + replacement},
   };
   for (const auto& c : texts) {
     SCOPED_TRACE(c.text);
@@ -267,9 +272,10 @@ TEST_F(UsageHistoryTest, TheExportParsesBackToTheStoredRows) {
   const std::size_t records = write_usage_csv(reader, out, errors);
   const auto parsed = parse_csv(out.str());
   ASSERT_FALSE(parsed.empty());
-  EXPECT_EQ(parsed[0], (std::vector<std::string>{"date", "machine", "user", "first_active", "last_active",
-                                                 "usage_minutes", "longest_continuous_minutes",
-                                                 "daily_limit_minutes", "pattern"}));
+  EXPECT_EQ(parsed[0],
+            (std::vector<std::string>{"date", "machine", "user", "first_active", "last_active",
+                                      "usage_minutes", "longest_continuous_minutes",
+                                      "daily_limit_minutes", "pattern"}));
   // Every readable row of the user, and the other user's one row.
   int expected = 1;
   for (int offset = 0; offset < year_.days; ++offset) expected += year_.stored_at(offset) ? 1 : 0;
@@ -286,10 +292,11 @@ TEST_F(UsageHistoryTest, TheExportParsesBackToTheStoredRows) {
     ASSERT_LT(at, parsed.size());
     const std::string pattern = year_.pattern_at(offset);
     const DayFigures figures = counted_by_hand(pattern);
-    EXPECT_EQ(parsed[at], (std::vector<std::string>{date, year_.machine, year_.user, hh_mm(figures.first_active),
-                                                    hh_mm(figures.last_active), std::to_string(figures.usage_minutes),
-                                                    std::to_string(figures.longest_continuous),
-                                                    std::to_string(year_.limit_minutes), pattern}));
+    EXPECT_EQ(parsed[at], (std::vector<std::string>{
+                              date, year_.machine, year_.user, hh_mm(figures.first_active),
+                              hh_mm(figures.last_active), std::to_string(figures.usage_minutes),
+                              std::to_string(figures.longest_continuous),
+                              std::to_string(year_.limit_minutes), pattern}));
     ++at;
     if (offset == year_.over_limit_offset) {
       // The other user's row follows on the same day (users in order).
@@ -315,25 +322,28 @@ TEST_F(UsageHistoryTest, TheRunningDayJoinsItsRowOrIsAddedInItsPlace) {
   today_pattern.replace(9 * 60, 30, std::string(30, 'A'));
   const auto added = export_with({year_.today, year_.machine, year_.user, today_pattern, 300});
   ASSERT_FALSE(added.empty());
-  EXPECT_EQ(added.back(), (std::vector<std::string>{iso_date(year_.today), year_.machine, year_.user, "09:00",
-                                                    "09:29", "30", "30", "300", today_pattern}));
+  EXPECT_EQ(added.back(),
+            (std::vector<std::string>{iso_date(year_.today), year_.machine, year_.user, "09:00",
+                                      "09:29", "30", "30", "300", today_pattern}));
 
   // Yesterday's stored row with more minutes in memory: the minutes are merged and the limit is
   // the one now; nothing is added.
   std::string more(1440, 'X');
   more.replace(20 * 60, 10, std::string(10, 'A'));
   const auto merged = export_with({year_.day_at(1), year_.machine, year_.user, more, 200});
-  const auto row = std::find_if(merged.begin(), merged.end(), [&](const std::vector<std::string>& record) {
-    return record[0] == iso_date(year_.day_at(1)) && record[2] == year_.user;
-  });
+  const auto row =
+      std::find_if(merged.begin(), merged.end(), [&](const std::vector<std::string>& record) {
+        return record[0] == iso_date(year_.day_at(1)) && record[2] == year_.user;
+      });
   ASSERT_NE(row, merged.end());
   EXPECT_EQ((*row)[4], "20:09");
   EXPECT_EQ((*row)[7], "200");
   EXPECT_EQ(merged.size(), added.size() - 1);
 
   // A running day with no minute yet adds nothing.
-  EXPECT_EQ(export_with({year_.today, year_.machine, year_.user, std::string(1440, 'X'), 300}).size(),
-            added.size() - 1);
+  EXPECT_EQ(
+      export_with({year_.today, year_.machine, year_.user, std::string(1440, 'X'), 300}).size(),
+      added.size() - 1);
 }
 
 }  // namespace

@@ -49,12 +49,12 @@ TEST(UsageValues, EmptyPatternIsADayOfNoData) {
 
 TEST(UsageValues, MergedPatternKeepsTheLaterStateOfEveryMinute) {
   std::string stored(1440, 'X'), current(1440, 'X');
-  stored[0] = 'A';    // erased by an older copy
+  stored[0] = 'A';  // erased by an older copy
   stored[1] = 'L';
-  current[1] = 'A';   // moved on since
+  current[1] = 'A';  // moved on since
   stored[2] = 'A';
   current[2] = 'L';
-  current[3] = 'L';   // new since the stored save
+  current[3] = 'L';  // new since the stored save
   const std::string merged = merge_patterns(stored, current);
   EXPECT_EQ(merged.substr(0, 5), "AAALX");
   EXPECT_EQ(merged.size(), 1440u);

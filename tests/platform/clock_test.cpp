@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "platform/clock.h"
 
+#include <gtest/gtest.h>
 #include <time.h>
 
 #include <chrono>
@@ -7,7 +8,6 @@
 #include <thread>
 
 #include "fake_clock.h"
-#include "platform/clock.h"
 
 namespace lumora {
 namespace {
@@ -23,7 +23,8 @@ TEST(SerialDate, ReadsBackToTheSecond) {
   for (LocalTime t : {LocalTime{2011, 2, 5, 9, 7, 30}, LocalTime{2012, 2, 29, 23, 59, 59},
                       LocalTime{2026, 12, 31, 0, 0, 1}}) {
     EXPECT_EQ(from_serial_date(to_serial_date(t)), t);
-    EXPECT_EQ(serial_day(to_serial_date(t)), static_cast<long>(to_serial_date({t.year, t.month, t.day})));
+    EXPECT_EQ(serial_day(to_serial_date(t)),
+              static_cast<long>(to_serial_date({t.year, t.month, t.day})));
   }
 }
 
@@ -73,7 +74,8 @@ TEST(SystemClock, EveryReadGivesTheLocalTimeOfItsOwnSecond) {
   const auto local = [](std::time_t at) {
     std::tm tm{};
     localtime_r(&at, &tm);
-    return LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+    return LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                     tm.tm_hour,        tm.tm_min,     tm.tm_sec};
   };
   int seconds_seen = 0;
   std::time_t last = -1;

@@ -25,7 +25,8 @@ Answer connected_in_fresh_namespace(const std::string& setup) {
     if (!setup.empty() && std::system((setup + " >/dev/null 2>&1").c_str()) != 0) {
       _exit(static_cast<int>(Answer::kSetupFailed));
     }
-    _exit(static_cast<int>(SystemConnectivity().connected() ? Answer::kConnected : Answer::kNotConnected));
+    _exit(static_cast<int>(SystemConnectivity().connected() ? Answer::kConnected
+                                                            : Answer::kNotConnected));
   }
   int status = 0;
   waitpid(child, &status, 0);
@@ -54,13 +55,16 @@ TEST(SystemConnectivity, NeedsAnInterfaceThatIsUpRunningNotLoopbackWithAnAddress
       {"interface down with an address",
        pair + " && ip addr add 192.0.2.1/24 dev v0" + until_v0_is("DOWN"), Answer::kNotConnected},
       {"interface up but not running (peer down)",
-       pair + " && ip addr add 192.0.2.1/24 dev v0 && ip link set v0 up" + until_v0_is("LOWERLAYERDOWN"),
+       pair + " && ip addr add 192.0.2.1/24 dev v0 && ip link set v0 up" +
+           until_v0_is("LOWERLAYERDOWN"),
        Answer::kNotConnected},
       {"interface up and running with IPv4",
-       pair + " && ip addr add 192.0.2.1/24 dev v0 && ip link set v0 up && ip link set v1 up" + until_v0_is("UP"),
+       pair + " && ip addr add 192.0.2.1/24 dev v0 && ip link set v0 up && ip link set v1 up" +
+           until_v0_is("UP"),
        Answer::kConnected},
       {"interface up and running with IPv6",
-       pair + " && ip addr add 2001:db8::1/64 dev v0 nodad && ip link set v0 up && ip link set v1 up" +
+       pair +
+           " && ip addr add 2001:db8::1/64 dev v0 nodad && ip link set v0 up && ip link set v1 up" +
            until_v0_is("UP"),
        Answer::kConnected},
   };

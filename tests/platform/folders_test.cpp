@@ -48,7 +48,8 @@ class ScopedEnvironment {
 
 fs::path scratch(const std::string& name) {
   const char* root = std::getenv("LUMORA_TEST_ROOT");
-  const fs::path folder = fs::path(root ? root : fs::temp_directory_path().string()) / "folders" / name;
+  const fs::path folder =
+      fs::path(root ? root : fs::temp_directory_path().string()) / "folders" / name;
   fs::create_directories(folder);
   return folder;
 }
@@ -126,7 +127,8 @@ std::optional<bool> kept_when_read_only(const fs::path& folder) {
   const pid_t child = fork();
   if (child == 0) {
     const char* path = folder.c_str();
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount(path, path, nullptr, MS_BIND, nullptr) != 0 ||
         mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
       _exit(2);

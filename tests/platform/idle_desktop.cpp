@@ -11,9 +11,9 @@
 #include <wayland-server.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdarg>
 #include <cstdlib>
-#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <stdexcept>
@@ -202,11 +202,11 @@ void MutterSession::restart() {
 }
 
 void MutterSession::start() {
-  mutter_ = TestProcess(spawn({"mutter", "--headless", "--wayland", "--no-x11", "--virtual-monitor",
-                               "1280x800", "--wayland-display=lumora-test-wayland"},
-                              {"DBUS_SESSION_BUS_ADDRESS=" + bus_.address(),
-                               "XDG_RUNTIME_DIR=" + runtime_dir_.string()},
-                              runtime_dir_ / "mutter.log"));
+  mutter_ = TestProcess(spawn(
+      {"mutter", "--headless", "--wayland", "--no-x11", "--virtual-monitor", "1280x800",
+       "--wayland-display=lumora-test-wayland"},
+      {"DBUS_SESSION_BUS_ADDRESS=" + bus_.address(), "XDG_RUNTIME_DIR=" + runtime_dir_.string()},
+      runtime_dir_ / "mutter.log"));
   const bool up = wait_until(
       [this] {
         return name_has_owner(bus_.address(), "org.gnome.Mutter.IdleMonitor") &&
@@ -214,14 +214,16 @@ void MutterSession::start() {
                fs::exists(wayland_display());
       },
       60s);
-  if (!up) throw std::runtime_error("headless mutter did not come up (is the mutter package installed?)");
+  if (!up)
+    throw std::runtime_error("headless mutter did not come up (is the mutter package installed?)");
   input_bus_ = connect_bus(bus_.address());
   sd_bus_error error = SD_BUS_ERROR_NULL;
   sd_bus_message* reply = nullptr;
   const char* path = nullptr;
   if (input_bus_ == nullptr ||
-      sd_bus_call_method(input_bus_, "org.gnome.Mutter.RemoteDesktop", "/org/gnome/Mutter/RemoteDesktop",
-                         "org.gnome.Mutter.RemoteDesktop", "CreateSession", &error, &reply, "") < 0 ||
+      sd_bus_call_method(input_bus_, "org.gnome.Mutter.RemoteDesktop",
+                         "/org/gnome/Mutter/RemoteDesktop", "org.gnome.Mutter.RemoteDesktop",
+                         "CreateSession", &error, &reply, "") < 0 ||
       sd_bus_message_read(reply, "o", &path) < 0) {
     sd_bus_error_free(&error);
     sd_bus_message_unref(reply);
@@ -276,15 +278,16 @@ KwinSession::KwinSession() : runtime_dir_(private_folder("kwin-")) {
   const fs::path bin = runtime_dir_ / "bin";
   fs::create_directories(bin);
   fs::copy_file("/usr/bin/kwin_wayland", bin / "kwin_wayland");
-  kwin_ = TestProcess(spawn({(bin / "kwin_wayland").string(), "--virtual", "--no-lockscreen",
-                             "--socket", "lumora-test-kwin"},
-                            {"DBUS_SESSION_BUS_ADDRESS=" + bus_.address(),
-                             "XDG_RUNTIME_DIR=" + runtime_dir_.string(), "QT_QPA_PLATFORM=",
-                             "KWIN_WAYLAND_NO_PERMISSION_CHECKS=1"},
-                            runtime_dir_ / "kwin.log"));
+  kwin_ = TestProcess(spawn(
+      {(bin / "kwin_wayland").string(), "--virtual", "--no-lockscreen", "--socket",
+       "lumora-test-kwin"},
+      {"DBUS_SESSION_BUS_ADDRESS=" + bus_.address(), "XDG_RUNTIME_DIR=" + runtime_dir_.string(),
+       "QT_QPA_PLATFORM=", "KWIN_WAYLAND_NO_PERMISSION_CHECKS=1"},
+      runtime_dir_ / "kwin.log"));
   if (!wait_until([this] { return fs::exists(wayland_display()) || !kwin_.running(); }, 60s) ||
       !kwin_.running()) {
-    throw std::runtime_error("kwin_wayland did not come up (is the kwin-wayland package installed?)");
+    throw std::runtime_error(
+        "kwin_wayland did not come up (is the kwin-wayland package installed?)");
   }
 }
 
@@ -292,8 +295,8 @@ struct KwinSession::FakeInput {
   wl_display* display = nullptr;
   org_kde_kwin_fake_input* input = nullptr;
 
-  static void on_global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
-                        std::uint32_t version) {
+  static void on_global(void* data, wl_registry* registry, std::uint32_t name,
+                        const char* interface, std::uint32_t version) {
     auto& self = *static_cast<FakeInput*>(data);
     if (std::string(interface) == org_kde_kwin_fake_input_interface.name && version >= 4) {
       self.input = static_cast<org_kde_kwin_fake_input*>(
@@ -364,12 +367,15 @@ struct IdleNotifyStandIn::Server {
   static void destroy_resource(wl_client*, wl_resource* resource) { wl_resource_destroy(resource); }
   static void no_device(wl_client*, wl_resource*, std::uint32_t) {}
 
-  static constexpr struct wl_seat_interface kSeat{&no_device, &no_device, &no_device, &destroy_resource};
-  static constexpr struct ext_idle_notification_v1_interface kNotification{&destroy_resource};
+  static constexpr struct wl_seat_interface kSeat {
+    &no_device, &no_device, &no_device, &destroy_resource
+  };
+  static constexpr struct ext_idle_notification_v1_interface kNotification { &destroy_resource };
 
   static void forget_notification(wl_resource* resource) {
     auto& self = *static_cast<Server*>(wl_resource_get_user_data(resource));
-    std::erase_if(self.notifications, [resource](const Notification& n) { return n.resource == resource; });
+    std::erase_if(self.notifications,
+                  [resource](const Notification& n) { return n.resource == resource; });
   }
 
   static void get_idle_notification(wl_client* client, wl_resource* notifier, std::uint32_t id,
@@ -384,11 +390,13 @@ struct IdleNotifyStandIn::Server {
     self.notifications.push_back({resource, true});
   }
 
-  static constexpr struct ext_idle_notifier_v1_interface kNotifier{&destroy_resource,
-                                                                   &get_idle_notification};
+  static constexpr struct ext_idle_notifier_v1_interface kNotifier {
+    &destroy_resource, &get_idle_notification
+  };
 
   static void bind_seat(wl_client* client, void* data, std::uint32_t version, std::uint32_t id) {
-    wl_resource* resource = wl_resource_create(client, &wl_seat_interface, static_cast<int>(version), id);
+    wl_resource* resource =
+        wl_resource_create(client, &wl_seat_interface, static_cast<int>(version), id);
     wl_resource_set_implementation(resource, &kSeat, data, nullptr);
   }
   static void bind_notifier(wl_client* client, void* data, std::uint32_t, std::uint32_t id) {
@@ -444,7 +452,8 @@ IdleNotifyStandIn::IdleNotifyStandIn() : server_(std::make_unique<Server>()) {
   s.owner = this;
   s.display = wl_display_create();
   const char* socket = wl_display_add_socket_auto(s.display);
-  if (socket == nullptr) throw std::runtime_error("the stand-in compositor could not open a socket");
+  if (socket == nullptr)
+    throw std::runtime_error("the stand-in compositor could not open a socket");
   s.socket = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/" + socket;
   wl_global_create(s.display, &wl_seat_interface, 1, &s, &Server::bind_seat);
   wl_global_create(s.display, &ext_idle_notifier_v1_interface, 1, &s, &Server::bind_notifier);

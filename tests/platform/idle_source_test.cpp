@@ -23,10 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using ::testing::HasSubstr;
 using test::IdleNotifyStandIn;
 using test::IdleServiceStandIn;
 using test::PrivateBus;
+using ::testing::HasSubstr;
 
 bool probe(KeyStateSource& keys) {
   FunctionServices services;
@@ -34,13 +34,19 @@ bool probe(KeyStateSource& keys) {
   return clsFunctions(services).f_inputcheck();
 }
 
-int lines_of(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+int lines_of(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
 
 IdleBackendKind mutter_kind(const std::string& bus) {
-  return {"GNOME's idle monitor", [bus](IdlePatience patience) { return std::make_unique<MutterIdleBackend>(bus, patience); }};
+  return {"GNOME's idle monitor", [bus](IdlePatience patience) {
+            return std::make_unique<MutterIdleBackend>(bus, patience);
+          }};
 }
 IdleBackendKind screensaver_kind(const std::string& bus) {
-  return {"the screen saver", [bus](IdlePatience patience) { return std::make_unique<ScreenSaverIdleBackend>(bus, patience); }};
+  return {"the screen saver", [bus](IdlePatience patience) {
+            return std::make_unique<ScreenSaverIdleBackend>(bus, patience);
+          }};
 }
 
 // Idle times as the desktop gives them: a long one while nobody touches it, nearly none
@@ -93,8 +99,12 @@ TEST(IdleSource, NoBackendAnsweringGivesEveryReason) {
   std::ostringstream log;
   try {
     IdleKeyStateSource source(
-        {{"notifications", [](IdlePatience) { return std::make_unique<ExtIdleNotifyBackend>("/nonexistent/wayland-9"); }},
-         mutter_kind(bus.address()), screensaver_kind(bus.address())},
+        {{"notifications",
+          [](IdlePatience) {
+            return std::make_unique<ExtIdleNotifyBackend>("/nonexistent/wayland-9");
+          }},
+         mutter_kind(bus.address()),
+         screensaver_kind(bus.address())},
         log);
     FAIL() << "opened " << source.backend_name();
   } catch (const InputSourceError& error) {
@@ -115,9 +125,12 @@ TEST(IdleSource, AServiceThatLeavesIsReportedOnceAndAProbeLaterReconnects) {
   monitor.reset();
   EXPECT_FALSE(probe(source));
   // Every retry opens a connection to the bus; none may stay open.
-  const auto open_files = [] { return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()); };
+  const auto open_files = [] {
+    return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+  };
   const auto files_before = open_files();
-  for (int i = 0; i < 10 * IdleKeyStateSource::kProbesBetweenReconnects; ++i) EXPECT_FALSE(probe(source));
+  for (int i = 0; i < 10 * IdleKeyStateSource::kProbesBetweenReconnects; ++i)
+    EXPECT_FALSE(probe(source));
   EXPECT_EQ(open_files(), files_before);
   EXPECT_EQ(lines_of(log.str()), 1) << log.str();
   EXPECT_THAT(log.str(), HasSubstr("lumora: org.gnome.Mutter.IdleMonitor (GetIdletime) no longer "
@@ -136,8 +149,9 @@ TEST(IdleSource, AServiceThatLeavesIsReportedOnceAndAProbeLaterReconnects) {
   }
   EXPECT_EQ(source.interruption(), "");
   EXPECT_EQ(source.backend_name(), "GNOME's idle monitor");
-  EXPECT_THAT(log.str(), HasSubstr("lumora: The desktop's idle time can be read again, from GNOME's "
-                                   "idle monitor.\n"));
+  EXPECT_THAT(log.str(),
+              HasSubstr("lumora: The desktop's idle time can be read again, from GNOME's "
+                        "idle monitor.\n"));
   std::this_thread::sleep_for(5ms);
   EXPECT_TRUE(probe(source));
 }
@@ -175,12 +189,14 @@ TEST(IdleSource, ExtIdleNotifyResumedSinceThePreviousProbeIsInput) {
   IdleNotifyStandIn compositor;
   std::ostringstream log;
   ExtIdleNotifyBackend* backend = nullptr;
-  IdleKeyStateSource source({{"notifications", [&](IdlePatience) {
-                                auto opened = std::make_unique<ExtIdleNotifyBackend>(compositor.wayland_display());
-                                backend = opened.get();
-                                return opened;
-                              }}},
-                            log);
+  IdleKeyStateSource source(
+      {{"notifications",
+        [&](IdlePatience) {
+          auto opened = std::make_unique<ExtIdleNotifyBackend>(compositor.wayland_display());
+          backend = opened.get();
+          return opened;
+        }}},
+      log);
   EXPECT_EQ(compositor.notifications(), 1);
   EXPECT_EQ(compositor.last_timeout(), 0u);  // the shortest the compositor grants
   EXPECT_FALSE(probe(source));
@@ -219,14 +235,20 @@ TEST(IdleSource, ACompositorThatQuitsIsReportedOnce) {
   auto compositor = std::make_unique<IdleNotifyStandIn>();
   std::ostringstream log;
   const std::string display = compositor->wayland_display();
-  IdleKeyStateSource source({{"notifications", [display](IdlePatience) { return std::make_unique<ExtIdleNotifyBackend>(display); }}},
-                            log);
+  IdleKeyStateSource source(
+      {{"notifications",
+        [display](IdlePatience) { return std::make_unique<ExtIdleNotifyBackend>(display); }}},
+      log);
   compositor->quit();
   for (int i = 0; i < 12; ++i) EXPECT_FALSE(probe(source));
-  EXPECT_EQ(log.str(), "lumora: " + idle_source_lost_notice("The connection to the Wayland compositor was lost.") + "\n");
-  EXPECT_EQ(source.interruption(),
-            "The connection to the Wayland compositor was lost. Lumora records every second as idle "
-            "until the desktop's idle time can be read again.");
+  EXPECT_EQ(
+      log.str(),
+      "lumora: " + idle_source_lost_notice("The connection to the Wayland compositor was lost.") +
+          "\n");
+  EXPECT_EQ(
+      source.interruption(),
+      "The connection to the Wayland compositor was lost. Lumora records every second as idle "
+      "until the desktop's idle time can be read again.");
 }
 
 }  // namespace

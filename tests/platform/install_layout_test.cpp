@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -127,15 +126,18 @@ TEST(InstallLayout, EveryFileLandsInItsPlaceAndTheEntriesNameTheInstalledProgram
     // changelog and the man page (compressed), and the AppStream metadata.
     const fs::path docs = base / "share" / "doc" / "lumora";
     EXPECT_NE(read_file(docs / "help.html").find("Quit Lumora"), std::string::npos);
-    EXPECT_EQ(read_file(docs / "copyright")
-                  .rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/", 0),
-              0u);
-    for (const fs::path& compressed : {docs / "changelog.gz", base / "share" / "man" / "man1" / "lumora.1.gz"}) {
+    EXPECT_EQ(
+        read_file(docs / "copyright")
+            .rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/", 0),
+        0u);
+    for (const fs::path& compressed :
+         {docs / "changelog.gz", base / "share" / "man" / "man1" / "lumora.1.gz"}) {
       EXPECT_EQ(read_file(compressed).substr(0, 2), "\x1f\x8b") << compressed;
     }
     const fs::path metainfo = base / "share" / "metainfo" / "org.quarnel.lumora.metainfo.xml";
-    const Outcome metadata = run({"appstreamcli", "validate", "--no-net", "--pedantic", metainfo.string()},
-                                 std::nullopt, root.parent_path() / "a.log");
+    const Outcome metadata =
+        run({"appstreamcli", "validate", "--no-net", "--pedantic", metainfo.string()}, std::nullopt,
+            root.parent_path() / "a.log");
     ASSERT_NE(metadata.status, 127) << "appstreamcli is missing; scripts/setup installs it";
     EXPECT_EQ(metadata.status, 0) << metadata.output;
 

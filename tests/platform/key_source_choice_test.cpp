@@ -103,8 +103,10 @@ TEST(KeySourceChoice, LibevdevIsLoadedOnlyWhenTheDevicesAreLookedAt) {
     if (libevdev_mapped()) ::_exit(step);
     ++step;
     // The file is opened and asked as a device would be: that needs the library.
-    KeySourceChoice choice = choose_key_source(settings_of("evdev", kBadDisplay, fake.string()), log);
-    if (choice.name != "none" || choice.problem.find("No keyboard or mouse was found") == std::string::npos) {
+    KeySourceChoice choice =
+        choose_key_source(settings_of("evdev", kBadDisplay, fake.string()), log);
+    if (choice.name != "none" ||
+        choice.problem.find("No keyboard or mouse was found") == std::string::npos) {
       ::_exit(step);
     }
     ++step;
@@ -114,8 +116,9 @@ TEST(KeySourceChoice, LibevdevIsLoadedOnlyWhenTheDevicesAreLookedAt) {
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
-  const char* failed_steps[] = {"", "libevdev is mapped at start", "choosing none or X11 mapped libevdev",
-                                "the evdev source did not say what it found", "the evdev source did not load libevdev"};
+  const char* failed_steps[] = {
+      "", "libevdev is mapped at start", "choosing none or X11 mapped libevdev",
+      "the evdev source did not say what it found", "the evdev source did not load libevdev"};
   const int code = WEXITSTATUS(status);
   EXPECT_EQ(code, 0) << (code > 0 && code < 5 ? failed_steps[code] : "the child failed");
 }
@@ -137,13 +140,14 @@ TEST(KeySourceChoice, WaylandSessionTriesTheDevicesFirst) {
   KeySourceChoice choice =
       choose_key_source(settings_of("", kBadDisplay, "/nonexistent", "wayland-0"), log);
   EXPECT_EQ(choice.name, "none");
-  EXPECT_EQ(choice.problem,
-            "Lumora cannot observe keyboard activity, so it records every second as idle and "
-            "cannot tell when you "
-            "need a break. There is no /nonexistent folder, so no keyboard or mouse can be read "
-            "directly. The Wayland compositor at WAYLAND_DISPLAY \"wayland-0\" could not be "
-            "reached. DBUS_SESSION_BUS_ADDRESS is not set, so there is no session bus to ask. The X "
-            "server at DISPLAY \":4093\" could not be reached.");
+  EXPECT_EQ(
+      choice.problem,
+      "Lumora cannot observe keyboard activity, so it records every second as idle and "
+      "cannot tell when you "
+      "need a break. There is no /nonexistent folder, so no keyboard or mouse can be read "
+      "directly. The Wayland compositor at WAYLAND_DISPLAY \"wayland-0\" could not be "
+      "reached. DBUS_SESSION_BUS_ADDRESS is not set, so there is no session bus to ask. The X "
+      "server at DISPLAY \":4093\" could not be reached.");
   EXPECT_EQ(choice.notice, "");
 }
 

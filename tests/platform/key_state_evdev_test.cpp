@@ -99,7 +99,7 @@ TEST_F(EvdevPipeTest, ADeviceThatGoesAwayIsForgottenAndTheOthersStillCount) {
   EvdevKeyStateSource source(folder_.string(), every_pipe_is_a_keyboard);
   send(first, EV_KEY, KEY_B, 1);
   EXPECT_FALSE(probe(source));  // held down now
-  ::close(first);  // the device goes away with the key still down
+  ::close(first);               // the device goes away with the key still down
   writers_.erase(writers_.begin());
   fs::remove(folder_ / "event0");
   EXPECT_TRUE(probe(source));  // its press counts once, as a key let go

@@ -92,18 +92,21 @@ TEST_P(DoNotDisturbTest, ReadsWhatTheDesktopOffers) {
 using Offer = DesktopStandIn::Offer;
 INSTANTIATE_TEST_SUITE_P(
     Desktops, DoNotDisturbTest,
-    ::testing::Values(
-        DoNotDisturbCase{"NoServices", Offer{}, std::nullopt, std::nullopt, ""},
-        DoNotDisturbCase{"PlasmaInhibited", Offer{true, true, false, true, true}, true, std::nullopt,
-                         "do-not-disturb"},
-        DoNotDisturbCase{"PlasmaNotInhibited", Offer{true, false, false, true, true}, false, std::nullopt, ""},
-        DoNotDisturbCase{"GnomeBannersOff", Offer{false, false, true, true, false}, std::nullopt, true,
-                         "do-not-disturb"},
-        DoNotDisturbCase{"GnomeBannersOn", Offer{false, false, true, true, true}, std::nullopt, false, ""},
-        DoNotDisturbCase{"OlderPortalBannersOff", Offer{false, false, true, false, false}, std::nullopt, true,
-                         "do-not-disturb"},
-        DoNotDisturbCase{"BothAndOnlyThePortalSaysQuiet", Offer{true, false, true, true, false}, false, true,
-                         "do-not-disturb"}),
+    ::testing::Values(DoNotDisturbCase{"NoServices", Offer{}, std::nullopt, std::nullopt, ""},
+                      DoNotDisturbCase{"PlasmaInhibited", Offer{true, true, false, true, true},
+                                       true, std::nullopt, "do-not-disturb"},
+                      DoNotDisturbCase{"PlasmaNotInhibited", Offer{true, false, false, true, true},
+                                       false, std::nullopt, ""},
+                      DoNotDisturbCase{"GnomeBannersOff", Offer{false, false, true, true, false},
+                                       std::nullopt, true, "do-not-disturb"},
+                      DoNotDisturbCase{"GnomeBannersOn", Offer{false, false, true, true, true},
+                                       std::nullopt, false, ""},
+                      DoNotDisturbCase{"OlderPortalBannersOff",
+                                       Offer{false, false, true, false, false}, std::nullopt, true,
+                                       "do-not-disturb"},
+                      DoNotDisturbCase{"BothAndOnlyThePortalSaysQuiet",
+                                       Offer{true, false, true, true, false}, false, true,
+                                       "do-not-disturb"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DoNotDisturbQuiet, FollowsTheServerAsItChangesAndSurvivesItsLeaving) {

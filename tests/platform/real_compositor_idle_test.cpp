@@ -27,7 +27,9 @@ bool probe(KeyStateSource& keys) {
   return clsFunctions(services).f_inputcheck();
 }
 
-int lines_of(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+int lines_of(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
 
 // Probes a heartbeat would make until one is true: the compositor takes input on a thread of
 // its own, so the key reaches the idle clock a moment after the call that sent it returns.
@@ -55,8 +57,9 @@ TEST(HeadlessMutter, ATappedKeyMakesTheNextProbeTrueAndAQuietSecondFalse) {
   ASSERT_EQ(choice.name, "idle") << log.str();
   EXPECT_THAT(log.str(), HasSubstr("lumora: reading activity from GNOME's idle monitor "
                                    "(org.gnome.Mutter.IdleMonitor).\n"));
-  EXPECT_EQ(choice.page_line(), "Activity is read from the desktop's idle time: any key or mouse "
-                                "movement counts.");
+  EXPECT_EQ(choice.page_line(),
+            "Activity is read from the desktop's idle time: any key or mouse "
+            "movement counts.");
   KeyStateSource& keys = *choice.source;
   // Setting up the remote-desktop session's devices is activity too; then all is quiet.
   ASSERT_TRUE(test::wait_until([&] { return !probe(keys); }, 10s));
@@ -82,19 +85,22 @@ TEST(HeadlessMutter, ATappedKeyMakesTheNextProbeTrueAndAQuietSecondFalse) {
 TEST(HeadlessMutter, MutterEndingMidRunIsReportedOnceAndAStartedAgainIsFound) {
   test::MutterSession mutter;
   std::ostringstream log;
-  IdleKeyStateSource source({{"GNOME's idle monitor", [bus = mutter.bus_address()](IdlePatience patience) {
+  IdleKeyStateSource source({{"GNOME's idle monitor",
+                              [bus = mutter.bus_address()](IdlePatience patience) {
                                 return std::make_unique<MutterIdleBackend>(bus, patience);
                               }}},
                             log);
   EXPECT_FALSE(probe(source));
   mutter.kill();
-  for (int i = 0; i < 3 * IdleKeyStateSource::kProbesBetweenReconnects; ++i) EXPECT_FALSE(probe(source));
+  for (int i = 0; i < 3 * IdleKeyStateSource::kProbesBetweenReconnects; ++i)
+    EXPECT_FALSE(probe(source));
   EXPECT_EQ(lines_of(log.str()), 1) << log.str();
   EXPECT_THAT(source.interruption(), HasSubstr("org.gnome.Mutter.IdleMonitor (GetIdletime) no "
                                                "longer answers on the session bus"));
 
   mutter.restart();
-  EXPECT_TRUE(test::wait_until([&] { return (probe(source), source.interruption().empty()); }, 10s));
+  EXPECT_TRUE(
+      test::wait_until([&] { return (probe(source), source.interruption().empty()); }, 10s));
   EXPECT_THAT(log.str(), HasSubstr("can be read again, from GNOME's idle monitor.\n"));
   mutter.tap_key();
   EXPECT_TRUE(a_probe_sees_it(source));
@@ -104,8 +110,10 @@ TEST(KWin, OffersIdleNotificationsAndInputMakesTheNextProbeTrueAndItsEndIsReport
   test::KwinSession kwin;
   std::ostringstream log;
   ExtIdleNotifyBackend* backend = nullptr;
-  IdleKeyStateSource source({{"the compositor's idle notifications", [&](IdlePatience) {
-                                auto opened = std::make_unique<ExtIdleNotifyBackend>(kwin.wayland_display());
+  IdleKeyStateSource source({{"the compositor's idle notifications",
+                              [&](IdlePatience) {
+                                auto opened =
+                                    std::make_unique<ExtIdleNotifyBackend>(kwin.wayland_display());
                                 backend = opened.get();
                                 return opened;
                               }}},
@@ -129,8 +137,9 @@ TEST(KWin, OffersIdleNotificationsAndInputMakesTheNextProbeTrueAndItsEndIsReport
 
   kwin.kill();
   for (int i = 0; i < 12; ++i) EXPECT_FALSE(probe(source));
-  EXPECT_EQ(log.str(), "lumora: The connection to the Wayland compositor was lost. Lumora records "
-                       "every second as idle until the desktop's idle time can be read again.\n");
+  EXPECT_EQ(log.str(),
+            "lumora: The connection to the Wayland compositor was lost. Lumora records "
+            "every second as idle until the desktop's idle time can be read again.\n");
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 #include "platform/shell.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -34,7 +33,8 @@ TEST(XdgShell, HandsTheAddressOverAsOneArgumentWithoutAShell) {
     // A shell would run these relative to the current folder: make it the stand-in's.
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(opener.folder());
-    const std::string with_paths = address + " $(touch " + (opener.folder() / "pwned-abs").string() + ")";
+    const std::string with_paths =
+        address + " $(touch " + (opener.folder() / "pwned-abs").string() + ")";
     XdgShell shell;
     EXPECT_GT(shell.open_address(with_paths), 32);
     const auto arguments = opener.received_arguments();

@@ -1,10 +1,11 @@
 #include "platform/virtual_key_map.h"
 
-#include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <linux/input-event-codes.h>
 
 #include "platform/key_state_x11.h"
+
+#include <X11/keysym.h>
 
 namespace lumora {
 namespace {

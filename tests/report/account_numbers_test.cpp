@@ -26,12 +26,16 @@ TEST(AccountNumbers, AreFifteenDigitsAndDoNotRepeat) {
 TEST(SignupLimiter, AllowsSoManyAnHourPerAddress) {
   SignupLimiter limiter(3);
   const auto start = SignupLimiter::Clock::time_point{} + std::chrono::hours(1000);
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(limiter.allow("10.0.0.1", start + std::chrono::minutes(i)));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(limiter.allow("10.0.0.1", start + std::chrono::minutes(i)));
   EXPECT_FALSE(limiter.allow("10.0.0.1", start + std::chrono::minutes(10)));
-  EXPECT_TRUE(limiter.allow("10.0.0.2", start + std::chrono::minutes(10))) << "another address has its own count";
+  EXPECT_TRUE(limiter.allow("10.0.0.2", start + std::chrono::minutes(10)))
+      << "another address has its own count";
   // An hour after the first sign-up one more is allowed.
-  EXPECT_TRUE(limiter.allow("10.0.0.1", start + std::chrono::minutes(60) + std::chrono::seconds(1)));
-  EXPECT_FALSE(limiter.allow("10.0.0.1", start + std::chrono::minutes(60) + std::chrono::seconds(30)));
+  EXPECT_TRUE(
+      limiter.allow("10.0.0.1", start + std::chrono::minutes(60) + std::chrono::seconds(1)));
+  EXPECT_FALSE(
+      limiter.allow("10.0.0.1", start + std::chrono::minutes(60) + std::chrono::seconds(30)));
 }
 
 TEST(SignupLimiter, ZeroMeansNoLimit) {

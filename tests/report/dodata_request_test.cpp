@@ -14,8 +14,8 @@ namespace {
 std::string as_sent(const std::string& message) { return insert_version_elements(message, 1, 0); }
 
 UsageRecord record() {
-  return {"123456789012345", "desk7", "R&D <anna>", "5-Feb-2011", "9:5", "17:30", 301, 240, 480,
-          "545X1A894X"};
+  return {"123456789012345", "desk7", "R&D <anna>", "5-Feb-2011", "9:5",
+          "17:30",           301,     240,          480,          "545X1A894X"};
 }
 
 TEST(DoDataRequest, ReadsTheUsageRecordTheProgramSends) {
@@ -69,7 +69,9 @@ std::string with(std::string text, const std::string& from, const std::string& t
 
 class RefusedBody : public ::testing::TestWithParam<BadBody> {};
 
-TEST_P(RefusedBody, IsABadRequest) { EXPECT_THROW(parse_dodata(GetParam().body), BadRequest) << GetParam().what; }
+TEST_P(RefusedBody, IsABadRequest) {
+  EXPECT_THROW(parse_dodata(GetParam().body), BadRequest) << GetParam().what;
+}
 
 const std::string kUsage = as_sent(usage_record_message(record()));
 const std::string kSignup = as_sent(signup_message("anna", "anna@example.org"));
@@ -77,12 +79,17 @@ const std::string kSignup = as_sent(signup_message("anna", "anna@example.org"));
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedBody,
     ::testing::Values(
-        BadBody{"empty", ""}, BadBody{"not XML", "hello"}, BadBody{"cut short", kUsage.substr(0, kUsage.size() / 2)},
+        BadBody{"empty", ""}, BadBody{"not XML", "hello"},
+        BadBody{"cut short", kUsage.substr(0, kUsage.size() / 2)},
         BadBody{"a DTD", "<!DOCTYPE x [<!ENTITY a \"b\">]>" + kUsage},
-        BadBody{"another envelope namespace", with(kUsage, "http://schemas.xmlsoap.org/soap/envelope/", "urn:x")},
-        BadBody{"another DoData namespace", with(kUsage, "urn:soapserver/soap:lmModule", "urn:other")},
-        BadBody{"no body", "<SOAP:Envelope xmlns:SOAP=\"http://schemas.xmlsoap.org/soap/envelope/\"/>"},
-        BadBody{"repeated element", with(kUsage, "<LM_MACHINE>", "<LM_MACHINE>a</LM_MACHINE><LM_MACHINE>")},
+        BadBody{"another envelope namespace",
+                with(kUsage, "http://schemas.xmlsoap.org/soap/envelope/", "urn:x")},
+        BadBody{"another DoData namespace",
+                with(kUsage, "urn:soapserver/soap:lmModule", "urn:other")},
+        BadBody{"no body",
+                "<SOAP:Envelope xmlns:SOAP=\"http://schemas.xmlsoap.org/soap/envelope/\"/>"},
+        BadBody{"repeated element",
+                with(kUsage, "<LM_MACHINE>", "<LM_MACHINE>a</LM_MACHINE><LM_MACHINE>")},
         BadBody{"missing element", with(kUsage, "<LM_LOGON_MINUTES>480</LM_LOGON_MINUTES>", "")},
         BadBody{"unknown element", with(kUsage, "<LMV>", "<LM_EXTRA>1</LM_EXTRA><LMV>")},
         BadBody{"element inside a value", with(kUsage, "desk7", "<b>desk7</b>")},
@@ -109,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadBody{"neither kind", with(with(kSignup, "<LM1>", "<LMX>"), "</LM1>", "</LMX>")}),
     [](const auto& row) {
       std::string name;
-      for (const char c : std::string(row.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      for (const char c : std::string(row.param.what))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return name;
     });
 
@@ -117,7 +125,8 @@ TEST(DoDataRequest, AnEntityBombIsRefusedWithoutBeingExpanded) {
   std::string bomb = "<?xml version=\"1.0\"?><!DOCTYPE lolz [<!ENTITY lol \"lol\">";
   for (int i = 1; i <= 9; ++i) {
     bomb += "<!ENTITY lol" + std::to_string(i) + " \"";
-    for (int k = 0; k < 10; ++k) bomb += "&lol" + (i == 1 ? std::string() : std::to_string(i - 1)) + ";";
+    for (int k = 0; k < 10; ++k)
+      bomb += "&lol" + (i == 1 ? std::string() : std::to_string(i - 1)) + ";";
     bomb += "\">";
   }
   bomb += "]>" + with(kUsage, "desk7", "&lol9;");

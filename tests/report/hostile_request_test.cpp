@@ -1,10 +1,9 @@
 // Requests no Lumora would send: each is answered cleanly and leaves nothing stored.
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <random>
 #include <thread>
@@ -23,7 +22,8 @@ class RawConnection {
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) throw std::runtime_error("connect");
+    if (::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+      throw std::runtime_error("connect");
     timeval limit{20, 0};
     setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
@@ -45,7 +45,8 @@ class RawConnection {
   std::string read_all() {
     std::string reply;
     char buffer[4096];
-    for (ssize_t n; (n = ::recv(fd_, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::recv(fd_, buffer, sizeof buffer, 0)) > 0;)
+      reply.append(buffer, static_cast<std::size_t>(n));
     return reply;
   }
 
@@ -84,14 +85,33 @@ class HostileRequestTest : public ServerTest {
 TEST_P(HostileRequestTest, AFuzzOfDoDataBodiesIsAnsweredAndNeverLeavesAPartialRow) {
   const std::string account = sign_up();
   const std::string usage = valid_usage(account);
-  const std::string signup = insert_version_elements(signup_message("anna", "anna@example.org"), 1, 0);
+  const std::string signup =
+      insert_version_elements(signup_message("anna", "anna@example.org"), 1, 0);
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  const std::vector<std::string> tokens{"<", ">", "&", "&amp;", "]]>", "<![CDATA[", "<!DOCTYPE a>", "&#0;",
-                                        "\xff\xfe", "<LM_CLIENT>1</LM_CLIENT>", "</m:DoData>", "\"", "99999",
-                                        "-", ":", "A", "0X", "<?pi?>", "<!-- -->"};
-  auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+  const std::vector<std::string> tokens{"<",
+                                        ">",
+                                        "&",
+                                        "&amp;",
+                                        "]]>",
+                                        "<![CDATA[",
+                                        "<!DOCTYPE a>",
+                                        "&#0;",
+                                        "\xff\xfe",
+                                        "<LM_CLIENT>1</LM_CLIENT>",
+                                        "</m:DoData>",
+                                        "\"",
+                                        "99999",
+                                        "-",
+                                        ":",
+                                        "A",
+                                        "0X",
+                                        "<?pi?>",
+                                        "<!-- -->"};
+  auto pick = [&](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+  };
   int accepted = 0, refused = 0;
   for (int round = 0; round < 400; ++round) {
     std::string body = round % 4 == 3 ? signup : usage;
@@ -99,10 +119,18 @@ TEST_P(HostileRequestTest, AFuzzOfDoDataBodiesIsAnsweredAndNeverLeavesAPartialRo
       if (body.empty()) body = tokens[pick(tokens.size())];
       const std::size_t at = pick(body.size());
       switch (pick(4)) {
-        case 0: body[at] = static_cast<char>(pick(256)); break;
-        case 1: body.erase(at, 1 + pick(20)); break;
-        case 2: body.insert(at, tokens[pick(tokens.size())]); break;
-        default: body.resize(at); break;
+        case 0:
+          body[at] = static_cast<char>(pick(256));
+          break;
+        case 1:
+          body.erase(at, 1 + pick(20));
+          break;
+        case 2:
+          body.insert(at, tokens[pick(tokens.size())]);
+          break;
+        default:
+          body.resize(at);
+          break;
       }
     }
     const std::int64_t days_before = store->count_days();
@@ -113,7 +141,8 @@ TEST_P(HostileRequestTest, AFuzzOfDoDataBodiesIsAnsweredAndNeverLeavesAPartialRo
       EXPECT_FALSE(result.empty()) << body;
       ++accepted;
     } else {
-      EXPECT_TRUE(reply->status == 500 || (reply->status >= 400 && reply->status < 500)) << reply->status;
+      EXPECT_TRUE(reply->status == 500 || (reply->status >= 400 && reply->status < 500))
+          << reply->status;
       EXPECT_EQ(result, "") << "a refusal the program would read as a result";
       EXPECT_EQ(store->count_days(), days_before) << "a refused body stored a day: " << body;
       ++refused;
@@ -136,16 +165,19 @@ TEST_P(HostileRequestTest, AnEntityBombIsRefusedAndNothingIsStored) {
   std::string bomb = "<?xml version=\"1.0\"?><!DOCTYPE lolz [<!ENTITY lol \"lol\">";
   for (int i = 1; i <= 9; ++i) {
     bomb += "<!ENTITY lol" + std::to_string(i) + " \"";
-    for (int k = 0; k < 10; ++k) bomb += "&lol" + (i == 1 ? std::string() : std::to_string(i - 1)) + ";";
+    for (int k = 0; k < 10; ++k)
+      bomb += "&lol" + (i == 1 ? std::string() : std::to_string(i - 1)) + ";";
     bomb += "\">";
   }
   const std::string usage = valid_usage(account);
-  bomb += "]>" + usage.substr(0, usage.find("desk7")) + "&lol9;" + usage.substr(usage.find("desk7") + 5);
+  bomb += "]>" + usage.substr(0, usage.find("desk7")) + "&lol9;" +
+          usage.substr(usage.find("desk7") + 5);
   const auto reply = post(bomb);
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->status, 500);
-  EXPECT_NE(reply->body.find("<faultstring>document type declarations are not accepted</faultstring>"),
-            std::string::npos)
+  EXPECT_NE(
+      reply->body.find("<faultstring>document type declarations are not accepted</faultstring>"),
+      std::string::npos)
       << reply->body;
   expect_nothing_stored();
 }
@@ -219,7 +251,8 @@ TEST_P(HostileRequestTest, AReportAddressWithAWrongScrambleIsRefused) {
   for (const std::string& bad : std::vector<std::string>{
            "/report?p1=" + account + "&p2=" + logon + "&p3=" + stamp,  // the number in the clear
            "/report?p1=" + clsFunctions::f_decode(account) + "&p2=" + logon + "&p3=" + stamp,
-           "/report?p1=" + clsFunctions::f_encode(account) + "&p2=" + logon + "&p3=6-Feb-2011%209%3A7",
+           "/report?p1=" + clsFunctions::f_encode(account) + "&p2=" + logon +
+               "&p3=6-Feb-2011%209%3A7",
            "/report?p1=" + clsFunctions::f_encode(account) + "&p2=" + logon,
            good + "&p1=" + clsFunctions::f_encode("999999999999999"),  // two account numbers
            std::string("/report"),
@@ -240,7 +273,8 @@ TEST_P(HostileRequestTest, OtherMethodsPathsAndContentTypesGetAnHttpRefusal) {
   EXPECT_EQ(client.Get("/soap")->status, 404);
   EXPECT_EQ(client.Post("/report", "x", "text/plain")->status, 404);
   EXPECT_EQ(client.Post("/soap", valid_usage(sign_up()), "application/json")->status, 415);
-  EXPECT_EQ(client.Post("/soap", valid_usage(sign_up()), "text/xml")->status, 500) << "no SOAPAction";
+  EXPECT_EQ(client.Post("/soap", valid_usage(sign_up()), "text/xml")->status, 500)
+      << "no SOAPAction";
   expect_nothing_stored();
 }
 

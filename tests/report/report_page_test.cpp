@@ -17,13 +17,15 @@ StoredDay day(const std::string& date, int usage, int limit, const std::string& 
   d.usage_minutes = usage;
   d.usage_threshold = limit;
   d.logon_minutes = 500;
-  d.pattern = std::string(485, 'X') + std::string(20, 'A') + std::string(100, 'L') + std::string(835, 'X');
+  d.pattern =
+      std::string(485, 'X') + std::string(20, 'A') + std::string(100, 'L') + std::string(835, 'X');
   return d;
 }
 
 TEST(ReportQuery, UndoesTheProgramsScrambling) {
-  const auto q = decode_report_query(clsFunctions::f_encode("123456789012345"), clsFunctions::f_encode("anna"),
-                                     clsFunctions::f_encode("5-Feb-2011 9:7"));
+  const auto q =
+      decode_report_query(clsFunctions::f_encode("123456789012345"), clsFunctions::f_encode("anna"),
+                          clsFunctions::f_encode("5-Feb-2011 9:7"));
   ASSERT_TRUE(q);
   EXPECT_EQ(q->account, 123456789012345);
   EXPECT_EQ(q->logon, "anna");
@@ -34,8 +36,10 @@ TEST(ReportQuery, RefusesValuesThatDoNotUnscramble) {
   const std::string p1 = clsFunctions::f_encode("123456789012345");
   const std::string p2 = clsFunctions::f_encode("anna");
   const std::string p3 = clsFunctions::f_encode("5-Feb-2011 9:7");
-  EXPECT_FALSE(decode_report_query("123456789012345", p2, p3)) << "the account number sent in the clear";
-  EXPECT_FALSE(decode_report_query(clsFunctions::f_decode("123456789012345"), p2, p3)) << "scrambled the wrong way";
+  EXPECT_FALSE(decode_report_query("123456789012345", p2, p3))
+      << "the account number sent in the clear";
+  EXPECT_FALSE(decode_report_query(clsFunctions::f_decode("123456789012345"), p2, p3))
+      << "scrambled the wrong way";
   EXPECT_FALSE(decode_report_query(p1, "", p3));
   EXPECT_FALSE(decode_report_query(p1, p2, "5-Feb-2011 9:7")) << "a stamp in the clear";
   EXPECT_FALSE(decode_report_query(p1, p2, clsFunctions::f_encode("yesterday")));
@@ -44,7 +48,8 @@ TEST(ReportQuery, RefusesValuesThatDoNotUnscramble) {
 
 TEST(ReportPage, ShowsUsagePerDayWithTheLimitThePatternAndTheActiveTimes) {
   const ReportQuery q{123456789012345, "anna", "6-Feb-2011 9:7"};
-  const std::string html = render_report(q, {day("2011-02-06", 250, 240), day("2011-02-05", 20, 240)});
+  const std::string html =
+      render_report(q, {day("2011-02-06", 250, 240), day("2011-02-05", 20, 240)});
   EXPECT_NE(html.find("<meta name=\"viewport\""), std::string::npos) << "readable on a phone";
   EXPECT_NE(html.find("Sun 6 Feb 2011"), std::string::npos);
   EXPECT_NE(html.find("<td class=\"usage over\">250</td>"), std::string::npos);
@@ -59,17 +64,20 @@ TEST(ReportPage, ShowsUsagePerDayWithTheLimitThePatternAndTheActiveTimes) {
     return at == std::string::npos ? std::string() : html.substr(at, html.find("/>", at) - at);
   };
   EXPECT_NE(cell(8 * 60).find("fill-opacity=\"0.65\""), std::string::npos) << cell(8 * 60);
-  EXPECT_NE(cell(8 * 60 + 10).find("fill-opacity=\"1.00\""), std::string::npos) << cell(8 * 60 + 10);
+  EXPECT_NE(cell(8 * 60 + 10).find("fill-opacity=\"1.00\""), std::string::npos)
+      << cell(8 * 60 + 10);
   EXPECT_NE(cell(9 * 60 + 50).find("fill=\"#9fc3ea\""), std::string::npos) << cell(9 * 60 + 50);
   EXPECT_EQ(cell(10 * 60 + 10), "") << "no data: no cell";
   EXPECT_EQ(html.find("<script"), std::string::npos);
-  EXPECT_EQ(html.find("123456789012345"), std::string::npos) << "the account number is not repeated on the page";
+  EXPECT_EQ(html.find("123456789012345"), std::string::npos)
+      << "the account number is not repeated on the page";
 }
 
 TEST(ReportPage, EscapesEveryValueItShows) {
   const ReportQuery q{1, "<script>alert(1)</script>", "6-Feb-2011 9:7"};
-  const std::string html =
-      render_report(q, {day("2011-02-06", 10, 240, "a\"><img src=x onerror=alert(1)>"), day("2011-02-06", 5, 240)});
+  const std::string html = render_report(
+      q,
+      {day("2011-02-06", 10, 240, "a\"><img src=x onerror=alert(1)>"), day("2011-02-06", 5, 240)});
   EXPECT_EQ(html.find("<script>"), std::string::npos);
   EXPECT_EQ(html.find("<img"), std::string::npos);
   EXPECT_NE(html.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);

@@ -44,7 +44,8 @@ TEST_P(ReportServerTest, TheReportAddressShowsTheAccountsDays) {
   EXPECT_EQ(page->status, 200);
   EXPECT_EQ(page->get_header_value("Content-Type"), "text/html; charset=utf-8");
   EXPECT_EQ(page->get_header_value("Referrer-Policy"), "no-referrer");
-  EXPECT_NE(page->get_header_value("Content-Security-Policy").find("default-src 'none'"), std::string::npos);
+  EXPECT_NE(page->get_header_value("Content-Security-Policy").find("default-src 'none'"),
+            std::string::npos);
   EXPECT_NE(page->body.find("Sat 5 Feb 2011"), std::string::npos);
   EXPECT_NE(page->body.find("<td class=\"usage\">3</td>"), std::string::npos);
   EXPECT_NE(page->body.find("<svg"), std::string::npos);
@@ -79,11 +80,13 @@ TEST_P(ReportServerTest, SignUpsAreLimitedPerAddress) {
 
 // Behind a proxy on this machine every peer is 127.0.0.1; the proxy names the sender.
 TEST_P(ReportServerTest, SignUpsBehindAProxyAreCountedPerForwardedAddressOnlyWhenTrusted) {
-  const std::string body = insert_version_elements(signup_message("anna", "anna@example.org"), 1, 0);
+  const std::string body =
+      insert_version_elements(signup_message("anna", "anna@example.org"), 1, 0);
   auto sign_up_from = [&](const std::string& forwarded_for) {
     httplib::Client client("127.0.0.1", server->port());
     const auto reply = client.Post(
-        "/soap", {{"SOAPAction", std::string(kSoapAction)}, {"X-Forwarded-For", forwarded_for}}, body, "text/xml");
+        "/soap", {{"SOAPAction", std::string(kSoapAction)}, {"X-Forwarded-For", forwarded_for}},
+        body, "text/xml");
     return reply ? dodata_result(reply->body) : std::string("no reply");
   };
   server.reset();
@@ -91,7 +94,8 @@ TEST_P(ReportServerTest, SignUpsBehindAProxyAreCountedPerForwardedAddressOnlyWhe
   options.trust_forwarded_for = true;
   start();
   EXPECT_TRUE(is_account_number(sign_up_from("198.51.100.7")));
-  EXPECT_TRUE(is_account_number(sign_up_from("203.0.113.9, 198.51.100.8"))) << "the proxy's own entry is the last";
+  EXPECT_TRUE(is_account_number(sign_up_from("203.0.113.9, 198.51.100.8")))
+      << "the proxy's own entry is the last";
   EXPECT_EQ(sign_up_from("198.51.100.7"), "") << "the first sender again";
 
   server.reset();
@@ -114,9 +118,11 @@ TEST(ReportServerTls, ServesHttpsWithTheGivenCertificate) {
   const char* root = std::getenv("LUMORA_TEST_ROOT");
   const std::filesystem::path folder = std::filesystem::path(root ? root : "/tmp") / "tls";
   std::filesystem::create_directories(folder);
-  const std::string certificate = (folder / "cert.pem").string(), key = (folder / "key.pem").string();
-  const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " + key +
-                           " -out " + certificate + " >/dev/null 2>&1";
+  const std::string certificate = (folder / "cert.pem").string(),
+                    key = (folder / "key.pem").string();
+  const std::string make =
+      "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " + key +
+      " -out " + certificate + " >/dev/null 2>&1";
   ASSERT_EQ(std::system(make.c_str()), 0) << "openssl could not make a certificate";
   auto store = open_sqlite_store((folder / "lumora-report.db").string());
   store->migrate();
@@ -146,7 +152,8 @@ namespace {
 // A database that goes away: health says so, uploads are refused and the server lives on.
 TEST(ReportServerHealth, SaysWhenThePostgreSQLServerIsGone) {
   lumora::test::PostgresServer postgres;  // its own, since this one is stopped
-  if (!postgres.running()) GTEST_SKIP() << "PostgreSQL cannot be started here: " << postgres.reason();
+  if (!postgres.running())
+    GTEST_SKIP() << "PostgreSQL cannot be started here: " << postgres.reason();
   auto store = open_store(postgres.url(postgres.create_database()));
   store->migrate();
   ServerOptions options;
@@ -162,9 +169,11 @@ TEST(ReportServerHealth, SaysWhenThePostgreSQLServerIsGone) {
   EXPECT_EQ(health->status, 503);
   EXPECT_EQ(health->body, "database unreachable\n");
   const std::string usage = insert_version_elements(
-      usage_record_message({"123456789012345", "desk7", "anna", "5-Feb-2011", "8:0", "8:2", 3, 240, 5, "480X3A957X"}),
+      usage_record_message({"123456789012345", "desk7", "anna", "5-Feb-2011", "8:0", "8:2", 3, 240,
+                            5, "480X3A957X"}),
       1, 0);
-  const auto upload = client.Post("/soap", {{"SOAPAction", std::string(kSoapAction)}}, usage, "text/xml");
+  const auto upload =
+      client.Post("/soap", {{"SOAPAction", std::string(kSoapAction)}}, usage, "text/xml");
   ASSERT_TRUE(upload);
   EXPECT_EQ(upload->status, 500);
   EXPECT_EQ(dodata_result(upload->body), "") << "not accepted";

@@ -1,6 +1,7 @@
+#include "report/report_store.h"
+
 #include <gtest/gtest.h>
 
-#include "report/report_store.h"
 #include "report/schema_migrations.h"
 #include "store_backends.h"
 
@@ -24,7 +25,8 @@ UsageDay day_of(std::int64_t number, int dday, int usage, const std::string& mac
   day.usage_minutes = usage;
   day.usage_threshold = 240;
   day.logon_minutes = 5;
-  day.pattern = std::string(480, 'X') + std::string(usage > 3 ? 3 : usage, 'A') + std::string(1440, 'X');
+  day.pattern =
+      std::string(480, 'X') + std::string(usage > 3 ? 3 : usage, 'A') + std::string(1440, 'X');
   day.pattern.resize(1440);
   day.version = "1.0";
   return day;

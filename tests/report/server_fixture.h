@@ -10,9 +10,9 @@
 #include "http_recorder.h"
 #include "online/clsSOAP.h"
 #include "online/http_transport.h"
-#include "online/transfer_process.h"
 #include "online/report_address.h"
 #include "online/soap_message.h"
+#include "online/transfer_process.h"
 #include "report/report_server.h"
 #include "store_backends.h"
 #include "test_paths.h"
@@ -39,14 +39,18 @@ class ServerTest : public StoreTest {
 
   // What the desktop program's transport gets back for a message.
   std::string send(const std::string& message) {
-    return clsSOAP(connectivity, transport, SoapVersion{1, 0}).f_web_soap_send(url("/soap"), message);
+    return clsSOAP(connectivity, transport, SoapVersion{1, 0})
+        .f_web_soap_send(url("/soap"), message);
   }
 
-  std::string sign_up(const std::string& logon = "anna") { return send(signup_message(logon, "anna@example.org")); }
+  std::string sign_up(const std::string& logon = "anna") {
+    return send(signup_message(logon, "anna@example.org"));
+  }
 
-  static UsageRecord record(const std::string& account, const std::string& date = "5-Feb-2011", int usage = 3) {
-    return {account, "desk7", "anna", date, "8:0", "8:2", static_cast<std::int16_t>(usage), 240, 5,
-            "480X3A957X"};
+  static UsageRecord record(const std::string& account, const std::string& date = "5-Feb-2011",
+                            int usage = 3) {
+    return {account, "desk7", "anna",      date, "8:0", "8:2", static_cast<std::int16_t>(usage),
+            240,     5,       "480X3A957X"};
   }
 
   // The report address exactly as the desktop program builds it.

@@ -15,7 +15,8 @@ std::string fresh_store_location(Backend backend, std::string& skip_reason) {
   static int count = 0;
   if (backend == Backend::SQLite) {
     const char* root = std::getenv("LUMORA_TEST_ROOT");
-    const auto folder = std::filesystem::path(root ? root : "/tmp") / ("store-" + std::to_string(++count));
+    const auto folder =
+        std::filesystem::path(root ? root : "/tmp") / ("store-" + std::to_string(++count));
     std::filesystem::create_directories(folder);
     return (folder / "lumora-report.db").string();
   }

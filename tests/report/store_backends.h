@@ -27,9 +27,10 @@ class StoreTest : public ::testing::TestWithParam<Backend> {
   std::unique_ptr<ReportStore> store;
 };
 
-#define LUMORA_BOTH_STORES(suite)                                                                      \
-  INSTANTIATE_TEST_SUITE_P(Stores, suite, ::testing::Values(::lumora::report::test::Backend::SQLite,   \
-                                                            ::lumora::report::test::Backend::PostgreSQL), \
+#define LUMORA_BOTH_STORES(suite)                                                          \
+  INSTANTIATE_TEST_SUITE_P(Stores, suite,                                                  \
+                           ::testing::Values(::lumora::report::test::Backend::SQLite,      \
+                                             ::lumora::report::test::Backend::PostgreSQL), \
                            ::lumora::report::test::backend_name)
 
 }  // namespace lumora::report::test

@@ -8,8 +8,8 @@
 namespace lumora::test {
 
 struct DesktopStandIn::Callbacks {
-  static int get_inhibited(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void* data,
-                           sd_bus_error*) {
+  static int get_inhibited(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply,
+                           void* data, sd_bus_error*) {
     auto& self = *static_cast<DesktopStandIn*>(data);
     ++self.questions;
     return sd_bus_message_append(reply, "b", static_cast<int>(self.inhibited.load()));
@@ -18,24 +18,29 @@ struct DesktopStandIn::Callbacks {
     const char* name_space = nullptr;
     const char* key = nullptr;
     return sd_bus_message_read(call, "ss", &name_space, &key) >= 0 &&
-           std::string(name_space) == "org.gnome.desktop.notifications" && std::string(key) == "show-banners";
+           std::string(name_space) == "org.gnome.desktop.notifications" &&
+           std::string(key) == "show-banners";
   }
   static int read_one(sd_bus_message* call, void* data, sd_bus_error* error) {
     auto& self = *static_cast<DesktopStandIn*>(data);
     ++self.questions;
-    if (!is_show_banners(call)) return sd_bus_error_set(error, "org.freedesktop.portal.Error.NotFound", "unknown");
+    if (!is_show_banners(call))
+      return sd_bus_error_set(error, "org.freedesktop.portal.Error.NotFound", "unknown");
     return sd_bus_reply_method_return(call, "v", "b", static_cast<int>(self.offer_.show_banners));
   }
   static int read(sd_bus_message* call, void* data, sd_bus_error* error) {
     auto& self = *static_cast<DesktopStandIn*>(data);
     ++self.questions;
-    if (!is_show_banners(call)) return sd_bus_error_set(error, "org.freedesktop.portal.Error.NotFound", "unknown");
+    if (!is_show_banners(call))
+      return sd_bus_error_set(error, "org.freedesktop.portal.Error.NotFound", "unknown");
     // Older portals wrap the value in a second variant.
-    return sd_bus_reply_method_return(call, "v", "v", "b", static_cast<int>(self.offer_.show_banners));
+    return sd_bus_reply_method_return(call, "v", "v", "b",
+                                      static_cast<int>(self.offer_.show_banners));
   }
 };
 
-DesktopStandIn::DesktopStandIn(const std::string& address, Offer offer) : offer_(offer), address_(address) {
+DesktopStandIn::DesktopStandIn(const std::string& address, Offer offer)
+    : offer_(offer), address_(address) {
   thread_ = std::thread([this] { run(); });
   while (!ready_ && !failed_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   if (failed_) {
@@ -51,20 +56,23 @@ DesktopStandIn::~DesktopStandIn() {
 
 void DesktopStandIn::run() {
   sd_bus* bus = nullptr;
-  if (sd_bus_new(&bus) < 0 || sd_bus_set_address(bus, address_.c_str()) < 0 || sd_bus_set_bus_client(bus, 1) < 0 ||
-      sd_bus_start(bus) < 0) {
+  if (sd_bus_new(&bus) < 0 || sd_bus_set_address(bus, address_.c_str()) < 0 ||
+      sd_bus_set_bus_client(bus, 1) < 0 || sd_bus_start(bus) < 0) {
     failed_ = true;
     return;
   }
   inhibited = offer_.inhibited;
   static const sd_bus_vtable notifications[] = {
-      SD_BUS_VTABLE_START(0), SD_BUS_PROPERTY("Inhibited", "b", &Callbacks::get_inhibited, 0, 0), SD_BUS_VTABLE_END};
+      SD_BUS_VTABLE_START(0), SD_BUS_PROPERTY("Inhibited", "b", &Callbacks::get_inhibited, 0, 0),
+      SD_BUS_VTABLE_END};
   static const sd_bus_vtable portal_with_read_one[] = {
       SD_BUS_VTABLE_START(0),
       SD_BUS_METHOD("ReadOne", "ss", "v", &Callbacks::read_one, SD_BUS_VTABLE_UNPRIVILEGED),
-      SD_BUS_METHOD("Read", "ss", "v", &Callbacks::read, SD_BUS_VTABLE_UNPRIVILEGED), SD_BUS_VTABLE_END};
+      SD_BUS_METHOD("Read", "ss", "v", &Callbacks::read, SD_BUS_VTABLE_UNPRIVILEGED),
+      SD_BUS_VTABLE_END};
   static const sd_bus_vtable portal_with_read[] = {
-      SD_BUS_VTABLE_START(0), SD_BUS_METHOD("Read", "ss", "v", &Callbacks::read, SD_BUS_VTABLE_UNPRIVILEGED),
+      SD_BUS_VTABLE_START(0),
+      SD_BUS_METHOD("Read", "ss", "v", &Callbacks::read, SD_BUS_VTABLE_UNPRIVILEGED),
       SD_BUS_VTABLE_END};
   bool offered = true;
   if (offer_.notifications) {
@@ -77,7 +85,8 @@ void DesktopStandIn::run() {
     offered = offered &&
               sd_bus_add_object_vtable(bus, nullptr, "/org/freedesktop/portal/desktop",
                                        "org.freedesktop.portal.Settings",
-                                       offer_.read_one ? portal_with_read_one : portal_with_read, this) >= 0 &&
+                                       offer_.read_one ? portal_with_read_one : portal_with_read,
+                                       this) >= 0 &&
               sd_bus_request_name(bus, "org.freedesktop.portal.Desktop", 0) >= 0;
   }
   if (!offered) {
@@ -93,6 +102,5 @@ void DesktopStandIn::run() {
   }
   sd_bus_flush_close_unref(bus);
 }
-
 
 }  // namespace lumora::test

@@ -15,8 +15,8 @@ class DesktopStandIn {
   struct Offer {
     bool notifications = false;  // org.freedesktop.Notifications with Inhibited
     bool inhibited = false;
-    bool portal = false;         // org.freedesktop.portal.Settings
-    bool read_one = true;        // the portal has ReadOne (else only the older Read)
+    bool portal = false;   // org.freedesktop.portal.Settings
+    bool read_one = true;  // the portal has ReadOne (else only the older Read)
     bool show_banners = true;
   };
 

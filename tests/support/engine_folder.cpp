@@ -13,9 +13,8 @@ namespace {
 
 fs::path make_private_folder(const std::string& prefix) {
   const char* base = std::getenv("LUMORA_TEST_ROOT");
-  std::string pattern = (fs::path(base ? base : fs::temp_directory_path().c_str()) /
-                         (prefix + ".XXXXXX"))
-                            .string();
+  std::string pattern =
+      (fs::path(base ? base : fs::temp_directory_path().c_str()) / (prefix + ".XXXXXX")).string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a test folder");
   return pattern;
 }

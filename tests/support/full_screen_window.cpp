@@ -2,14 +2,15 @@
 
 #include <signal.h>
 #include <sys/wait.h>
-#include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <stdexcept>
 #include <vector>
+
+#include <xcb/xcb.h>
 
 namespace lumora::test {
 
@@ -22,7 +23,8 @@ constexpr std::uint32_t kSourceApplication = 1;
 constexpr std::uint32_t kSourcePager = 2;
 
 std::uint32_t intern(xcb_connection_t* c, const char* name, bool only_if_exists) {
-  const auto cookie = xcb_intern_atom(c, only_if_exists ? 1 : 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+  const auto cookie = xcb_intern_atom(c, only_if_exists ? 1 : 0,
+                                      static_cast<std::uint16_t>(std::strlen(name)), name);
   xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
   if (reply == nullptr) return XCB_ATOM_NONE;
   const std::uint32_t atom = reply->atom;
@@ -32,7 +34,7 @@ std::uint32_t intern(xcb_connection_t* c, const char* name, bool only_if_exists)
 
 // The first 32-bit items of a window property; empty when it is not there.
 std::vector<std::uint32_t> property(xcb_connection_t* c, std::uint32_t window, std::uint32_t name,
-                                          std::uint32_t type) {
+                                    std::uint32_t type) {
   std::vector<std::uint32_t> items;
   if (name == XCB_ATOM_NONE) return items;
   xcb_get_property_reply_t* reply =
@@ -68,8 +70,8 @@ WindowManager::WindowManager(const std::string& display) {
   // missed, so the probe window is mapped again until it is taken.
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
   const std::uint32_t probe = xcb_generate_id(c);
-  xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                    screen->root_visual, 0, nullptr);
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 10, 10, 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
   const auto managed = [&] {
     const auto clients = property(c, root, intern(c, "_NET_CLIENT_LIST", true), XCB_ATOM_WINDOW);
     return std::find(clients.begin(), clients.end(), probe) != clients.end();
@@ -84,7 +86,8 @@ WindowManager::WindowManager(const std::string& display) {
   xcb_flush(c);
   if (ready) wait_until([&] { return !managed(); });
   xcb_disconnect(c);
-  if (!ready) throw std::runtime_error("openbox did not take the screen (is the openbox package installed?)");
+  if (!ready)
+    throw std::runtime_error("openbox did not take the screen (is the openbox package installed?)");
 }
 
 WindowManager::~WindowManager() {
@@ -102,12 +105,12 @@ TestWindow::TestWindow(const std::string& display, bool full_screen) {
   xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, root_, 0, 0, 400, 300, 0,
                     XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL, values);
   const char title[] = "Lumora test presentation";
-  xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                      sizeof title - 1, title);
+  xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_NAME,
+                      XCB_ATOM_STRING, 8, sizeof title - 1, title);
   if (full_screen) {
     const std::uint32_t state = atom("_NET_WM_STATE_FULLSCREEN");
-    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 1,
-                        &state);
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, atom("_NET_WM_STATE"),
+                        XCB_ATOM_ATOM, 32, 1, &state);
   }
   xcb_map_window(connection_, window_);
   xcb_flush(connection_);
@@ -137,10 +140,13 @@ void TestWindow::send_to_root(std::uint32_t type, std::uint32_t d0, std::uint32_
 }
 
 void TestWindow::set_full_screen(bool full_screen) {
-  send_to_root(atom("_NET_WM_STATE"), full_screen ? kStateAdd : kStateRemove, atom("_NET_WM_STATE_FULLSCREEN"));
+  send_to_root(atom("_NET_WM_STATE"), full_screen ? kStateAdd : kStateRemove,
+               atom("_NET_WM_STATE_FULLSCREEN"));
 }
 
-void TestWindow::activate() { send_to_root(atom("_NET_ACTIVE_WINDOW"), kSourcePager, XCB_CURRENT_TIME); }
+void TestWindow::activate() {
+  send_to_root(atom("_NET_ACTIVE_WINDOW"), kSourcePager, XCB_CURRENT_TIME);
+}
 
 bool TestWindow::full_screen() {
   const auto states = property(connection_, window_, atom("_NET_WM_STATE"), XCB_ATOM_ATOM);

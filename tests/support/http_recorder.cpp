@@ -234,7 +234,8 @@ void TricklingServer::serve(int connection) {
     const ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
     if (n <= 0) break;
     request.append(buffer, static_cast<std::size_t>(n));
-    if (head_end == std::string::npos && (head_end = request.find("\r\n\r\n")) != std::string::npos) {
+    if (head_end == std::string::npos &&
+        (head_end = request.find("\r\n\r\n")) != std::string::npos) {
       std::string head = request.substr(0, head_end);
       std::transform(head.begin(), head.end(), head.begin(),
                      [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

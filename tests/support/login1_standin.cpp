@@ -20,7 +20,6 @@
 #include <QDBusUnixFileDescriptor>
 #include <QObject>
 #include <QSocketNotifier>
-
 #include <cstdio>
 
 namespace {

@@ -31,7 +31,8 @@ class OpenerStandIn {
       std::ofstream(script) << "#!/bin/sh\n"
                             << "ls /proc/$$/fd > '" << (folder_ / "fds").string() << "'\n"
                             << "printf '%s\\0' \"$@\" > '" << argv_file_.string() << ".part'\n"
-                            << "mv '" << argv_file_.string() << ".part' '" << argv_file_.string() << "'\n";
+                            << "mv '" << argv_file_.string() << ".part' '" << argv_file_.string()
+                            << "'\n";
       std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     }
     const char* path = std::getenv("PATH");

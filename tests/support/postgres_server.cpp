@@ -66,7 +66,8 @@ int PostgresServer::run_as_owner(const std::vector<std::string>& argv, const fs:
   if (pid < 0) return -1;
   if (pid == 0) {
     // Privileges go first, so every file the server writes belongs to its user.
-    if (as_nobody_ && (setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0 || setuid(kNobody) != 0)) _exit(126);
+    if (as_nobody_ && (setgroups(0, nullptr) != 0 || setgid(kNoGroup) != 0 || setuid(kNobody) != 0))
+      _exit(126);
     const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (out >= 0) {
       dup2(out, 1);
@@ -107,17 +108,18 @@ PostgresServer::PostgresServer() {
     return;
   }
   const fs::path log = folder_ / "server.log";
-  if (run_as_owner({(bin_ / "initdb").string(), "-D", (folder_ / "data").string(), "-U", "lumora", "-A", "trust",
-                    "-E", "UTF8", "--locale=C", "--no-sync"},
+  if (run_as_owner({(bin_ / "initdb").string(), "-D", (folder_ / "data").string(), "-U", "lumora",
+                    "-A", "trust", "-E", "UTF8", "--locale=C", "--no-sync"},
                    folder_ / "initdb.log") != 0) {
     reason_ = "initdb failed: " + read_text(folder_ / "initdb.log");
     return;
   }
   // No TCP at all; the socket lives in the folder. fsync stays on: the benchmark measures
   // the server as it would run.
-  const std::string server_options = "-c listen_addresses='' -k " + folder_.string() + " -c max_connections=100";
-  if (run_as_owner({(bin_ / "pg_ctl").string(), "-D", (folder_ / "data").string(), "-l", log.string(), "-w", "-t",
-                    "60", "-o", server_options, "start"},
+  const std::string server_options =
+      "-c listen_addresses='' -k " + folder_.string() + " -c max_connections=100";
+  if (run_as_owner({(bin_ / "pg_ctl").string(), "-D", (folder_ / "data").string(), "-l",
+                    log.string(), "-w", "-t", "60", "-o", server_options, "start"},
                    folder_ / "pg_ctl.log") != 0) {
     reason_ = "PostgreSQL did not start: " + read_text(log);
     return;
@@ -127,7 +129,8 @@ PostgresServer::PostgresServer() {
 
 void PostgresServer::stop() {
   if (!running_) return;
-  run_as_owner({(bin_ / "pg_ctl").string(), "-D", (folder_ / "data").string(), "-m", "immediate", "-w", "stop"},
+  run_as_owner({(bin_ / "pg_ctl").string(), "-D", (folder_ / "data").string(), "-m", "immediate",
+                "-w", "stop"},
                folder_ / "pg_ctl.log");
   running_ = false;
 }
@@ -141,7 +144,8 @@ PostgresServer::~PostgresServer() {
 }
 
 std::string PostgresServer::create_database() {
-  const std::string name = "lumora_" + std::to_string(getpid()) + "_" + std::to_string(++databases_);
+  const std::string name =
+      "lumora_" + std::to_string(getpid()) + "_" + std::to_string(++databases_);
   if (run_as_owner({(bin_ / "createdb").string(), "-h", folder_.string(), "-U", "lumora", name},
                    folder_ / "createdb.log") != 0) {
     throw std::runtime_error("createdb failed: " + read_text(folder_ / "createdb.log"));

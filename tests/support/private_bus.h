@@ -8,7 +8,6 @@
 #include <QDBusConnection>
 #include <QProcess>
 #include <QStringList>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>

@@ -63,7 +63,8 @@ struct UsageYear {
 
   // Whether the generated rows hold a readable row for the day `offset` days before today.
   bool stored_at(int offset) const {
-    return offset > 0 && offset < days && offset != missing_offset && offset != short_pattern_offset;
+    return offset > 0 && offset < days && offset != missing_offset &&
+           offset != short_pattern_offset;
   }
 };
 
@@ -72,9 +73,10 @@ struct UsageYear {
 inline void fill_usage_year(const std::filesystem::path& database, const UsageYear& year) {
   SQLite::Database db(database.string(), SQLite::OPEN_READWRITE);
   SQLite::Transaction transaction(db);
-  SQLite::Statement insert(db,
-                           "INSERT INTO tbl_pattern (client, machine, \"user\", dYear, dMonth, dDay, pattern, "
-                           "usageLimit) VALUES (0, ?, ?, ?, ?, ?, ?, ?)");
+  SQLite::Statement insert(
+      db,
+      "INSERT INTO tbl_pattern (client, machine, \"user\", dYear, dMonth, dDay, pattern, "
+      "usageLimit) VALUES (0, ?, ?, ?, ?, ?, ?, ?)");
   const auto add = [&](const std::string& user, int y, int m, int d, const std::string& pattern) {
     insert.bind(1, year.machine);
     insert.bind(2, user);

@@ -13,7 +13,9 @@ class WindowTestWorld : public TestWorld {
   // The engine starts two hours before the world's 10:00 (a fresh start keeps its first
   // quarter hour clear).
   explicit WindowTestWorld(TopMostService* topmost_service = nullptr)
-      : TestWorld({.start = {2011, 2, 7, 10, 0, 0}, .command_line = "lumora fsbe55whxkc", .topmost = topmost_service}) {
+      : TestWorld({.start = {2011, 2, 7, 10, 0, 0},
+                   .command_line = "lumora fsbe55whxkc",
+                   .topmost = topmost_service}) {
     const LocalTime start = clock.now();
     clock.advance(-7200);
     make_engine();

@@ -13,7 +13,8 @@ bool save_screenshot(const std::string& display_name, const std::filesystem::pat
   const Window root = DefaultRootWindow(display);
   XWindowAttributes attributes{};
   XGetWindowAttributes(display, root, &attributes);
-  XImage* shot = XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+  XImage* shot =
+      XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
   bool saved = false;
   if (shot) {
     QImage picture(attributes.width, attributes.height, QImage::Format_RGB32);
@@ -21,7 +22,8 @@ bool save_screenshot(const std::string& display_name, const std::filesystem::pat
       auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
       for (int x = 0; x < attributes.width; ++x) {
         const unsigned long pixel = XGetPixel(shot, x, y);
-        line[x] = qRgb((pixel & shot->red_mask) >> 16, (pixel & shot->green_mask) >> 8, pixel & shot->blue_mask);
+        line[x] = qRgb((pixel & shot->red_mask) >> 16, (pixel & shot->green_mask) >> 8,
+                       pixel & shot->blue_mask);
       }
     }
     XDestroyImage(shot);

@@ -160,7 +160,8 @@ TEST_F(TrayTest, TheModeItemNamesTheModeAClickSwitchesTo) {
   for (const bool preventative : {true, false, false, true, true}) {
     SCOPED_TRACE(preventative ? "Preventative" : "Analysis");
     menu.show_mode(preventative);
-    EXPECT_EQ(menu.popUpMenuEnableDisable->text(), preventative ? "Analysis Mode" : "Preventative Mode");
+    EXPECT_EQ(menu.popUpMenuEnableDisable->text(),
+              preventative ? "Analysis Mode" : "Preventative Mode");
   }
 }
 
@@ -291,7 +292,8 @@ TEST_F(TrayTest, TheBadgesAreRoundWithAnOutlineAndWhiteMarks) {
   };
   for (const auto& badge : badges) {
     SCOPED_TRACE(badge.what);
-    const QImage image = menu.picIcons[badge.icon].pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage image =
+        menu.picIcons[badge.icon].pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(image.pixelColor(badge.mark), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(badge.fill), badge.colour);
     EXPECT_EQ(image.pixel(16, 1), badge.colour.darker(140).rgb());  // the top of the outline

@@ -1,5 +1,4 @@
 #include "util/numeric.h"
-#include "util/twips.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +7,8 @@
 #include <limits>
 #include <locale>
 #include <string>
+
+#include "util/twips.h"
 
 namespace lumora {
 namespace {
@@ -24,9 +25,9 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
   const struct {
     double value, even, whole, floor;
   } cases[] = {
-      {2.5, 2, 2, 2},      {3.5, 4, 3, 3},     {-2.5, -2, -2, -3}, {-3.5, -4, -3, -4},
-      {0.5, 0, 0, 0},      {1.5, 2, 1, 1},     {2.7, 3, 2, 2},     {-2.7, -3, -2, -3},
-      {2.4999, 2, 2, 2},   {-0.4, 0, 0, -1},   {7, 7, 7, 7},       {86399.6, 86400, 86399, 86399},
+      {2.5, 2, 2, 2},    {3.5, 4, 3, 3},   {-2.5, -2, -2, -3}, {-3.5, -4, -3, -4},
+      {0.5, 0, 0, 0},    {1.5, 2, 1, 1},   {2.7, 3, 2, 2},     {-2.7, -3, -2, -3},
+      {2.4999, 2, 2, 2}, {-0.4, 0, 0, -1}, {7, 7, 7, 7},       {86399.6, 86400, 86399, 86399},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
@@ -42,7 +43,8 @@ TEST(IntegerDivision, TruncatesTowardZeroAndKeepsTheDividendsSign) {
   EXPECT_EQ(int_rem(-7, 2), -1);
   EXPECT_EQ(int_rem(7, -2), 1);
   EXPECT_EQ(int_rem(-30, 60), -30);
-  EXPECT_EQ(int_div(std::numeric_limits<long long>::min(), -1), std::numeric_limits<long long>::min());
+  EXPECT_EQ(int_div(std::numeric_limits<long long>::min(), -1),
+            std::numeric_limits<long long>::min());
   EXPECT_EQ(int_rem(std::numeric_limits<long long>::min(), -1), 0);
   EXPECT_THROW(int_div(1, 0), std::domain_error);
   EXPECT_THROW(int_rem(1, 0), std::domain_error);
@@ -53,14 +55,14 @@ TEST(NumericText, AcceptsDecimalNumbersOnly) {
     const char* text;
     std::optional<double> value;
   } cases[] = {
-      {"0", 0.0},         {"600", 600.0},     {"0600", 600.0},   {" 42 ", 42.0},   {"\t-7\t", -7.0},
-      {"+3", 3.0},        {"2.5", 2.5},       {".5", 0.5},       {"5.", 5.0},      {"-0.25", -0.25},
-      {"1e3", 1000.0},    {"1.5E-2", 0.015},  {"2e+2", 200.0},   {"1e-400", 0.0},  {"-0", 0.0},
-      {"", {}},           {"   ", {}},        {"-", {}},         {".", {}},        {"+.", {}},
-      {"1.2.3", {}},      {"1e", {}},         {"e5", {}},        {"1e+", {}},      {"abc", {}},
-      {"12a", {}},        {"1 2", {}},        {"- 5", {}},       {"1,000", {}},    {"0x1A", {}},
-      {"inf", {}},        {"-infinity", {}},  {"nan", {}},       {"1e400", {}},    {"++1", {}},
-      {"1\n", {}},        {"\xef\xbc\x91", {}},
+      {"0", 0.0},      {"600", 600.0},       {"0600", 600.0}, {" 42 ", 42.0},  {"\t-7\t", -7.0},
+      {"+3", 3.0},     {"2.5", 2.5},         {".5", 0.5},     {"5.", 5.0},     {"-0.25", -0.25},
+      {"1e3", 1000.0}, {"1.5E-2", 0.015},    {"2e+2", 200.0}, {"1e-400", 0.0}, {"-0", 0.0},
+      {"", {}},        {"   ", {}},          {"-", {}},       {".", {}},       {"+.", {}},
+      {"1.2.3", {}},   {"1e", {}},           {"e5", {}},      {"1e+", {}},     {"abc", {}},
+      {"12a", {}},     {"1 2", {}},          {"- 5", {}},     {"1,000", {}},   {"0x1A", {}},
+      {"inf", {}},     {"-infinity", {}},    {"nan", {}},     {"1e400", {}},   {"++1", {}},
+      {"1\n", {}},     {"\xef\xbc\x91", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.text + "\"");
@@ -82,7 +84,8 @@ struct DecimalComma : std::numpunct<char> {
 };
 
 TEST(NumericText, IgnoresTheUsersLocale) {
-  const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
+  const std::locale previous =
+      std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
   // The C library's own locale too, where one with a decimal comma is installed.
   const std::string c_previous = std::setlocale(LC_NUMERIC, nullptr);
   std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
@@ -119,8 +122,15 @@ TEST(NumberText, WritesPlainDecimalsThatReadBack) {
     double value;
     const char* text;
   } cases[] = {
-      {60, "60"},   {0, "0"},         {-0.0, "0"},     {2.5, "2.5"},         {-7, "-7"},
-      {0.1, "0.1"}, {1e20, "100000000000000000000"},   {0.015, "0.015"},     {123456789.25, "123456789.25"},
+      {60, "60"},
+      {0, "0"},
+      {-0.0, "0"},
+      {2.5, "2.5"},
+      {-7, "-7"},
+      {0.1, "0.1"},
+      {1e20, "100000000000000000000"},
+      {0.015, "0.015"},
+      {123456789.25, "123456789.25"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -25,11 +25,19 @@ TEST(f_sortstring, NormalisesTheListOfTimes) {
     const char* in;
     const char* out;
   } cases[] = {
-      {"900, 600", "600,900"}, {"600,900,", "600,900"}, {"0600", "600"},      {"", ""},
-      {",", ""},               {" 900 ,600 ", "600,900"}, {"720,600,720", "600,720,720"},
-      {"\t600\t", "600"},      {"5,-3,0", "-3,0,5"},      {" , ", ""},
+      {"900, 600", "600,900"},
+      {"600,900,", "600,900"},
+      {"0600", "600"},
+      {"", ""},
+      {",", ""},
+      {" 900 ,600 ", "600,900"},
+      {"720,600,720", "600,720,720"},
+      {"\t600\t", "600"},
+      {"5,-3,0", "-3,0,5"},
+      {" , ", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(clsFunctions::f_sortstring(c.in), c.out) << '"' << c.in << '"';
+  for (const auto& c : cases)
+    EXPECT_EQ(clsFunctions::f_sortstring(c.in), c.out) << '"' << c.in << '"';
 }
 
 TEST(f_sortstring, RejectsBadItemsAndTooLongLists) {
@@ -49,8 +57,14 @@ TEST(f_isalpha, CountsCharactersNotBytes) {
   EXPECT_FALSE(clsFunctions::f_isalpha("abcd", 2, 3));
   EXPECT_TRUE(clsFunctions::f_isalpha("", 0, 0));
   // "Grüße": five characters in seven bytes.
-  EXPECT_TRUE(clsFunctions::f_isalpha("Gr\xc3\xbc\xc3\x9f" "e", 5, 5));
-  EXPECT_FALSE(clsFunctions::f_isalpha("Gr\xc3\xbc\xc3\x9f" "e", 6, 30));
+  EXPECT_TRUE(
+      clsFunctions::f_isalpha("Gr\xc3\xbc\xc3\x9f"
+                              "e",
+                              5, 5));
+  EXPECT_FALSE(
+      clsFunctions::f_isalpha("Gr\xc3\xbc\xc3\x9f"
+                              "e",
+                              6, 30));
 }
 
 TEST(f_validate_email, NeedsAtSignDotAndSevenCharacters) {
@@ -58,10 +72,21 @@ TEST(f_validate_email, NeedsAtSignDotAndSevenCharacters) {
     const char* address;
     bool valid;
   } cases[] = {
-      {"a@b.com", true}, {"a@bcdef", false}, {"ab.cdef", false}, {"a@b.co", false},
-      {".@abcde", true}, {"", false},        {"\xc3\xa9@b.\xc3\xa9" "f", false}, {"\xc3\xa9@b.\xc3\xa9" "fg", true},
+      {"a@b.com", true},
+      {"a@bcdef", false},
+      {"ab.cdef", false},
+      {"a@b.co", false},
+      {".@abcde", true},
+      {"", false},
+      {"\xc3\xa9@b.\xc3\xa9"
+       "f",
+       false},
+      {"\xc3\xa9@b.\xc3\xa9"
+       "fg",
+       true},
   };
-  for (const auto& c : cases) EXPECT_EQ(clsFunctions::f_validate_email(c.address), c.valid) << c.address;
+  for (const auto& c : cases)
+    EXPECT_EQ(clsFunctions::f_validate_email(c.address), c.valid) << c.address;
 }
 
 // A fixed identity: the names do not depend on the machine running the test.
@@ -87,7 +112,8 @@ TEST(f_machinelogon, ComputerNameAndUserWithoutDomain) {
       {"desk", "clerk", "desk", "clerk"},
       {"desk", std::nullopt, "desk", "UNKNOWN"},
       {"desk", "A\\b\\c", "desk", "b\\c"},
-      {std::string(40, 'h'), "D\\" + std::string(120, 'u'), std::string(31, 'h'), std::string(99, 'u')},
+      {std::string(40, 'h'), "D\\" + std::string(120, 'u'), std::string(31, 'h'),
+       std::string(99, 'u')},
       {std::string("de\0sk", 5), std::string("D\\cl\0erk", 8), "desk", "clerk"},
       {"", "D\\x", "UNKNOWN", "x"},
   };
@@ -114,7 +140,8 @@ TEST(f_machinelogon, RealIdentityNamesThisComputer) {
   EXPECT_EQ(computer.find('.'), std::string::npos);
   EXPECT_FALSE(functions.f_machinelogon(2).empty());
   if (const auto user = identity.qualified_user_name()) {
-    EXPECT_EQ(user->substr(0, identity.computer_name().size() + 1), identity.computer_name() + "\\");
+    EXPECT_EQ(user->substr(0, identity.computer_name().size() + 1),
+              identity.computer_name() + "\\");
   }
 }
 
@@ -170,7 +197,8 @@ TEST(f_inputcheck, CountsOnlyKeysPressedAndReleased) {
     EXPECT_EQ(keys.queries.back(), key);
   }
   // Shift, Ctrl, Alt, Enter, Backspace, Tab, Escape, F1, punctuation, Num Lock: not asked.
-  for (const int key : {0x10, 0x11, 0x12, 0x0D, 0x08, 0x09, 0x1B, 0x70, 0xBA, 0xBC, 0x90, 0x29, 0x6A}) {
+  for (const int key :
+       {0x10, 0x11, 0x12, 0x0D, 0x08, 0x09, 0x1B, 0x70, 0xBA, 0xBC, 0x90, 0x29, 0x6A}) {
     keys.clear();
     keys.tap(key);
     EXPECT_FALSE(functions.f_inputcheck()) << key;
@@ -231,7 +259,8 @@ TEST(Scrambling, FollowsTheRotatedAlphabet) {
   EXPECT_EQ(kScrambleAlphabet.size(), 62u);
   for (std::size_t i = 0; i < kScrambleAlphabet.size(); ++i) {
     const std::string one(1, kScrambleAlphabet[i]);
-    EXPECT_EQ(clsFunctions::f_encode(one), std::string(1, kScrambleAlphabet[(i + kScrambleRotation) % 62]));
+    EXPECT_EQ(clsFunctions::f_encode(one),
+              std::string(1, kScrambleAlphabet[(i + kScrambleRotation) % 62]));
   }
 }
 

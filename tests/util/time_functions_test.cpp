@@ -36,8 +36,8 @@ TEST(f_mins2hhmm, PadsBothPartsAndDoesNotWrap) {
     std::int16_t minutes;
     const char* text;
   } cases[] = {
-      {0, "00:00"}, {547, "09:07"}, {1439, "23:59"}, {1500, "25:00"}, {60, "01:00"},
-      {6000, "100:00"}, {-30, "-01:-30"}, {-60, "-01:00"},
+      {0, "00:00"},  {547, "09:07"},   {1439, "23:59"},  {1500, "25:00"},
+      {60, "01:00"}, {6000, "100:00"}, {-30, "-01:-30"}, {-60, "-01:00"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(clsFunctions::f_mins2hhmm(c.minutes), c.text) << c.minutes;
@@ -50,12 +50,22 @@ TEST(f_mins2time, TwelveHourClockWithoutPaddedHours) {
     bool ampm;
     const char* text;
   } cases[] = {
-      {0, true, "0:00 am"},    {30, false, "0:30"},      {547, true, "9:07 am"},  {547, false, "9:07"},
-      {720, true, "12:00 pm"}, {750, true, "12:30 pm"},  {780, true, "1:00 pm"},  {1439, false, "11:59"},
-      {1439, true, "11:59 pm"}, {719, true, "11:59 am"}, {600.4, false, "10:00"}, {600.5, false, "10:00"},
+      {0, true, "0:00 am"},
+      {30, false, "0:30"},
+      {547, true, "9:07 am"},
+      {547, false, "9:07"},
+      {720, true, "12:00 pm"},
+      {750, true, "12:30 pm"},
+      {780, true, "1:00 pm"},
+      {1439, false, "11:59"},
+      {1439, true, "11:59 pm"},
+      {719, true, "11:59 am"},
+      {600.4, false, "10:00"},
+      {600.5, false, "10:00"},
       {601.5, false, "10:02"},
       // A fraction that rounds up to the next hour moves the hour with it.
-      {59.7, true, "1:00 am"}, {719.6, true, "12:00 pm"},
+      {59.7, true, "1:00 am"},
+      {719.6, true, "12:00 pm"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.minutes << (c.ampm ? " with am/pm" : ""));
@@ -99,7 +109,8 @@ TEST(f_secs2english, NamesTheNonZeroPartsWithSingularUnits) {
     SCOPED_TRACE(testing::Message() << c.seconds << (c.hide_seconds ? " hiding seconds" : ""));
     EXPECT_EQ(clsFunctions::f_secs2english(c.seconds, c.hide_seconds), c.text);
   }
-  EXPECT_EQ(clsFunctions::f_secs2english(std::numeric_limits<double>::infinity(), false), "no data");
+  EXPECT_EQ(clsFunctions::f_secs2english(std::numeric_limits<double>::infinity(), false),
+            "no data");
 }
 
 TEST(f_round2value, RoundsUpToTheStep) {
@@ -108,13 +119,24 @@ TEST(f_round2value, RoundsUpToTheStep) {
     bool up;
     double expected;
   } cases[] = {
-      {2, 1, true, 2},  {2.01, 1, true, 3}, {2.5, 1, true, 3},  {0.2, 1, true, 1},  {7, 5, true, 10},
-      {0, 1, true, 0},  {10, 5, true, 10},  {300.0 / 60, 1, true, 5},
+      {2, 1, true, 2},
+      {2.01, 1, true, 3},
+      {2.5, 1, true, 3},
+      {0.2, 1, true, 1},
+      {7, 5, true, 10},
+      {0, 1, true, 0},
+      {10, 5, true, 10},
+      {300.0 / 60, 1, true, 5},
       // Downward, and negative values: a whole number of steps stays where it is.
-      {2.7, 1, false, 2}, {3, 1, false, 3}, {-2, 1, true, -2}, {-2.2, 1, true, -2}, {-2.2, 1, false, -3},
+      {2.7, 1, false, 2},
+      {3, 1, false, 3},
+      {-2, 1, true, -2},
+      {-2.2, 1, true, -2},
+      {-2.2, 1, false, -3},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.value << " step " << c.ceiling << (c.up ? " up" : " down"));
+    SCOPED_TRACE(testing::Message()
+                 << c.value << " step " << c.ceiling << (c.up ? " up" : " down"));
     EXPECT_EQ(clsFunctions::f_round2value(c.value, c.ceiling, c.up), c.expected);
     EXPECT_EQ(clsFunctions::f_round2value(number_text(c.value), c.ceiling, c.up), c.expected);
   }
@@ -141,13 +163,15 @@ TEST(f_formatdate, DayMonthYearWithoutSeparators) {
 }
 
 TEST(f_monthname, FixedEnglishAbbreviations) {
-  const char* names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const char* names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   for (std::int16_t month = 1; month <= 12; ++month) {
     EXPECT_EQ(clsFunctions::f_monthname(month), names[month - 1]);
     EXPECT_EQ(clsFunctions::f_monthname(month, false), names[month - 1]);
     EXPECT_EQ(clsFunctions::f_monthname(month, true), names[month - 1]);
   }
-  for (std::int16_t outside : {0, 13, -1}) EXPECT_EQ(clsFunctions::f_monthname(outside), "") << outside;
+  for (std::int16_t outside : {0, 13, -1})
+    EXPECT_EQ(clsFunctions::f_monthname(outside), "") << outside;
 }
 
 }  // namespace
