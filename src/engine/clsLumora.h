@@ -11,12 +11,12 @@
 #include "engine/engine_listener.h"
 #include "engine/engine_services.h"
 #include "persistence/clsRegistry.h"
+#include "persistence/usage_database.h"
 #include "util/clsFunctions.h"
 
 namespace lumora {
 
 class clsLogWriter;   // persistence/clsLogWriter.h
-class UsageDatabase;  // persistence/usage_database.h
 struct UsageRecord;   // online/soap_message.h
 class SoapExchange;   // online/clsSOAP.h
 struct WebUploadRun;  // engine/web_exchanges.h
@@ -356,7 +356,7 @@ class clsLumora {
   clsRegistry registry() const { return clsRegistry(services_.hives); }
   void usage_registry_save(SaveDurability durability);
   void usage_registry_load();
-  void usage_database_save();
+  void usage_database_save(RowDurability durability = RowDurability::flushed);
 
   // --- creation ---
   void open_usage_database();

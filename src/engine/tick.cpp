@@ -93,10 +93,12 @@ void clsLumora::tick_day_change() {
 void clsLumora::tick_periodic_saves() {
   const LocalTime now = services_.clock.now();
   if (now.second != 59) return;
-  // The minute's save is repeated a minute later; the hour's also puts the folder on the disk.
-  const bool hour_end = now.minute == 59;
-  usage_registry_save(hour_end ? SaveDurability::full : SaveDurability::frequent);
-  if (hour_end) usage_database_save();
+  // The minute's save is repeated a minute later, and its file's flush keeps it whole.
+  usage_registry_save(SaveDurability::frequent);
+  // The hour's row holds the pattern just flushed in the registry, which a restart after a
+  // power cut stores again, so its commit need not wait for the disk. The day's last row
+  // (at the day's change, before a sleep, at the end) is flushed.
+  if (now.minute == 59) usage_database_save(RowDurability::deferred);
 }
 
 void clsLumora::tick_current_minute(std::int16_t due) {

@@ -68,7 +68,7 @@ void clsLumora::usage_registry_load() {
   }
 }
 
-void clsLumora::usage_database_save() {
+void clsLumora::usage_database_save(RowDurability durability) {
   // Losing one save is better than stopping the heartbeat: failures end the save quietly,
   // with a line on standard error for whoever looks.
   try {
@@ -83,7 +83,7 @@ void clsLumora::usage_database_save() {
     usage_db_->save_day(
         key, client_number(name_internet),
         [&pattern](const std::string& stored) { return merge_patterns(stored, pattern); },
-        usage_threshold);
+        usage_threshold, durability);
     log("usage_database_save()");
   } catch (const std::exception& e) {
     std::cerr << "lumora: the day's usage could not be stored in the database: " << e.what()

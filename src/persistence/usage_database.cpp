@@ -27,6 +27,33 @@ std::string upper(std::string_view text) {
   return out;
 }
 
+// Lets the commits made while it lives skip the journal's flush, then puts back the
+// connection's own setting. Only in WAL mode: there a power cut may undo those commits but
+// leaves the database whole; a rollback journal keeps its flush.
+class UnflushedCommits {
+ public:
+  UnflushedCommits(SQLite::Database& db, bool active) : db_(db) {
+    if (!active || upper(db_.execAndGet("PRAGMA journal_mode").getString()) != "WAL") return;
+    previous_ = db_.execAndGet("PRAGMA synchronous").getInt();
+    db_.exec("PRAGMA synchronous = NORMAL");
+  }
+  ~UnflushedCommits() {
+    if (previous_ < 0) return;
+    try {
+      db_.exec("PRAGMA synchronous = " + std::to_string(previous_));
+    } catch (const std::exception& e) {
+      std::cerr << "lumora: the database's flush setting could not be restored: " << e.what()
+                << '\n';
+    }
+  }
+  UnflushedCommits(const UnflushedCommits&) = delete;
+  UnflushedCommits& operator=(const UnflushedCommits&) = delete;
+
+ private:
+  SQLite::Database& db_;
+  int previous_ = -1;
+};
+
 std::string trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
@@ -260,7 +287,8 @@ std::string UsageDatabase::day_pattern(std::int64_t auto_id) {
 void UsageDatabase::save_day(
     const UsageDayKey& key, std::int64_t client,
     const std::function<std::string(const std::string& stored)>& pattern_for,
-    std::int64_t usage_limit) {
+    std::int64_t usage_limit, RowDurability durability) {
+  const UnflushedCommits unflushed(sqlite(), durability == RowDurability::deferred);
   SQLite::Transaction transaction(sqlite(), SQLite::TransactionBehavior::IMMEDIATE);
   auto row = find_day(key);
   if (!row) {

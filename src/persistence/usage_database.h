@@ -40,6 +40,16 @@ struct UsageDayKey {
   int day = 0;    // 1..31
 };
 
+// Whether a day's save waits for its commit to reach the disk.
+enum class RowDurability {
+  // The commit returns once the journal is on the disk.
+  flushed,
+  // The commit reaches the disk with the next flushed commit or checkpoint; a power cut
+  // before then takes the row back to its last flushed state, whole. Only for a row whose
+  // pattern is also kept, flushed, elsewhere.
+  deferred,
+};
+
 // A calendar day of tbl_pattern's dYear, dMonth and dDay.
 struct UsageDate {
   std::int64_t year = 0;
@@ -119,7 +129,7 @@ class UsageDatabase {
   // gets the pattern `pattern_for` makes of the one it holds, and the daily limit.
   void save_day(const UsageDayKey& key, std::int64_t client,
                 const std::function<std::string(const std::string& stored)>& pattern_for,
-                std::int64_t usage_limit);
+                std::int64_t usage_limit, RowDurability durability = RowDurability::flushed);
 
   // The upload's rows of the user (every open day and today's), read in full before any is
   // written back: the writes change the very columns the selection's index is ordered by.

@@ -12,6 +12,7 @@
 #include "persistence/clsRegistry.h"
 #include "persistence/usage_database.h"
 #include "store_test_engine.h"
+#include "traced_flushes.h"
 #include "usage_tables.h"
 
 namespace lumora {
@@ -318,6 +319,35 @@ TEST_F(UsageStore, DebugModeLogsIntoTheDatabaseAndOtherwiseNothing) {
   EXPECT_EQ(lines.front(), "clsLumora.Class.Initialize :: OK");
   EXPECT_NE(std::find(lines.begin(), lines.end(), "settings_load()"), lines.end());
   EXPECT_EQ(lines.back(), "usage_database_save()");
+}
+
+TEST_F(UsageStore, AnHourOfARunningDayFlushesOnceForEachMinutesSaveAndKeepsItsRow) {
+  // The hour's row is committed without waiting for the disk (the registry holds its
+  // pattern, flushed); each minute's save of the registry flushes its own new file once.
+  const fs::path marker = app_folder() / "hour";
+  const fs::path hive = world_.folder.hives().user;
+  const auto flushed = test::flushes_of(
+      [&] {
+        clsLumora& e = make_engine();
+        e.settings_load();
+        // The run's first hour: the database's journal is made at its first row.
+        world_.tick_until(e, test::at(clock_, 11, 0, 30), test::always_typing);
+        test::flush_marker(marker);
+        world_.tick_until(e, test::at(clock_, 12, 0, 30), test::always_typing);
+        test::flush_marker(marker);
+        // Ends as a kill would: nothing more is saved or closed.
+      },
+      app_folder() / "strace.log");
+  ASSERT_TRUE(flushed.has_value());
+  const auto hour = test::flushes_after(*flushed, marker);
+  EXPECT_EQ(hour.size(), 60u);
+  for (const std::string& file : hour)
+    EXPECT_EQ(file.rfind(fs::weakly_canonical(hive).string() + ".tmp.", 0), 0u) << file;
+
+  // The row of 11:59:59 holds the hour, though the process never closed the database.
+  const auto rows = stored_days(live_database());
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].pattern.substr(660, 60), std::string(60, 'A'));
 }
 
 }  // namespace

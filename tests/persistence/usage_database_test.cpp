@@ -286,6 +286,54 @@ TEST_F(UsageDatabaseRows, ADaysSaveIsOneCommitWhetherItsRowIsNewOrNot) {
   }
 }
 
+TEST_F(UsageDatabaseRows, ADeferredSaveWaitsForNoFlushAndAFlushedOneWaitsAgain) {
+  // In WAL mode a deferred save skips the journal's flush, and the next flushed save flushes
+  // again; a rollback journal keeps every flush, since skipping it there could break the file.
+  const struct {
+    const char* what;
+    const char* journal_mode;
+    std::vector<RowDurability> saves;
+    bool flushed;  // whether the saves flush anything
+  } cases[] = {
+      {"WAL: deferred, deferred", "WAL", {RowDurability::deferred, RowDurability::deferred}, false},
+      {"WAL: deferred, flushed", "WAL", {RowDurability::deferred, RowDurability::flushed}, true},
+      {"rollback journal: deferred", "DELETE", {RowDurability::deferred}, true},
+  };
+  // The journal mode can only change while no other connection is open.
+  db_.close();
+  const UsageDayKey key{"desk", "clerk", 2011, 2, 5};
+  const fs::path marker = folder_ / "saves";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto flushed = test::flushes_of(
+        [&] {
+          UsageDatabase db;
+          db.open(UsageDatabase::connection_text(folder_));
+          SQLite::Database& connection = UsageDatabaseTestAccess::sqlite(db);
+          connection.exec(std::string("PRAGMA journal_mode=") + c.journal_mode);
+          // The connection's first commit flushes whatever it creates; the saves come after.
+          db.save_day(
+              {"desk", "clerk", 2011, 2, 4}, 0, [](const std::string&) { return "x"; }, 0);
+          test::flush_marker(marker);
+          for (std::size_t i = 0; i < c.saves.size(); ++i) {
+            db.save_day(
+                key, 130, [i](const std::string&) { return "save " + std::to_string(i); }, 180,
+                c.saves[i]);
+          }
+          test::flush_marker(marker);
+          if (connection.execAndGet("PRAGMA synchronous").getInt() != 2)
+            throw std::runtime_error("the connection's flush setting was not put back");
+        },
+        folder_ / "strace.log");
+    fs::remove(folder_ / "strace.log");
+    ASSERT_TRUE(flushed.has_value());
+    EXPECT_EQ(test::flushes_after(*flushed, marker).empty(), !c.flushed);
+    const auto days = test::stored_days_of(folder_ / "lme.lml", 2011, 2, 5);
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(days[0].pattern, "save " + std::to_string(c.saves.size() - 1));
+  }
+}
+
 TEST_F(UsageDatabaseRows, ADaysSaveThatFailsLeavesNoRowBehind) {
   const UsageDayKey key{"desk", "clerk", 2011, 2, 5};
   EXPECT_THROW(

@@ -1,16 +1,19 @@
 #pragma once
 // The flushes a piece of work makes, as the real strace sees them from outside its process.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -77,6 +80,25 @@ inline std::optional<std::vector<std::string>> flushes_of(const std::function<vo
     }
   }
   return flushed;
+}
+
+// Flushes a file of its own, so that a traced piece of work can mark a moment in its list of
+// flushes (see flushes_after).
+inline void flush_marker(const std::filesystem::path& marker) {
+  const int fd = ::open(marker.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) throw std::runtime_error("cannot open the marker " + marker.string());
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// The flushes between the first and the second flush of marker (or after the first, when
+// there is no second).
+inline std::vector<std::string> flushes_after(const std::vector<std::string>& flushed,
+                                              const std::filesystem::path& marker) {
+  const std::string name = std::filesystem::weakly_canonical(marker).string();
+  const auto first = std::find(flushed.begin(), flushed.end(), name);
+  if (first == flushed.end()) return {};
+  return {first + 1, std::find(first + 1, flushed.end(), name)};
 }
 
 }  // namespace lumora::test
