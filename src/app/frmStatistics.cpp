@@ -249,6 +249,10 @@ std::string frmStatistics::version_text(const std::string& program_file_name, in
 
 void frmStatistics::timSecond_Timer() {
   if (!oUser_) return;
+  // One reading for the whole beat, so its parts agree on the second. Nothing in a beat
+  // runs an event loop of its own, so the hold ends with the beat.
+  std::optional<HeldClock::Hold> one_reading;
+  if (options_.beat_clock) one_reading.emplace(*options_.beat_clock);
   guarded("heartbeat", [&] {
     const Clock& clock = options_.services->clock;
     const bool keyboardUsage = oUser_->oFunctions().f_inputcheck();

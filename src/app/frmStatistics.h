@@ -40,6 +40,9 @@ class frmStatistics final : public StatisticsPages,
   struct Options {
     // The services handed to the engine; they must outlive the window.
     const EngineServices* services = nullptr;
+    // The services' clock when it can be held: each heartbeat then reads the time once.
+    // Null reads the services' clock as it goes.
+    const HeldClock* beat_clock = nullptr;
     // Why keyboard activity cannot be observed, or how it is observed when that differs from
     // the keys the probe asks about; shown on the Next Message page. Empty when all is well.
     std::string input_problem;

@@ -145,7 +145,8 @@ int Main(int argc, char** argv) {
              ". A second copy started now would not be noticed."});
   }
 
-  const SystemClock clock;
+  const SystemClock system_clock;
+  const HeldClock clock(system_clock);
   KeySourceChoice keys = choose_key_source(KeySourceSettings::from_environment(), std::cerr);
   const SystemIdentity identity;
   XdgShell shell;
@@ -184,6 +185,7 @@ int Main(int argc, char** argv) {
 
   frmStatistics::Options options;
   options.services = &services;
+  options.beat_clock = &clock;
   options.input_problem = keys.page_line();
   options.help_page = installed_help_page(program_folder()).value_or(fs::path());
   // Only the X11 source under Wayland sees part of the activity; the other sources see it all.

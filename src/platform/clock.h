@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 
 namespace lumora {
 
@@ -43,6 +44,32 @@ class SystemClock final : public Clock {
  public:
   LocalTime now() const override;
   std::int64_t boot_milliseconds() const override;
+};
+
+// A clock whose reading can be held for the length of one heartbeat: every part of the beat
+// then sees the same second, and the local time is worked out once a beat rather than at
+// every reading. Outside a hold it reads its source.
+class HeldClock final : public Clock {
+ public:
+  explicit HeldClock(const Clock& source) : source_(source) {}
+  LocalTime now() const override { return held_ ? *held_ : source_.now(); }
+  std::int64_t boot_milliseconds() const override { return source_.boot_milliseconds(); }
+
+  // Takes one reading and answers it until the hold ends. Holds do not nest.
+  class Hold {
+   public:
+    explicit Hold(const HeldClock& clock) : clock_(clock) { clock_.held_ = clock_.source_.now(); }
+    ~Hold() { clock_.held_.reset(); }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    const HeldClock& clock_;
+  };
+
+ private:
+  const Clock& source_;
+  mutable std::optional<LocalTime> held_;
 };
 
 }  // namespace lumora

@@ -17,8 +17,25 @@ namespace lumora::test {
 
 // What the program gives the main window at start; a test names only what it changes:
 // start({.tray_available = true}).
+// The world's clock, counting how often it is read.
+class CountedClock final : public Clock {
+ public:
+  explicit CountedClock(const Clock& source) : source_(source) {}
+  LocalTime now() const override {
+    ++readings;
+    return source_.now();
+  }
+  std::int64_t boot_milliseconds() const override { return source_.boot_milliseconds(); }
+  mutable int readings = 0;
+
+ private:
+  const Clock& source_;
+};
+
 struct FormStart {
   bool tray_available = false;
+  // Whether each heartbeat holds one reading of the clock, as the program's does.
+  bool held_clock = false;
   std::string command_line = "";
   std::string input_problem = "";
   std::string activity_notice = "";
@@ -50,9 +67,11 @@ class AppFixture : public ::testing::Test {
   frmStatistics& make_form(const FormStart& given = {}) {
     world_.command_line = given.command_line;
     world_.connectivity = connectivity_override;
-    services_ = std::make_unique<EngineServices>(world_.services());
+    services_ = std::make_unique<EngineServices>(
+        world_.services(given.held_clock ? &held_clock_ : nullptr));
     frmStatistics::Options options;
     options.services = services_.get();
+    if (given.held_clock) options.beat_clock = &held_clock_;
     options.tray_available = given.tray_available;
     options.input_problem = given.input_problem;
     options.activity_notice = given.activity_notice;
@@ -90,6 +109,8 @@ class AppFixture : public ::testing::Test {
 
  protected:
   FakeClock& clock = world_.clock;
+  // The world's clock as a window made with held_clock reads it.
+  CountedClock counted_clock{world_.clock};
   ScriptedKeySource& keys = world_.keys;
   // Set before make_form to answer the connected test instead of the machine.
   const Connectivity* connectivity_override = nullptr;
@@ -100,6 +121,7 @@ class AppFixture : public ::testing::Test {
   std::filesystem::path help_page;
 
  private:
+  HeldClock held_clock_{counted_clock};
   std::unique_ptr<EngineServices> services_;
 };
 

@@ -194,6 +194,25 @@ TEST_F(frmStatisticsTest, HiddenLabelsAreLeftAloneAndCatchUpWhenTheWindowIsShown
   EXPECT_NE(f.lblLongestUsage->text().toStdString(), "kept");
 }
 
+TEST_F(frmStatisticsTest, EachHeartbeatReadsTheClockOnceWhetherTheWindowIsShownOrNot) {
+  // Beats of every kind: typing and quiet, the minute update at second 10, the saves at
+  // second 59 (the hour's row at 10:59:59), a break falling due, with the window hidden and
+  // shown.
+  frmStatistics& f = start({.tray_available = true, .held_clock = true});
+  f.windowHandle()->close();
+  ASSERT_FALSE(f.isVisible());
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "shown" : "hidden");
+    if (shown) f.show_main_window();
+    const LocalTime until = shown ? at(clock, 11, 10, 0) : at(clock, 11, 0, 1);
+    for (int beats = 0; clock.now() < until; ++beats) {
+      const int before = counted_clock.readings;
+      beat(beats % 7 < 3);
+      ASSERT_EQ(counted_clock.readings - before, 1) << "at " << clock.text();
+    }
+  }
+}
+
 TEST_F(frmStatisticsTest, WithoutATrayALaterRunShowsTheWindowAndSaysWhy) {
   start({.tray_available = false});
   form.reset();

@@ -75,9 +75,10 @@ class TestWorld {
   TestWorld(const TestWorld&) = delete;
   TestWorld& operator=(const TestWorld&) = delete;
 
-  // What an engine reads the world through, with the seams as they are set now.
-  EngineServices services() {
-    EngineServices services{clock,
+  // What an engine reads the world through, with the seams as they are set now; a given
+  // clock stands between the engine and the world's own.
+  EngineServices services(const Clock* read_through = nullptr) {
+    EngineServices services{read_through ? *read_through : clock,
                             keys,
                             machine.identity,
                             machine.shell,
