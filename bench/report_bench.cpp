@@ -130,20 +130,13 @@ void BM_UploadsPostgreSQL(benchmark::State& state) {
   run_uploads(state, postgres().url(postgres().create_database()));
 }
 
-BENCHMARK(BM_UploadsSQLite)
-    ->Arg(1)
-    ->Arg(8)
-    ->Arg(32)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UploadsPostgreSQL)
-    ->Arg(1)
-    ->Arg(8)
-    ->Arg(32)
-    ->Iterations(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+// Both stores run the same rounds: 1, 8 and 32 sender threads at once.
+void upload_rounds(benchmark::internal::Benchmark* bench) {
+  bench->Arg(1)->Arg(8)->Arg(32)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_UploadsSQLite)->Apply(upload_rounds);
+BENCHMARK(BM_UploadsPostgreSQL)->Apply(upload_rounds);
 
 }  // namespace
 
