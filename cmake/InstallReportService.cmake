@@ -14,7 +14,7 @@ endfunction()
 
 # The program as the first word of ExecStart: plain when the path holds only ordinary
 # characters, else quoted and escaped as systemd reads a command line, so a prefix with
-# blanks, `$` or `%` still names the one program.
+# blanks, quotes or `%` still names the one program (systemd expands no `$` in that word).
 function(lumora_unit_command_word out path)
   if(path MATCHES "^[A-Za-z0-9/._+-]+$")
     set(${out} "${path}" PARENT_SCOPE)
@@ -23,7 +23,6 @@ function(lumora_unit_command_word out path)
   set(word "${path}")
   string(REPLACE "\\" "\\\\" word "${word}")
   string(REPLACE "\"" "\\\"" word "${word}")
-  string(REPLACE "$" "$$" word "${word}")
   lumora_unit_text(word "${word}")
   set(${out} "\"${word}\"" PARENT_SCOPE)
 endfunction()
