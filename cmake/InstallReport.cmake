@@ -12,6 +12,9 @@
 #
 # Expects lumora_package_files (the configured and compressed documents) from Install.cmake.
 set(lumora_report_rule COMPONENT report EXCLUDE_FROM_ALL)
+# Building the service alone (scripts/run-report) makes its documents too, so the install
+# that may follow finds them.
+add_dependencies(lumora_report lumora_docs)
 
 install(TARGETS lumora_report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} ${lumora_report_rule})
 install(FILES ${lumora_package_files}/lumora-report.8.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man8
