@@ -1,6 +1,8 @@
-# Installing Lumora: the program, its empty usage database, the desktop entry, the session
-# autostart entry and the icon, each in its usual place under the prefix; and a Debian
-# package of the same (`cpack` in the build folder).
+# Installing Lumora. `cmake --install` installs the desktop program (the component
+# `desktop`): the program, its empty usage database, the desktop entry, the session
+# autostart entry and the icon, each in its usual place under the prefix. The report service
+# is the component `report` (cmake/InstallReport.cmake), installed only when asked for;
+# cmake/Package.cmake makes a Debian package of each (`cpack` in the build folder).
 #
 #   <prefix>/bin/lumora
 #   <prefix>/libexec/lumora/lumora-transfer             run by the program for each exchange
@@ -12,7 +14,9 @@
 #   <prefix>/share/man/man1/lumora.1.gz
 #   <prefix>/share/metainfo/org.quarnel.lumora.metainfo.xml
 include(GNUInstallDirs)
-include(${CMAKE_CURRENT_LIST_DIR}/LumoraSysconfdir.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/LumoraInstallDirs.cmake)
+# Every rule here without a component of its own belongs to the desktop program's package.
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME desktop)
 
 install(TARGETS lumora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The program finds its transfer helper at <bindir>/../libexec/lumora.
@@ -29,11 +33,12 @@ set(lumora_package_files ${CMAKE_BINARY_DIR}/package)
 configure_file(${CMAKE_SOURCE_DIR}/data/debian/copyright.in ${lumora_package_files}/copyright @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/data/debian/changelog.in ${lumora_package_files}/changelog @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/data/lumora.1.in ${lumora_package_files}/lumora.1 @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/data/lumora-report.8.in ${lumora_package_files}/lumora-report.8 @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/data/org.quarnel.lumora.metainfo.xml.in
                ${lumora_package_files}/org.quarnel.lumora.metainfo.xml @ONLY)
 # Compressed without a name or a time stamp, so each build gives the same bytes.
 set(lumora_compressed)
-foreach(file changelog lumora.1)
+foreach(file changelog lumora.1 lumora-report.8)
   add_custom_command(
     OUTPUT ${lumora_package_files}/${file}.gz
     COMMAND gzip -9nkf ${lumora_package_files}/${file}
@@ -86,35 +91,5 @@ install(CODE "
   set(LUMORA_INSTALL_SYSCONFDIR \"${CMAKE_INSTALL_SYSCONFDIR}\")")
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/InstallDesktopEntries.cmake)
 
-# The Debian package. Its files are staged under DESTDIR with the real /usr prefix, so the
-# autostart entry lands in /etc/xdg/autostart as on an installed system.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME lumora)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Lumora lives in the notification area and watches the keyboard and the two
-main mouse buttons once a second. It plans the day as short Micro Pauses and
-longer Rest Breaks, and shows a small countdown window when a break falls due
-and you have not already rested long enough. It keeps your daily usage in a
-small database in your own data folder.")
-set(CPACK_SET_DESTDIR ON)
-set(CPACK_INSTALL_PREFIX /usr)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LUMORA_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${LUMORA_HOMEPAGE}")
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the program links, found by dpkg-shlibdeps (package dpkg-dev).
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# xdg-open shows the online report and the help pages; everything else works without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
-# The autostart entry lives in /etc, so an administrator's change to it (say, switching it
-# off for every user) survives upgrades; `dpkg --purge` removes it.
-lumora_sysconfdir(lumora_package_sysconfdir "${CPACK_PACKAGING_INSTALL_PREFIX}" "${CMAKE_INSTALL_SYSCONFDIR}")
-file(WRITE ${CMAKE_BINARY_DIR}/debian/conffiles "${lumora_package_sysconfdir}/xdg/autostart/lumora.desktop\n")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/debian/conffiles)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-include(CPack)
+include(${CMAKE_CURRENT_LIST_DIR}/InstallReport.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)

@@ -2,16 +2,7 @@
 # entry and the session autostart entry with the full path of the installed program, and
 # installs them. Expects LUMORA_DESKTOP_SOURCE_DIR, LUMORA_DESKTOP_STAGING_DIR and the
 # configured LUMORA_INSTALL_BINDIR, LUMORA_INSTALL_DATADIR, LUMORA_INSTALL_SYSCONFDIR.
-include(${CMAKE_CURRENT_LIST_DIR}/LumoraSysconfdir.cmake)
-
-function(lumora_full_dir out dir)
-  if(IS_ABSOLUTE "${dir}")
-    set(${out} "${dir}" PARENT_SCOPE)
-  else()
-    string(REGEX REPLACE "/+$" "" prefix "${CMAKE_INSTALL_PREFIX}")
-    set(${out} "${prefix}/${dir}" PARENT_SCOPE)
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/LumoraInstallDirs.cmake)
 
 # The program as an Exec word: plain when the path holds only ordinary characters, else
 # quoted and escaped as desktop entries require, so a prefix with blanks or `$` still names

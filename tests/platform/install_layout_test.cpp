@@ -164,5 +164,88 @@ TEST(InstallLayout, EveryFileLandsInItsPlaceAndTheEntriesNameTheInstalledProgram
   }
 }
 
+// The report service is its own component: a plain install leaves it out, and
+// `--component report` installs the program, a unit that names it and its settings file
+// where they were installed, the settings readable by root alone, the man page and the
+// documents; installing again keeps an administrator's settings.
+TEST(InstallLayout, TheReportComponentInstallsTheServiceItsUnitAndKeepsItsSettings) {
+  struct Case {
+    std::string name;
+    std::string prefix;                // given to --prefix
+    std::optional<std::string> stage;  // DESTDIR, under the scratch root
+    std::string settings;              // the settings file, as the installed system sees it
+    std::string exec;                  // the ExecStart value expected
+    std::string environment_file;      // the EnvironmentFile value expected
+  };
+  const fs::path root = scratch_root() / "install-report";
+  const std::string plain = (root / "plain").string();
+  const std::string odd = (root / "odd prefix $HOME %h").string();
+  const std::string listen = " --listen 127.0.0.1:8080 $LUMORA_REPORT_OPTIONS";
+  const Case cases[] = {
+      {"a prefix of the user's choosing", plain, std::nullopt, plain + "/etc/lumora-report.env",
+       plain + "/bin/lumora-report" + listen, "-" + plain + "/etc/lumora-report.env"},
+      {"the system prefix, staged", "/usr", (root / "stage").string(), "/etc/lumora-report.env",
+       "/usr/bin/lumora-report" + listen, "-/etc/lumora-report.env"},
+      {"a prefix with a blank, a dollar and a specifier", odd, std::nullopt,
+       odd + "/etc/lumora-report.env",
+       "\"" + (root / "odd prefix $HOME %%h").string() + "/bin/lumora-report\"" + listen,
+       "-" + (root / "odd prefix $HOME %%h").string() + "/etc/lumora-report.env"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<fs::path> destdir =
+        c.stage ? std::optional<fs::path>(*c.stage) : std::nullopt;
+    const auto staged = [&](const fs::path& path) {
+      return destdir ? *destdir / path.relative_path() : path;
+    };
+    const fs::path base = staged(c.prefix);
+    const fs::path log = root.parent_path() / "install-report.log";
+    const Outcome desktop = run(
+        {LUMORA_CMAKE_COMMAND, "--install", LUMORA_BUILD_DIR, "--prefix", c.prefix}, destdir, log);
+    ASSERT_EQ(desktop.status, 0) << desktop.output;
+    EXPECT_FALSE(fs::exists(base / "bin" / "lumora-report"));
+    EXPECT_FALSE(fs::exists(base / "lib" / "systemd"));
+
+    const std::vector<std::string> install_report = {
+        LUMORA_CMAKE_COMMAND, "--install", LUMORA_BUILD_DIR, "--component", "report",
+        "--prefix",           c.prefix};
+    const Outcome installed = run(install_report, destdir, log);
+    ASSERT_EQ(installed.status, 0) << installed.output;
+    struct stat info {};
+    ASSERT_EQ(::stat((base / "bin" / "lumora-report").c_str(), &info), 0);
+    EXPECT_TRUE(info.st_mode & S_IXUSR);
+    const fs::path unit = base / "lib" / "systemd" / "system" / "lumora-report.service";
+    EXPECT_EQ(entry_value(unit, "ExecStart"), c.exec);
+    EXPECT_EQ(entry_value(unit, "EnvironmentFile"), c.environment_file);
+    EXPECT_EQ(entry_value(unit, "DynamicUser"), "yes");
+    EXPECT_EQ(entry_value(unit, "Documentation"), "man:lumora-report(8)");
+    if (!destdir) {
+      // systemd's own reading of the unit: the program it names exists and can run.
+      const Outcome verified =
+          run({"systemd-analyze", "verify", "--man=no", unit.string()}, std::nullopt, log);
+      ASSERT_NE(verified.status, 127) << "systemd-analyze is missing; scripts/setup installs it";
+      EXPECT_EQ(verified.status, 0) << verified.output;
+    }
+
+    const fs::path settings = staged(c.settings);
+    ASSERT_EQ(::stat(settings.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_NE(read_file(settings).find("#LUMORA_REPORT_DATABASE="), std::string::npos);
+    EXPECT_FALSE(fs::exists(base / "usr" / "etc"));
+    EXPECT_EQ(read_file(base / "share" / "man" / "man8" / "lumora-report.8.gz").substr(0, 2),
+              "\x1f\x8b");
+    const fs::path docs = base / "share" / "doc" / "lumora-report";
+    EXPECT_EQ(read_file(docs / "copyright"),
+              read_file(base / "share" / "doc" / "lumora" / "copyright"));
+    EXPECT_EQ(read_file(docs / "changelog.gz").substr(0, 2), "\x1f\x8b");
+
+    const std::string administrators = "LUMORA_REPORT_OPTIONS=--threads 4\n";
+    std::ofstream(settings, std::ios::trunc) << administrators;
+    const Outcome again = run(install_report, destdir, log);
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(read_file(settings), administrators);
+  }
+}
+
 }  // namespace
 }  // namespace lumora

@@ -1,3 +1,6 @@
+# Install folders settled at install time, when `cmake --install --prefix` or cpack has
+# fixed the prefix.
+#
 # lumora_sysconfdir(<out> <prefix> <sysconfdir>)
 #
 # The folder that holds system-wide configuration for an install under <prefix>, by the
@@ -17,4 +20,16 @@ function(lumora_sysconfdir out prefix sysconfdir)
     set(folder "${trimmed}/${sysconfdir}")
   endif()
   set(${out} "${folder}" PARENT_SCOPE)
+endfunction()
+
+# lumora_full_dir(<out> <dir>)
+#
+# <dir> (a GNUInstallDirs value) as an absolute folder under the install prefix.
+function(lumora_full_dir out dir)
+  if(IS_ABSOLUTE "${dir}")
+    set(${out} "${dir}" PARENT_SCOPE)
+  else()
+    string(REGEX REPLACE "/+$" "" prefix "${CMAKE_INSTALL_PREFIX}")
+    set(${out} "${prefix}/${dir}" PARENT_SCOPE)
+  endif()
 endfunction()
