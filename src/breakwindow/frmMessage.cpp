@@ -118,7 +118,7 @@ frmMessage::frmMessage(clsLumora& oUser, const Clock& clock, QWidget* parent)
   btnCancel->setAccessibleDescription(QStringLiteral("End this break now"));
   connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
 
-  // Placed by set_window_height_twips, under whichever designed height is shown.
+  // Placed by lay_out, under whichever designed height is shown.
   lblCountdown = new QLabel(this);
   lblCountdown->setObjectName(QStringLiteral("lblCountdown"));
   lblCountdown->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -359,9 +359,8 @@ void frmMessage::place_countdown_band(int top) {
   const int width = twips_to_pixels(kClientWidthTwips);
   const int inner = width - 2 * left;
   countdown_lines_height_ = std::max(countdown_lines_height_, needed_height(*lblCountdown, inner));
-  const int line_top = top;
-  lblCountdown->setGeometry(left, line_top, inner, countdown_lines_height_);
-  const int strip_top = line_top + countdown_lines_height_ + kLineToStripGapPx;
+  lblCountdown->setGeometry(left, top, inner, countdown_lines_height_);
+  const int strip_top = top + countdown_lines_height_ + kLineToStripGapPx;
   prgRemaining->setGeometry(left, strip_top, inner, kStripHeightPx);
   const int band = strip_top + kStripHeightPx + kBandBottomGapPx - top;
   setFixedSize(width, top + std::max(kCountdownBandPx, band));
