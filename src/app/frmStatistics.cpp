@@ -34,6 +34,8 @@ namespace {
 
 constexpr double kSecondsPerDay = 86400.0;
 constexpr double kFirstMinutesAfterStart = 300.0;
+// The one-minute warning comes at second 0; the break at the next minute's first beat.
+constexpr long kSecondsToTheBreak = 60;
 
 // Whether the seconds no beat saw (a sleep, a stopped process, a busy moment) held a second
 // 10: the minute views, and the tray with them, then still show the moment before it. Making
@@ -307,6 +309,13 @@ void frmStatistics::one_minute_warning() {
   const auto minutes_left =
       static_cast<std::int16_t>(oUser_->stats_next_breakdue - oUser_->oFunctions().f_now2mins());
   if (minutes_left != 1 || oUser_->stats_next_breakrequired == 0) return;
+  // A break that will be held must not be announced: the user would wait for it in vain.
+  // Asked here, once, rather than every second: the desktop's answer costs a bus call.
+  const std::string quiet = oUser_->quiet_reason_in(kSecondsToTheBreak);
+  if (!quiet.empty()) {
+    oUser_->oLogWriter().writeData("One-minute warning :: not given (" + quiet + ")");
+    return;
+  }
   frmMenu_->BalloonMessage("Break of " + oUser_->stats_next_breakdurationenglish +
                            " due in 1 minute.");
   frmMenu_->BalloonShow();

@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -32,6 +33,19 @@ constexpr int kClientHeightTwips = 1425;
 constexpr int kNonClientHeightTwips = frmMessage::kTallHeightTwips - kClientHeightTwips;
 // The message stays red for this many ticks after a reset before it turns black.
 constexpr std::int16_t kFlashTicks = 2;
+// The designed rectangles of the two labels, twips.
+constexpr int kLabelLeftTwips = 120;
+constexpr int kLabelWidthTwips = 3855;
+constexpr int kMessageTopTwips = 120;
+constexpr int kMessageHeightTwips = 375;
+constexpr int kPreviousTopTwips = 600;
+constexpr int kPreviousHeightTwips = 735;
+// The countdown band under the designed area: the countdown line, then the strip; pixels.
+constexpr int kLineToStripGapPx = 2;
+constexpr int kStripHeightPx = 8;
+constexpr int kBandBottomGapPx = 4;
+// Between the message's text and the Cancel button; pixels.
+constexpr int kClearOfCancelPx = 4;
 
 QRect twips_rect(int left, int top, int width, int height) {
   return {twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width),
@@ -46,6 +60,26 @@ QFont tahoma(bool bold) {
 }
 
 QString qt_text(const std::string& text) { return QString::fromStdString(text); }
+
+// The height `label` needs to show all of its text, wrapped at `width`.
+int needed_height(const QLabel& label, int width) {
+  const QMargins margins = label.contentsMargins();
+  const int text_width = std::max(1, width - margins.left() - margins.right());
+  const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+  const QRect text =
+      label.fontMetrics().boundingRect(QRect(0, 0, text_width, 100000), flags, label.text());
+  return std::max(label.heightForWidth(width), text.height() + margins.top() + margins.bottom());
+}
+
+// The widest word of the label's text, which wrapping cannot break.
+int widest_word(const QLabel& label) {
+  int widest = 0;
+  for (const QString& word :
+       label.text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+    widest = std::max(widest, label.fontMetrics().horizontalAdvance(word));
+  }
+  return widest;
+}
 
 std::int16_t whole_minutes_below(double seconds) {
   return static_cast<std::int16_t>(std::floor(seconds / 60.0));
@@ -66,13 +100,15 @@ frmMessage::frmMessage(clsLumora& oUser, const Clock& clock, QWidget* parent)
   lblMessage->setFont(tahoma(true));
   lblMessage->setWordWrap(true);
   lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblMessage->setGeometry(twips_rect(120, 120, 3855, 375));
+  lblMessage->setGeometry(
+      twips_rect(kLabelLeftTwips, kMessageTopTwips, kLabelWidthTwips, kMessageHeightTwips));
 
   lblPrevious = new QLabel(QStringLiteral("Label1"), this);
   lblPrevious->setObjectName(QStringLiteral("lblPrevious"));
   lblPrevious->setWordWrap(true);
   lblPrevious->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblPrevious->setGeometry(twips_rect(120, 600, 3855, 735));
+  lblPrevious->setGeometry(
+      twips_rect(kLabelLeftTwips, kPreviousTopTwips, kLabelWidthTwips, kPreviousHeightTwips));
 
   // Made after the labels so it lies above the message label it overlaps.
   btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
@@ -82,10 +118,11 @@ frmMessage::frmMessage(clsLumora& oUser, const Clock& clock, QWidget* parent)
   btnCancel->setAccessibleDescription(QStringLiteral("End this break now"));
   connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
 
-  // Placed by set_window_height_twips, under whichever designed height is shown.
+  // Placed by lay_out, under whichever designed height is shown.
   lblCountdown = new QLabel(this);
   lblCountdown->setObjectName(QStringLiteral("lblCountdown"));
-  lblCountdown->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  lblCountdown->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblCountdown->setWordWrap(true);  // a break of hours from a hand-edited hive needs two lines
   prgRemaining = new QProgressBar(this);
   prgRemaining->setObjectName(QStringLiteral("prgRemaining"));
   prgRemaining->setTextVisible(false);
@@ -112,18 +149,16 @@ void frmMessage::open_break(const BreakRequest& request) {
   lblMessage->setText(qt_text(strBreakUser));
   lblMessage->setAccessibleName(qt_text(strBreakUser));
   setWindowTitle(qt_text(strBreakType));
-  if (!previous_line.empty()) {
-    set_window_height_twips(kTallHeightTwips);
-    lblPrevious->setText(qt_text(previous_line));
-  } else {
-    set_window_height_twips(kShortHeightTwips);
-  }
+  if (!previous_line.empty()) lblPrevious->setText(qt_text(previous_line));
   // Out of sight in the short window, so a screen reader does not read an old line either.
   lblPrevious->setVisible(!previous_line.empty());
   secsRemaining = secsDuration;
   secsActual = 0;
   breakActive = kFlagTrue;
   show_countdown();
+  // Laid out with this break's texts in place, so each shows whole.
+  countdown_lines_height_ = 0;
+  set_window_height_twips(previous_line.empty() ? kShortHeightTwips : kTallHeightTwips);
   oUser_.oFunctions().f_settopmostwindow(static_cast<WindowHandle>(winId()), true);
   timMessage->setInterval(kTickMs);
   timMessage->start();
@@ -133,7 +168,12 @@ void frmMessage::open_break(const BreakRequest& request) {
 
 void frmMessage::show_countdown() {
   const QString left = qt_text(clsFunctions::f_secs2english(secsRemaining, false) + " remaining");
-  if (lblCountdown->text() != left) lblCountdown->setText(left);
+  if (lblCountdown->text() != left) {
+    lblCountdown->setText(left);
+    // A longer text may need another line: the band grows, and keeps that height for the
+    // rest of the break rather than jumping back.
+    if (needed_height(*lblCountdown, lblCountdown->width()) > lblCountdown->height()) lay_out();
+  }
   const int whole = std::max(1, static_cast<int>(std::lround(secsDuration)));
   prgRemaining->setRange(0, whole);
   prgRemaining->setValue(std::clamp(static_cast<int>(std::lround(secsRemaining)), 0, whole));
@@ -266,15 +306,64 @@ void frmMessage::record_break_end() {
 
 void frmMessage::set_window_height_twips(int twips) {
   height_twips_ = twips;
-  // The heights are outer heights; the title bar and borders take their designed share.
-  const int designed = twips_to_pixels(twips - kNonClientHeightTwips);
+  lay_out();
+}
+
+void frmMessage::lay_out() {
+  // The designed rectangles, each grown downwards where its text needs more lines than it
+  // holds; what lies below moves down with it. The heights are outer heights; the title bar
+  // and borders take their designed share.
+  keep_message_clear_of_cancel();
+  const QRect message =
+      twips_rect(kLabelLeftTwips, kMessageTopTwips, kLabelWidthTwips, kMessageHeightTwips);
+  const int message_growth =
+      std::max(0, needed_height(*lblMessage, message.width()) - message.height());
+  lblMessage->setGeometry(message.adjusted(0, 0, 0, message_growth));
+  int designed_bottom = twips_to_pixels(height_twips_ - kNonClientHeightTwips) + message_growth;
+  QRect previous =
+      twips_rect(kLabelLeftTwips, kPreviousTopTwips, kLabelWidthTwips, kPreviousHeightTwips)
+          .translated(0, message_growth);
+  if (height_twips_ == kTallHeightTwips) {
+    // Only the tall window shows the previous-break line.
+    const int growth =
+        std::max(0, needed_height(*lblPrevious, previous.width()) - previous.height());
+    previous.setHeight(previous.height() + growth);
+    designed_bottom += growth;
+  }
+  lblPrevious->setGeometry(previous);
+  place_countdown_band(designed_bottom);
+}
+
+void frmMessage::keep_message_clear_of_cancel() {
+  // Cancel lies over the right end of the message's rectangle, as designed; the text keeps
+  // beside it when its words fit there, else it starts under it.
+  if (btnCancel->isHidden()) {
+    lblMessage->setContentsMargins(0, 0, 0, 0);
+    return;
+  }
+  const QRect message =
+      twips_rect(kLabelLeftTwips, kMessageTopTwips, kLabelWidthTwips, kMessageHeightTwips);
+  const QRect button = btnCancel->geometry();
+  const int beside = message.right() - button.left() + 1 + kClearOfCancelPx;
+  if (widest_word(*lblMessage) <= message.width() - beside) {
+    lblMessage->setContentsMargins(0, 0, beside, 0);
+  } else {
+    lblMessage->setContentsMargins(0, button.bottom() + 1 + kClearOfCancelPx - message.top(), 0, 0);
+  }
+}
+
+void frmMessage::place_countdown_band(int top) {
+  // The countdown line across the window, and the strip under it: below the designed area,
+  // never over it; the window grows by the band.
+  const int left = twips_to_pixels(kLabelLeftTwips);
   const int width = twips_to_pixels(kClientWidthTwips);
-  setFixedSize(width, designed + kCountdownBandPx);
-  const QRect band(twips_to_pixels(120), designed, width - 2 * twips_to_pixels(120),
-                   kCountdownBandPx);
-  lblCountdown->setGeometry(band.left(), band.top(), band.width() / 2, band.height() - 6);
-  prgRemaining->setGeometry(band.left() + band.width() / 2, band.top() + 5, band.width() / 2,
-                            band.height() - 16);
+  const int inner = width - 2 * left;
+  countdown_lines_height_ = std::max(countdown_lines_height_, needed_height(*lblCountdown, inner));
+  lblCountdown->setGeometry(left, top, inner, countdown_lines_height_);
+  const int strip_top = top + countdown_lines_height_ + kLineToStripGapPx;
+  prgRemaining->setGeometry(left, strip_top, inner, kStripHeightPx);
+  const int band = strip_top + kStripHeightPx + kBandBottomGapPx - top;
+  setFixedSize(width, top + std::max(kCountdownBandPx, band));
 }
 
 void frmMessage::set_message_colour(const QColor& colour) {

@@ -49,7 +49,8 @@ class frmMessage : public QWidget {
   static constexpr int kTallHeightTwips = 1905;
   static constexpr int kShortHeightTwips = 1035;
   // The band under the designed area that shows the countdown inside the window, since
-  // window managers cut long captions; pixels.
+  // window managers cut long captions: the countdown line and the strip under it; pixels,
+  // at least (a countdown of hours may need a second line).
   static constexpr int kCountdownBandPx = 30;
 
   // oUser: the engine the break is reported to (it outlives the window); clock: the
@@ -114,6 +115,11 @@ class frmMessage : public QWidget {
   // line (empty for none).
   std::string fill_break_texts();
   void set_window_height_twips(int twips);
+  // Places every control for the texts they hold now, growing the window where they need it.
+  void lay_out();
+  void keep_message_clear_of_cancel();
+  // The countdown line and the strip from `top` (the designed area's bottom) down.
+  void place_countdown_band(int top);
   void set_message_colour(const QColor& colour);
   void record_break_end();
   void centre_on_pointer_screen();
@@ -125,6 +131,7 @@ class frmMessage : public QWidget {
   std::int16_t flashCount_ = 0;  // ticks while the message is not black; never reset on opening
   QColor message_colour_;        // invalid = the label's default colour
   int height_twips_ = kTallHeightTwips;
+  int countdown_lines_height_ = 0;  // the countdown line's height in this break; never shrinks
 };
 
 }  // namespace lumora

@@ -206,6 +206,11 @@ class clsLumora {
   double quiet_until() const { return quiet_until_; }
   // The type of the planned break waiting for the quiet to end; kNoBreak when none.
   std::int16_t held_break_type() const { return held_ ? held_->type : kNoBreak; }
+  // Why a planned break falling due `seconds` from now would be held, as far as can be told
+  // now: Lumora's own quiet time when it still runs then, else the desktop's quiet as it is
+  // now (only when break_hold_quiet is on); empty when the break would be shown. It may ask
+  // the desktop, so it is for a rare moment such as the one-minute warning.
+  std::string quiet_reason_in(long seconds);
 
   // --- recalculation and the break table ---
   // Recomputes the derived values and rebuilds today's break table. Called after the
@@ -309,6 +314,8 @@ class clsLumora {
   // Why breaks are held now (own quiet time first, then the quiet source when
   // break_hold_quiet is on); empty when they are not.
   std::string quiet_reason();
+  // The full-screen program or do-not-disturb, when break_hold_quiet is on; empty otherwise.
+  std::string desktop_quiet_reason();
   // Ends Lumora's own quiet time once it is over and raises quietEnded.
   void tick_own_quiet_end();
   // A planned break of the current minute met a held one: false when the new break is

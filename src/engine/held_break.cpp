@@ -12,6 +12,7 @@ constexpr long kRestBreakHoldLimitSeconds = 30 * 60;
 // While a break waits, the quiet is asked about this often rather than every second.
 constexpr long kHeldRecheckSeconds = 5;
 constexpr double kSecondsPerDay = 86400;
+constexpr const char* kOwnQuietReason = "Lumora is quiet";
 
 std::string break_name(std::int16_t type) {
   return type == kMicroPause ? "Micro Pause" : "Rest Break";
@@ -40,7 +41,18 @@ void clsLumora::tick_own_quiet_end() {
 }
 
 std::string clsLumora::quiet_reason() {
-  if (quiet_until_ != 0) return "Lumora is quiet";
+  if (quiet_until_ != 0) return kOwnQuietReason;
+  return desktop_quiet_reason();
+}
+
+std::string clsLumora::quiet_reason_in(long seconds) {
+  // The own quiet time is known ahead; the desktop's can only be asked as it is now.
+  const double moment = now() + static_cast<double>(seconds) / kSecondsPerDay;
+  if (quiet_until_ != 0 && moment < quiet_until_) return kOwnQuietReason;
+  return desktop_quiet_reason();
+}
+
+std::string clsLumora::desktop_quiet_reason() {
   if (break_hold_quiet_ == 0 || services_.quiet == nullptr) return {};
   return services_.quiet->quiet_reason();
 }

@@ -67,6 +67,7 @@ class AppFixture : public ::testing::Test {
   frmStatistics& make_form(const FormStart& given = {}) {
     world_.command_line = given.command_line;
     world_.connectivity = connectivity_override;
+    world_.quiet = quiet;
     services_ = std::make_unique<EngineServices>(
         world_.services(given.held_clock ? &held_clock_ : nullptr));
     frmStatistics::Options options;
@@ -114,6 +115,8 @@ class AppFixture : public ::testing::Test {
   ScriptedKeySource& keys = world_.keys;
   // Set before make_form to answer the connected test instead of the machine.
   const Connectivity* connectivity_override = nullptr;
+  // Set before make_form: the full-screen programs and do-not-disturb the engine is told of.
+  QuietSource* quiet = nullptr;
   std::unique_ptr<frmStatistics> form;
   // What the window learns when it looks again for a notification area.
   bool tray_appeared = false;

@@ -390,6 +390,110 @@ TEST_F(frmStatisticsTest, NoWarningWhenTheHeartbeatOfSecondZeroDidNotRun) {
   EXPECT_EQ(f.tray()->BalloonMessage(), "");
 }
 
+// The desktop's quiet as a test sets it: a full-screen program or do-not-disturb, with the
+// simulated time of every question.
+class SwitchedQuiet final : public QuietSource {
+ public:
+  explicit SwitchedQuiet(const FakeClock& clock) : clock_(clock) {}
+  std::string quiet_reason() override {
+    asked_at.push_back(clock_.text());
+    return reason;
+  }
+  std::string reason;
+  std::vector<std::string> asked_at;
+
+ private:
+  const FakeClock& clock_;
+};
+
+// A row names what it changes from nothing quiet, the hold setting on and no quiet hour.
+struct WarningCase {
+  std::string name;
+  std::string desktop = "";         // the desktop's reason to be quiet
+  bool hold_setting = true;         // "Hold breaks during full-screen programs and ..."
+  long own_quiet_seconds = 0;       // Lumora's own quiet time, from 14:14:00
+  bool warned = true;               // the balloon at 14:30:00
+  std::string not_given_line = "";  // the debug line instead of the balloon
+};
+
+TEST_F(frmStatisticsTest, NoOneMinuteWarningForABreakThatWillBeHeld) {
+  const std::string not_given = "One-minute warning :: not given ";
+  const WarningCase cases[] = {
+      {.name = "nothing quiet"},
+      {.name = "do-not-disturb",
+       .desktop = "do-not-disturb",
+       .warned = false,
+       .not_given_line = not_given + "(do-not-disturb)"},
+      {.name = "a full-screen program",
+       .desktop = "full-screen window",
+       .warned = false,
+       .not_given_line = not_given + "(full-screen window)"},
+      {.name = "do-not-disturb with the setting off",
+       .desktop = "do-not-disturb",
+       .hold_setting = false},
+      {.name = "the quiet hour",
+       .own_quiet_seconds = 3600,
+       .warned = false,
+       .not_given_line = not_given + "(Lumora is quiet)"},
+      {.name = "the quiet hour with the setting off",
+       .hold_setting = false,
+       .own_quiet_seconds = 3600,
+       .warned = false,
+       .not_given_line = not_given + "(Lumora is quiet)"},
+      // Over at 14:30:30, before the break's minute: the break comes, so it is announced.
+      {.name = "a quiet time that ends before the break", .own_quiet_seconds = 16 * 60 + 30},
+  };
+  for (const WarningCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SwitchedQuiet desktop(clock);
+    desktop.reason = c.desktop;
+    quiet = &desktop;
+    // A fixed Rest Break at 14:31 and steady typing, so it is required.
+    store_setting("break2_type", "2");
+    store_setting("break2_schedule", std::to_string(kMinute1431));
+    store_setting("break1_space_value", "100");
+    store_setting("break_hold_quiet", c.hold_setting ? "True" : "False");
+    clock.set({2011, 2, 5, 14, 14, 0});
+    // Each row runs in the same folder: its lines are those after the earlier rows'.
+    const std::size_t earlier_lines = std::filesystem::exists(app_folder() / "lme.lml")
+                                          ? debug_lines_if_any(app_folder() / "lme.lml").size()
+                                          : 0;
+    frmStatistics& f = start({.command_line = kDebugSwitch});
+    if (c.own_quiet_seconds != 0) f.oUser().quiet_for(c.own_quiet_seconds);
+    std::vector<std::string> warned_at;
+    while (clock.now().minute != 31 || clock.now().second != 30) {
+      f.tray()->BalloonMessage("");
+      const std::string when = clock.text();
+      beat(true);
+      if (!f.tray()->BalloonMessage().empty()) warned_at.push_back(when);
+    }
+    EXPECT_EQ(warned_at, c.warned ? std::vector<std::string>{"2011-02-05 14:30:00"}
+                                  : std::vector<std::string>{});
+    // The one that would have been warned of is held; the one that was is shown.
+    EXPECT_EQ(f.break_active(), c.warned);
+    EXPECT_EQ(f.oUser().held_break_type(), c.warned ? kNoBreak : kRestBreak);
+    // The desktop is asked at the warning and at the break moment, never every second.
+    const std::vector<std::string> before_the_break(
+        desktop.asked_at.begin(),
+        std::find_if(desktop.asked_at.begin(), desktop.asked_at.end(),
+                     [](const std::string& at) { return at >= "2011-02-05 14:31:00"; }));
+    const bool desktop_asked = c.hold_setting && c.own_quiet_seconds != 3600;
+    EXPECT_EQ(before_the_break, desktop_asked ? std::vector<std::string>{"2011-02-05 14:30:00"}
+                                              : std::vector<std::string>{});
+    form.reset();
+    quiet = nullptr;
+    auto lines = debug_log_lines(app_folder() / "lme.lml");
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(earlier_lines));
+    const auto not_given_lines =
+        std::count_if(lines.begin(), lines.end(),
+                      [&](const std::string& line) { return line.rfind(not_given, 0) == 0; });
+    EXPECT_EQ(not_given_lines, c.not_given_line.empty() ? 0 : 1);
+    if (!c.not_given_line.empty()) {
+      EXPECT_EQ(count_of(lines, c.not_given_line), 1);
+    }
+  }
+}
+
 TEST_F(frmStatisticsTest, MinuteUpdateTellsWhenTheNextOnlineUpdateComes) {
   struct Case {
     std::string account;

@@ -8,11 +8,14 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "qtservices/qt_topmost.h"
+#include "test_paths.h"
 #include "window_test_world.h"
 
 namespace lumora::test {
@@ -333,6 +336,139 @@ TEST_F(BreakWindowTest, PreviousBreakLineAndHeight) {
       EXPECT_EQ(window.height(), 95 + frmMessage::kCountdownBandPx);
       EXPECT_TRUE(window.lblPrevious->isVisible());
       EXPECT_EQ(window.lblPrevious->text().toStdString(), c.line);
+    }
+    window.btnCancel_Click();
+  }
+}
+
+// Whether `label` shows all of its text: the text laid out at the label's width, with its
+// wrapping, fits the label's contents.
+::testing::AssertionResult shows_whole(const QLabel& label) {
+  const QRect contents = label.contentsRect();
+  const QRect needed = label.fontMetrics().boundingRect(
+      QRect(0, 0, contents.width(), 100000),
+      static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0),
+      label.text());
+  const int wanted = label.heightForWidth(label.width());
+  if (needed.width() <= contents.width() && needed.height() <= contents.height() &&
+      wanted <= label.height()) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << label.objectName().toStdString() << " \"" << label.text().toStdString() << "\" needs "
+         << needed.width() << "x" << needed.height() << " (height for width " << wanted << ") in "
+         << contents.width() << "x" << contents.height();
+}
+
+std::string file_name_of(const std::string& name) {
+  std::string file;
+  for (const char c : name) file += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+  return file;
+}
+
+TEST_F(BreakWindowTest, EveryTextShowsWholeAtItsLongestAndTheStripLiesBelowIt) {
+  // A row names what it changes from a scheduled Micro Pause of 20 seconds with Cancel, the
+  // short window and the test world's message.
+  struct Case {
+    std::string name;
+    std::int16_t type = kMicroPause;
+    double seconds = 20;
+    bool cancel = true;
+    bool manual = false;
+    std::string message = "";     // the user's message; empty: the test world's
+    std::string last_break = "";  // the engine's text about the last break; empty: none
+    std::string countdown = "";   // the countdown the window opens with
+  };
+  // The dialog takes messages of up to 30 characters and breaks of up to an hour; the hive
+  // may hold longer ones, and the longest rest is at most the two hours of the history.
+  const std::string longest_rest = "1 hour 59 minutes 59 seconds";
+  const std::vector<Case> cases = {
+      {.name = "Micro Pause of seconds", .seconds = 59, .countdown = "59 seconds remaining"},
+      {.name = "Rest Break of 59 minutes 59 seconds",
+       .type = kRestBreak,
+       .seconds = 3599,
+       .countdown = "59 minutes 59 seconds remaining"},
+      {.name = "Rest Break of 4 minutes 31 seconds",
+       .type = kRestBreak,
+       .seconds = 271,
+       .countdown = "4 minutes 31 seconds remaining"},
+      {.name = "Rest Break of an hour",
+       .type = kRestBreak,
+       .seconds = 3600,
+       .countdown = "1 hour remaining"},
+      {.name = "Rest Break of hours from the hive",
+       .type = kRestBreak,
+       .seconds = 3 * 3600 - 1,
+       .countdown = "2 hours 59 minutes 59 seconds remaining"},
+      {.name = "Rest Break of days from the hive",
+       .type = kRestBreak,
+       .seconds = 2 * 86400 - 1,
+       .cancel = false,
+       .countdown = "1 day 23 hours 59 minutes 59 seconds remaining"},
+      {.name = "Micro Pause of 14 minutes 59 seconds after an earlier one, tall",
+       .seconds = 899,
+       .message = "Stand up, stretch, look afar.",
+       .last_break = "Last Micro Pause check was at 23:59",
+       .countdown = "14 minutes 59 seconds remaining"},
+      {.name = "manual Micro Pause after an earlier one, tall",
+       .seconds = 59,
+       .manual = true,
+       .last_break = "Last Micro Pause ended at 23:59",
+       .countdown = "59 seconds remaining"},
+      {.name = "Rest Break after an earlier one, tall, without Cancel",
+       .type = kRestBreak,
+       .seconds = 3599,
+       .cancel = false,
+       .message = "Walk about and drink water!!!",
+       .last_break = "Last Rest Break check was at 23:59",
+       .countdown = "59 minutes 59 seconds remaining"},
+      {.name = "the longest message beside Cancel",
+       .message = "Wide WWWWWW MMMMMM WWWWW MMMMM",
+       .countdown = "20 seconds remaining"},
+      {.name = "a message of one long word beside Cancel",
+       .message = "Restyourhandsandyourarmsnow!!",
+       .countdown = "20 seconds remaining"},
+  };
+  const std::filesystem::path artifacts =
+      std::filesystem::path(kBinDir).parent_path() / "artifacts";
+  std::filesystem::create_directories(artifacts);
+  engine().stats_secs_longestbreakenglish = longest_rest;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine().break1_message(c.message.empty() ? "Time for a Micro Pause" : c.message);
+    engine().break2_message(c.message.empty() ? "Time for a Rest Break" : c.message);
+    engine().stats_last_micropauseendenglish = c.type == kMicroPause ? c.last_break : "";
+    engine().stats_last_restbreakendenglish = c.type == kRestBreak ? c.last_break : "";
+    open({c.type, c.seconds, c.cancel, c.manual});
+    QApplication::processEvents();
+    EXPECT_EQ(window.lblCountdown->text().toStdString(), c.countdown);
+    EXPECT_EQ(window.window_height_twips(), c.last_break.empty() ? 1035 : 1905);
+    EXPECT_TRUE(window.grab().save(QString::fromStdString(
+        (artifacts / ("break-window-" + file_name_of(c.name) + ".png")).string())));
+
+    const QRect inside = window.rect();
+    const QRect strip = window.prgRemaining->geometry();
+    EXPECT_TRUE(inside.contains(strip)) << "the strip lies outside the window";
+    EXPECT_GE(strip.height(), 4);
+    for (QLabel* label : {window.lblMessage, window.lblPrevious, window.lblCountdown}) {
+      if (label->isHidden()) continue;
+      SCOPED_TRACE(label->objectName().toStdString());
+      EXPECT_TRUE(shows_whole(*label));
+      EXPECT_TRUE(inside.contains(label->geometry()));
+      // The strip is under every text, not over any.
+      EXPECT_GT(strip.top(), label->geometry().bottom());
+    }
+    // The designed area keeps its texts: the countdown comes under the message and the line.
+    EXPECT_GT(window.lblCountdown->geometry().top(), window.lblMessage->geometry().bottom());
+    if (!window.lblPrevious->isHidden()) {
+      EXPECT_GT(window.lblCountdown->geometry().top(), window.lblPrevious->geometry().bottom());
+      EXPECT_GT(window.lblPrevious->geometry().top(), window.lblMessage->geometry().bottom());
+    }
+    // Cancel covers none of the message.
+    if (!window.btnCancel->isHidden()) {
+      const QRect text = window.lblMessage->contentsRect().translated(window.lblMessage->pos());
+      EXPECT_FALSE(text.intersects(window.btnCancel->geometry()))
+          << "the message's text runs under Cancel";
     }
     window.btnCancel_Click();
   }

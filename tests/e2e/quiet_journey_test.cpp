@@ -3,10 +3,13 @@
 // that window leaves full screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "desktop_quiet_standin.h"
 #include "full_screen_window.h"
@@ -16,8 +19,25 @@ namespace lumora::test {
 namespace {
 
 constexpr int kMinute0948 = 9 * 60 + 48;  // the first Micro Pause of the 21-minute grid after 09:47
+// The balloon the heartbeat sends a minute before the 09:48 Micro Pause of one minute.
+const std::string kWarning = "Break of 1 minute due in 1 minute.";
 
-class QuietJourney : public Journey {};
+int times_notified(const DesktopStandIn& desktop, const std::string& body) {
+  const std::vector<std::string> bodies = desktop.notified_bodies();
+  return static_cast<int>(std::count(bodies.begin(), bodies.end(), body));
+}
+
+class QuietJourney : public Journey {
+ protected:
+  // A desktop whose session bus the notification server stands in on (see DesktopStandIn).
+  void use_desktop_with_bus(const std::string& name, TrayHost tray) {
+    desk_.reset();
+    const char* root = std::getenv("LUMORA_TEST_ROOT");
+    desk_ = std::make_unique<DesktopSession>(std::filesystem::path(root ? root : "/tmp") / name,
+                                             DesktopOptions{tray, true});
+    ASSERT_FALSE(desk_->bus_address().empty());
+  }
+};
 
 TEST_F(QuietJourney,
        NoBreakWindowWhileAFullScreenWindowHasTheFocusThenTheBreakWhenItLeavesFullScreen) {
@@ -66,13 +86,9 @@ TEST_F(QuietJourney,
 
 TEST_F(QuietJourney, NoBreakWindowWhileTheNotificationServerIsInhibitedThenTheBreakWhenItIsNot) {
   // A desktop with a session bus on which the notification server says do-not-disturb.
-  desk_.reset();
-  const char* root = std::getenv("LUMORA_TEST_ROOT");
-  desk_ =
-      std::make_unique<DesktopSession>(std::filesystem::path(root ? root : "/tmp") / "desktop-dnd",
-                                       DesktopOptions{TrayHost::kXEmbed, true});
-  ASSERT_FALSE(desk_->bus_address().empty());
-  DesktopStandIn desktop(desk_->bus_address(), {true, true, false, true, true});
+  use_desktop_with_bus("desktop-dnd", TrayHost::kXEmbed);
+  DesktopStandIn desktop(desk_->bus_address(),
+                         {.notifications = true, .inhibited = true, .shows_notifications = true});
 
   desk_->launch({local_epoch(2011, 2, 5, 9, 32), 40, "", false}, {kDebugSwitch});
   ASSERT_TRUE(wait_until([&] { return desk_->main_window().has_value(); })) << desk_->log_text();
@@ -83,6 +99,8 @@ TEST_F(QuietJourney, NoBreakWindowWhileTheNotificationServerIsInhibitedThenTheBr
   ASSERT_EQ(held.size(), 1u) << desk_->log_text();
   EXPECT_EQ(held[0].first, "Holding break :: Micro Pause (do-not-disturb)");
   EXPECT_GE(desktop.questions, 1);
+  // Nor was it announced: the balloon would have told of a break that did not come.
+  EXPECT_EQ(times_notified(desktop, kWarning), 0);
 
   // Do-not-disturb is turned off: the waiting Micro Pause shows.
   desktop.inhibited = false;
@@ -91,6 +109,58 @@ TEST_F(QuietJourney, NoBreakWindowWhileTheNotificationServerIsInhibitedThenTheBr
   EXPECT_EQ(breaks_seen_[0].type, "Micro Pause");
   ASSERT_EQ(debug_lines("Releasing held break").size(), 1u);
   ASSERT_TRUE(drive([&] { return !break_showing_; }, false, 60s));
+  ASSERT_EQ(desk_->terminate(), 0) << desk_->log_text();
+}
+
+TEST_F(QuietJourney, TheQuietHourAnnouncesNoBreakHoldsItAndShowsItWhenTheHourIsUnticked) {
+  // The tray's menu is clicked as a StatusNotifierItem host clicks it, over DBusMenu.
+  use_desktop_with_bus("desktop-quiet-hour", TrayHost::kStatusNotifier);
+  DesktopStandIn desktop(desk_->bus_address(),
+                         {.notifications = true, .shows_notifications = true});
+  desk_->launch({local_epoch(2011, 2, 5, 9, 32), 40, "", false}, {kDebugSwitch});
+  ASSERT_TRUE(wait_until([&] {
+    return desk_->run_script("dbus_menu.py", {}).find("Quiet for 1 hour|enabled") !=
+           std::string::npos;
+  })) << desk_->log_text();
+  desk_->run_script("dbus_menu.py", {"--click", "Quiet for 1 hour"});
+  ASSERT_TRUE(wait_until([&] { return !debug_lines("quiet_for() :: 3600 seconds").empty(); }))
+      << desk_->log_text();
+  ASSERT_LT(program_minute(), kMinute0948 - 1) << "the quiet hour began after the warning's minute";
+
+  // Steady typing over the 09:48 Micro Pause: no balloon, no break.
+  ASSERT_TRUE(drive_to_minute(kMinute0948 + 3, true)) << desk_->log_text();
+  EXPECT_TRUE(breaks_seen_.empty())
+      << breaks_seen_[0].type << " at minute " << breaks_seen_[0].minute;
+  const auto held = debug_lines("Holding break");
+  ASSERT_EQ(held.size(), 1u) << desk_->log_text();
+  EXPECT_EQ(held[0].first, "Holding break :: Micro Pause (Lumora is quiet)");
+  EXPECT_EQ(times_notified(desktop, kWarning), 0);
+
+  // Unticking the quiet hour shows the waiting Micro Pause at once.
+  desk_->run_script("dbus_menu.py", {"--click", "Quiet for 1 hour"});
+  ASSERT_TRUE(drive([&] { return break_showing_; }, true, 30s)) << desk_->log_text();
+  ASSERT_EQ(breaks_seen_.size(), 1u);
+  EXPECT_EQ(breaks_seen_[0].type, "Micro Pause");
+  EXPECT_EQ(debug_lines("quiet_end() :: ended by the user").size(), 1u);
+  ASSERT_EQ(debug_lines("Releasing held break").size(), 1u);
+  ASSERT_TRUE(drive([&] { return !break_showing_; }, false, 60s));
+  ASSERT_EQ(desk_->terminate(), 0) << desk_->log_text();
+}
+
+TEST_F(QuietJourney, WithNothingQuietTheBalloonAnnouncesTheBreakAMinuteBefore) {
+  use_desktop_with_bus("desktop-not-quiet", TrayHost::kXEmbed);
+  DesktopStandIn desktop(desk_->bus_address(),
+                         {.notifications = true, .shows_notifications = true});
+  // The warning is given only by the heartbeat of second 0, so this clock runs slower than
+  // the others: a second is a tenth of a real one, which a busy machine does not skip.
+  desk_->launch({local_epoch(2011, 2, 5, 9, 32), 10, "", false}, {kDebugSwitch});
+  ASSERT_TRUE(wait_until([&] { return desk_->main_window().has_value(); })) << desk_->log_text();
+  ASSERT_TRUE(drive([&] { return break_showing_; }, true, 150s)) << desk_->log_text();
+  ASSERT_EQ(breaks_seen_.size(), 1u);
+  EXPECT_EQ(breaks_seen_[0].type, "Micro Pause");
+  EXPECT_EQ(breaks_seen_[0].minute, kMinute0948);
+  EXPECT_EQ(times_notified(desktop, kWarning), 1) << desk_->log_text();
+  EXPECT_TRUE(debug_lines("One-minute warning :: not given").empty());
   ASSERT_EQ(desk_->terminate(), 0) << desk_->log_text();
 }
 

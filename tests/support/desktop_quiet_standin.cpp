@@ -3,6 +3,7 @@
 #include <systemd/sd-bus.h>
 
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
 
 namespace lumora::test {
@@ -28,6 +29,33 @@ struct DesktopStandIn::Callbacks {
       return sd_bus_error_set(error, "org.freedesktop.portal.Error.NotFound", "unknown");
     return sd_bus_reply_method_return(call, "v", "b", static_cast<int>(self.offer_.show_banners));
   }
+  static int notify(sd_bus_message* call, void* data, sd_bus_error*) {
+    auto& self = *static_cast<DesktopStandIn*>(data);
+    const char* app_name = nullptr;
+    std::uint32_t replaces_id = 0;
+    const char* icon = nullptr;
+    const char* summary = nullptr;
+    const char* body = nullptr;
+    const int read =
+        sd_bus_message_read(call, "susss", &app_name, &replaces_id, &icon, &summary, &body);
+    if (read < 0) return read;
+    std::uint32_t id = 0;
+    {
+      const std::lock_guard lock(self.notified_mutex_);
+      self.notified_.emplace_back(body);
+      id = static_cast<std::uint32_t>(self.notified_.size());
+    }
+    return sd_bus_reply_method_return(call, "u", replaces_id != 0 ? replaces_id : id);
+  }
+  static int close_notification(sd_bus_message* call, void*, sd_bus_error*) {
+    return sd_bus_reply_method_return(call, "");
+  }
+  static int capabilities(sd_bus_message* call, void*, sd_bus_error*) {
+    return sd_bus_reply_method_return(call, "as", 1, "body");
+  }
+  static int server_information(sd_bus_message* call, void*, sd_bus_error*) {
+    return sd_bus_reply_method_return(call, "ssss", "desktop-stand-in", "Lumora tests", "1", "1.2");
+  }
   static int read(sd_bus_message* call, void* data, sd_bus_error* error) {
     auto& self = *static_cast<DesktopStandIn*>(data);
     ++self.questions;
@@ -49,6 +77,11 @@ DesktopStandIn::DesktopStandIn(const std::string& address, Offer offer)
   }
 }
 
+std::vector<std::string> DesktopStandIn::notified_bodies() const {
+  const std::lock_guard lock(notified_mutex_);
+  return notified_;
+}
+
 DesktopStandIn::~DesktopStandIn() {
   stop_ = true;
   thread_.join();
@@ -65,6 +98,17 @@ void DesktopStandIn::run() {
   static const sd_bus_vtable notifications[] = {
       SD_BUS_VTABLE_START(0), SD_BUS_PROPERTY("Inhibited", "b", &Callbacks::get_inhibited, 0, 0),
       SD_BUS_VTABLE_END};
+  static const sd_bus_vtable notification_server[] = {
+      SD_BUS_VTABLE_START(0),
+      SD_BUS_PROPERTY("Inhibited", "b", &Callbacks::get_inhibited, 0, 0),
+      SD_BUS_METHOD("Notify", "susssasa{sv}i", "u", &Callbacks::notify, SD_BUS_VTABLE_UNPRIVILEGED),
+      SD_BUS_METHOD("CloseNotification", "u", "", &Callbacks::close_notification,
+                    SD_BUS_VTABLE_UNPRIVILEGED),
+      SD_BUS_METHOD("GetCapabilities", "", "as", &Callbacks::capabilities,
+                    SD_BUS_VTABLE_UNPRIVILEGED),
+      SD_BUS_METHOD("GetServerInformation", "", "ssss", &Callbacks::server_information,
+                    SD_BUS_VTABLE_UNPRIVILEGED),
+      SD_BUS_VTABLE_END};
   static const sd_bus_vtable portal_with_read_one[] = {
       SD_BUS_VTABLE_START(0),
       SD_BUS_METHOD("ReadOne", "ss", "v", &Callbacks::read_one, SD_BUS_VTABLE_UNPRIVILEGED),
@@ -77,8 +121,9 @@ void DesktopStandIn::run() {
   bool offered = true;
   if (offer_.notifications) {
     offered = offered &&
-              sd_bus_add_object_vtable(bus, nullptr, "/org/freedesktop/Notifications",
-                                       "org.freedesktop.Notifications", notifications, this) >= 0 &&
+              sd_bus_add_object_vtable(
+                  bus, nullptr, "/org/freedesktop/Notifications", "org.freedesktop.Notifications",
+                  offer_.shows_notifications ? notification_server : notifications, this) >= 0 &&
               sd_bus_request_name(bus, "org.freedesktop.Notifications", 0) >= 0;
   }
   if (offer_.portal) {

@@ -2,10 +2,13 @@
 
 // The desktop services do-not-disturb is read from, standing in on a private bus: a
 // notification server with Plasma's Inhibited property and GNOME's desktop portal with its
-// Settings interface, each only when asked for.
+// Settings interface, each only when asked for; the notification server may also take
+// notifications and keep their texts.
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace lumora::test {
 
@@ -18,6 +21,9 @@ class DesktopStandIn {
     bool portal = false;   // org.freedesktop.portal.Settings
     bool read_one = true;  // the portal has ReadOne (else only the older Read)
     bool show_banners = true;
+    // The notification server also shows notifications (Notify, CloseNotification, ...),
+    // recording what it was asked to show.
+    bool shows_notifications = false;
   };
 
   DesktopStandIn(const std::string& address, Offer offer);  // throws std::runtime_error
@@ -27,6 +33,8 @@ class DesktopStandIn {
 
   std::atomic<bool> inhibited{false};
   std::atomic<int> questions{0};
+  // The bodies of the notifications Notify was asked to show, oldest first.
+  std::vector<std::string> notified_bodies() const;
 
  private:
   struct Callbacks;
@@ -39,6 +47,8 @@ class DesktopStandIn {
   std::atomic<bool> ready_{false};
   std::atomic<bool> failed_{false};
   std::thread thread_;
+  mutable std::mutex notified_mutex_;
+  std::vector<std::string> notified_;
 };
 
 }  // namespace lumora::test
