@@ -30,6 +30,13 @@ bool holds_debug_switch(std::string_view argument) {
   return argument.find(kDebugSwitch) != std::string_view::npos;
 }
 
+// A question answered at once, whatever else the line holds.
+CommandLine answered(CommandLine::Action action) {
+  CommandLine line;
+  line.action = action;
+  return line;
+}
+
 CommandLine wrong(CommandLine::Fault fault, std::string_view argument) {
   CommandLine line;
   line.action = CommandLine::Action::wrong;
@@ -60,14 +67,8 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
       if (!options_ended && holds_debug_switch(argument)) continue;
       return wrong(CommandLine::Fault::unexpected_argument, argument);
     }
-    if (argument == "--help" || argument == "-h") {
-      line.action = CommandLine::Action::help;
-      return line;
-    }
-    if (argument == "--version") {
-      line.action = CommandLine::Action::version;
-      return line;
-    }
+    if (argument == "--help" || argument == "-h") return answered(CommandLine::Action::help);
+    if (argument == "--version") return answered(CommandLine::Action::version);
     if (argument == "--") {
       options_ended = true;
       continue;

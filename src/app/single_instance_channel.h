@@ -55,6 +55,8 @@ class SingleInstanceChannel final : public QObject {
   // Why the channel could not be opened; empty while it listens.
   const std::string& problem() const { return problem_; }
   const std::filesystem::path& path() const { return path_; }
+  // The peers being read now.
+  int peer_count() const { return peers_; }
 
  signals:
   // A second start asked for the main window.
