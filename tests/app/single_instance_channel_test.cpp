@@ -2,7 +2,6 @@
 // sockets, read by the channel as the event loop reports them.
 #include "app/single_instance_channel.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -21,6 +20,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "socket_peer.h"
 
 namespace lumora::test {
 namespace {
@@ -47,42 +48,6 @@ bool run_events_until(const std::function<bool()>& done, std::chrono::millisecon
   }
   return true;
 }
-
-// A connection to the channel, as anything on this machine might open one.
-class Client {
- public:
-  explicit Client(const fs::path& socket_file) {
-    fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, socket_file.c_str(), sizeof(address.sun_path) - 1);
-    connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-  }
-  ~Client() { close(fd_); }
-  Client(const Client&) = delete;
-  Client& operator=(const Client&) = delete;
-
-  bool connected() const { return connected_; }
-  // Sends `bytes` as far as the channel takes them, then says it is done.
-  void send_and_finish(const std::string& bytes) {
-    const int flags = fcntl(fd_, F_GETFL);
-    fcntl(fd_, F_SETFL, flags | O_NONBLOCK);
-    (void)send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    shutdown(fd_, SHUT_WR);
-  }
-  // True once the channel has closed its end (it has dealt with what was sent).
-  bool closed_by_channel() {
-    pollfd entry{fd_, POLLIN, 0};
-    if (poll(&entry, 1, 0) <= 0) return false;
-    char byte = 0;
-    const ssize_t got = recv(fd_, &byte, 1, MSG_DONTWAIT);
-    return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
-  }
-
- private:
-  int fd_ = -1;
-  bool connected_ = false;
-};
 
 class SingleInstanceChannelTest : public ::testing::Test {
  protected:
@@ -136,10 +101,10 @@ TEST_F(SingleInstanceChannelTest, OnlyTheExactRequestAsksForTheWindow) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     shown_ = 0;
-    Client client(path_);
+    SocketPeer client(path_);
     ASSERT_TRUE(client.connected());
     client.send_and_finish(c.bytes);
-    ASSERT_TRUE(run_events_until([&] { return client.closed_by_channel(); }));
+    ASSERT_TRUE(run_events_until([&] { return client.closed_by_other_end(); }));
     EXPECT_EQ(shown_, c.shows);
   }
 }
@@ -147,30 +112,30 @@ TEST_F(SingleInstanceChannelTest, OnlyTheExactRequestAsksForTheWindow) {
 TEST_F(SingleInstanceChannelTest, ASecondStartsRequestArrivesAndASilentPeerIsDroppedMeanwhile) {
   const auto channel = listening_channel();
   // A peer that connects and says nothing holds nothing up, and is dropped after a while.
-  Client silent(path_);
+  SocketPeer silent(path_);
   ASSERT_TRUE(silent.connected());
   EXPECT_EQ(send_show_request(path_), std::nullopt);
   ASSERT_TRUE(run_events_until([&] { return shown_ == 1; }));
-  EXPECT_FALSE(silent.closed_by_channel());
-  EXPECT_TRUE(run_events_until([&] { return silent.closed_by_channel(); }));
+  EXPECT_FALSE(silent.closed_by_other_end());
+  EXPECT_TRUE(run_events_until([&] { return silent.closed_by_other_end(); }));
   EXPECT_EQ(channel->peer_count(), 0);
   EXPECT_EQ(shown_, 1);
 }
 
 TEST_F(SingleInstanceChannelTest, PeersBeyondTheLimitAreTurnedAwayAtOnce) {
   const auto channel = listening_channel();
-  std::vector<std::unique_ptr<Client>> silent;
+  std::vector<std::unique_ptr<SocketPeer>> silent;
   for (int i = 1; i <= SingleInstanceChannel::kPeerLimit; ++i) {
-    silent.push_back(std::make_unique<Client>(path_));
+    silent.push_back(std::make_unique<SocketPeer>(path_));
     ASSERT_TRUE(silent.back()->connected());
     ASSERT_TRUE(run_events_until([&] { return channel->peer_count() == i; }));
   }
-  Client one_more(path_);
+  SocketPeer one_more(path_);
   ASSERT_TRUE(one_more.connected());
   one_more.send_and_finish("show");
-  EXPECT_TRUE(run_events_until([&] { return one_more.closed_by_channel(); }));
+  EXPECT_TRUE(run_events_until([&] { return one_more.closed_by_other_end(); }));
   EXPECT_EQ(shown_, 0);
-  for (const auto& peer : silent) EXPECT_FALSE(peer->closed_by_channel());
+  for (const auto& peer : silent) EXPECT_FALSE(peer->closed_by_other_end());
   // Once they have gone, a request gets through again.
   silent.clear();
   ASSERT_TRUE(run_events_until([&] { return channel->peer_count() == 0; }));
@@ -246,11 +211,11 @@ TEST_F(SingleInstanceChannelTest, AnotherUserCanNeitherAskForTheWindowNorPoseAsT
     fs::permissions(path_, fs::perms::all);
     const int status = as_another_user(
         [&] {
-          Client client(path_);
+          SocketPeer client(path_);
           if (!client.connected()) return 1;
           client.send_and_finish("show");
           for (int i = 0; i < 10000; ++i) {
-            if (client.closed_by_channel()) return 0;
+            if (client.closed_by_other_end()) return 0;
             usleep(1000);
           }
           return 2;
