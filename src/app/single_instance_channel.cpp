@@ -108,8 +108,10 @@ class SingleInstanceChannel::Peer final : public QObject {
   std::string received_;
 };
 
-SingleInstanceChannel::SingleInstanceChannel(fs::path socket_file, QObject* parent)
-    : QObject(parent), path_(std::move(socket_file)) {
+SingleInstanceChannel::SingleInstanceChannel(fs::path socket_file,
+                                             std::chrono::milliseconds peer_deadline,
+                                             QObject* parent)
+    : QObject(parent), path_(std::move(socket_file)), peer_deadline_(peer_deadline) {
   listen_at_path();
 }
 
@@ -165,7 +167,7 @@ void SingleInstanceChannel::accept_waiting_peers() {
       // Out of descriptors or memory: the waiting peer would wake the loop at once again, so
       // listening pauses for a while instead.
       notifier_->setEnabled(false);
-      QTimer::singleShot(kPeerDeadline, this, [this] { notifier_->setEnabled(true); });
+      QTimer::singleShot(peer_deadline_, this, [this] { notifier_->setEnabled(true); });
       return;
     }
     if (peers_ >= kPeerLimit || !peer_is_this_user(fd)) {
@@ -177,7 +179,7 @@ void SingleInstanceChannel::accept_waiting_peers() {
     connect(&peer->notifier_, &QSocketNotifier::activated, this,
             [this, peer] { read_peer(*peer); });
     connect(&peer->deadline_, &QTimer::timeout, this, [this, peer] { drop_peer(*peer); });
-    peer->deadline_.start(kPeerDeadline);
+    peer->deadline_.start(peer_deadline_);
   }
 }
 

@@ -46,7 +46,9 @@ class SingleInstanceChannel final : public QObject {
   // How long a peer may take to send its request and close.
   static constexpr std::chrono::milliseconds kPeerDeadline{2000};
 
-  explicit SingleInstanceChannel(std::filesystem::path socket_file, QObject* parent = nullptr);
+  explicit SingleInstanceChannel(std::filesystem::path socket_file,
+                                 std::chrono::milliseconds peer_deadline = kPeerDeadline,
+                                 QObject* parent = nullptr);
   ~SingleInstanceChannel() override;
   SingleInstanceChannel(const SingleInstanceChannel&) = delete;
   SingleInstanceChannel& operator=(const SingleInstanceChannel&) = delete;
@@ -71,6 +73,7 @@ class SingleInstanceChannel final : public QObject {
   void drop_peer(Peer& peer);
 
   std::filesystem::path path_;
+  std::chrono::milliseconds peer_deadline_;
   std::string problem_;
   int listen_fd_ = -1;
   // The socket file this channel made, so only that one is removed at the end.

@@ -56,9 +56,11 @@ class SingleInstanceChannelTest : public ::testing::Test {
     path_ = folder_ / "lumora-test.socket";
   }
 
-  // A channel that counts the requests for the window.
-  std::unique_ptr<SingleInstanceChannel> listening_channel() {
-    auto channel = std::make_unique<SingleInstanceChannel>(path_);
+  // A channel that counts the requests for the window. Its peers have a minute by default,
+  // so that no peer of a test is dropped before the test says so, however busy the machine.
+  std::unique_ptr<SingleInstanceChannel> listening_channel(
+      std::chrono::milliseconds peer_deadline = 60s) {
+    auto channel = std::make_unique<SingleInstanceChannel>(path_, peer_deadline);
     EXPECT_TRUE(channel->listening()) << channel->problem();
     QObject::connect(channel.get(), &SingleInstanceChannel::show_requested, [this] { ++shown_; });
     return channel;
@@ -109,14 +111,18 @@ TEST_F(SingleInstanceChannelTest, OnlyTheExactRequestAsksForTheWindow) {
   }
 }
 
-TEST_F(SingleInstanceChannelTest, ASecondStartsRequestArrivesAndASilentPeerIsDroppedMeanwhile) {
-  const auto channel = listening_channel();
-  // A peer that connects and says nothing holds nothing up, and is dropped after a while.
+TEST_F(SingleInstanceChannelTest, ASilentPeerHoldsNothingUpAndIsDroppedAfterItsDeadline) {
+  {
+    const auto channel = listening_channel();
+    SocketPeer silent(path_);
+    ASSERT_TRUE(silent.connected());
+    EXPECT_EQ(send_show_request(path_), std::nullopt);
+    ASSERT_TRUE(run_events_until([&] { return shown_ == 1; }));
+    EXPECT_FALSE(silent.closed_by_other_end());
+  }
+  const auto channel = listening_channel(100ms);
   SocketPeer silent(path_);
   ASSERT_TRUE(silent.connected());
-  EXPECT_EQ(send_show_request(path_), std::nullopt);
-  ASSERT_TRUE(run_events_until([&] { return shown_ == 1; }));
-  EXPECT_FALSE(silent.closed_by_other_end());
   EXPECT_TRUE(run_events_until([&] { return silent.closed_by_other_end(); }));
   EXPECT_EQ(channel->peer_count(), 0);
   EXPECT_EQ(shown_, 1);
