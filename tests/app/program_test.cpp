@@ -282,8 +282,12 @@ TEST_F(ProgramTest, ASecondStartShowsTheRunningProgramsHiddenWindowAndEnds) {
   EXPECT_EQ(wait_for_exit(second), 0) << log_text();
   ASSERT_TRUE(wait_until([&] { return main_window().has_value(); })) << log_text();
   // The main window has the focus, and the second start added no window and no icon.
-  const std::string focus = output_of(x_.display(), {"xdotool", "getwindowfocus"});
-  EXPECT_EQ(std::stoul(focus), main_window()->id) << focus;
+  const unsigned long shown = main_window()->id;
+  std::string focus;
+  EXPECT_TRUE(wait_until([&] {
+    focus = output_of(x_.display(), {"xdotool", "getwindowfocus"});
+    return focus == std::to_string(shown) + "\n";
+  })) << focus;
   EXPECT_EQ(lumora_windows().size(), 2u);
   EXPECT_FALSE(exit_status(running).has_value());
   EXPECT_EQ(log_text().find("could not be shown"), std::string::npos) << log_text();
