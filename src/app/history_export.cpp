@@ -22,8 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kExportOption = "--export-csv";
-
 std::string shown(const fs::path& file) { return "\"" + file.string() + "\""; }
 
 [[noreturn]] void fail_to_write(const fs::path& target, int error) {
@@ -79,26 +77,6 @@ void write_in_place(const fs::path& target, const std::string& bytes) {
   if (close(fd) != 0) fail_to_write(target, errno);
 }
 
-// The file named after the option, or nothing when the option is absent; throws ExportError
-// when it is given without a file.
-std::optional<std::string> export_target(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument == kExportOption) {
-      if (i + 1 >= argc || std::string_view(argv[i + 1]).empty())
-        throw ExportError("--export-csv needs a file to write, or - for standard output.");
-      return std::string(argv[i + 1]);
-    }
-    if (argument.substr(0, kExportOption.size() + 1) == std::string(kExportOption) + "=") {
-      const std::string file(argument.substr(kExportOption.size() + 1));
-      if (file.empty())
-        throw ExportError("--export-csv needs a file to write, or - for standard output.");
-      return file;
-    }
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::size_t export_usage_csv_file(const fs::path& database, const fs::path& target,
@@ -119,19 +97,10 @@ std::size_t export_usage_csv_file(const fs::path& database, const fs::path& targ
   return records;
 }
 
-std::optional<int> run_export_command(int argc, char** argv, std::ostream& out,
-                                      std::ostream& errors) {
-  std::optional<std::string> target;
-  try {
-    target = export_target(argc, argv);
-  } catch (const ExportError& e) {
-    errors << "lumora: " << e.what() << '\n';
-    return 1;
-  }
-  if (!target) return std::nullopt;
+int run_export_command(const std::string& target, std::ostream& out, std::ostream& errors) {
   const fs::path database = application_folder(program_folder()) / std::string(kLiveDatabaseName);
   try {
-    if (*target == "-") {
+    if (target == "-") {
       std::ostringstream text;
       {
         UsageHistoryReader reader(database);
@@ -141,7 +110,7 @@ std::optional<int> run_export_command(int argc, char** argv, std::ostream& out,
       out.flush();
       if (!out) throw ExportError("Cannot write to standard output.");
     } else {
-      export_usage_csv_file(database, *target, errors);
+      export_usage_csv_file(database, target, errors);
     }
   } catch (const std::exception& e) {
     errors << "lumora: " << e.what() << '\n';

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <filesystem>
 #include <iosfwd>
-#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "persistence/usage_history.h"
 
@@ -24,11 +24,9 @@ std::size_t export_usage_csv_file(const std::filesystem::path& database,
                                   const std::filesystem::path& target, std::ostream& errors,
                                   const StoredDay* live_today = nullptr);
 
-// `lumora --export-csv FILE` (or `--export-csv=FILE`; `-` is standard output): the export of
-// lme.lml in the application folder, with no window and no display. Answers the exit status
-// (0, or 1 after one line on `errors` saying why) when the command line asks for an export,
-// and nothing when it does not.
-std::optional<int> run_export_command(int argc, char** argv, std::ostream& out,
-                                      std::ostream& errors);
+// `lumora --export-csv FILE` (`-` is standard output): the export of lme.lml in the
+// application folder, with no window and no display. Answers the exit status: 0, or 1 after
+// one line on `errors` saying why.
+int run_export_command(const std::string& target, std::ostream& out, std::ostream& errors);
 
 }  // namespace lumora

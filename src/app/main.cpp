@@ -1,20 +1,30 @@
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 
+#include "app/command_line.h"
 #include "app/history_export.h"
 #include "app/modMain.h"
 #include "lumora_version.h"
 
+// The command line is read before anything starts: a question about Lumora, or a line it does
+// not understand, never takes the session's lock, writes a setting or uses up the first run.
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
+  const lumora::CommandLine line = lumora::parse_command_line(argc, argv);
+  switch (line.action) {
+    case lumora::CommandLine::Action::help:
+      std::cout << lumora::usage_text() << std::flush;
+      return 0;
+    case lumora::CommandLine::Action::version:
       std::printf("Lumora %s\n", lumora::kVersionText);
       return 0;
-    }
+    case lumora::CommandLine::Action::wrong:
+      std::cerr << lumora::wrong_command_line_text(line) << std::endl;
+      return 2;
+    case lumora::CommandLine::Action::export_csv:
+      // The export needs no window and no display, and runs beside a running Lumora.
+      return lumora::run_export_command(line.export_target, std::cout, std::cerr);
+    case lumora::CommandLine::Action::start:
+      break;
   }
-  // The export needs no window and no display, and runs beside a running Lumora.
-  if (const auto status = lumora::run_export_command(argc, argv, std::cout, std::cerr))
-    return *status;
   return lumora::Main(argc, argv);
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -19,6 +20,7 @@
 #include "app/quiet_signal.h"
 #include "app/shutdown_signals.h"
 #include "app/single_instance.h"
+#include "app/single_instance_channel.h"
 #include "app/sleep_watcher.h"
 #include "engine/engine_services.h"
 #include "online/transfer_process.h"
@@ -101,6 +103,41 @@ struct RunningForm {
   RunningForm& operator=(const RunningForm&) = delete;
 };
 
+// A second start in the same session: the running program is asked to show its main window,
+// and this process leaves. An older copy has no channel; then the window stays as it is.
+int show_running_program(const SingleInstance& instance) {
+  if (const auto problem = send_show_request(channel_path(instance.path()))) {
+    std::cerr << QCoreApplication::translate(
+                     "lumora::Main",
+                     "lumora: Lumora already runs in this session, but its window could not be "
+                     "shown: %1.")
+                     .arg(QString::fromStdString(*problem))
+                     .toStdString()
+              << std::endl;
+  }
+  return 0;
+}
+
+// The running program's side of the channel, once the main window is loaded: a second start
+// shows the window as a click on the tray icon does. Nothing when no lock is held.
+std::unique_ptr<SingleInstanceChannel> listen_for_second_starts(const SingleInstance& instance,
+                                                                frmStatistics& form) {
+  if (!instance.owns()) return nullptr;
+  auto channel = std::make_unique<SingleInstanceChannel>(channel_path(instance.path()));
+  if (!channel->listening()) {
+    std::cerr << QCoreApplication::translate("lumora::Main",
+                                             "lumora: a second start will not show the window: %1.")
+                     .arg(QString::fromStdString(channel->problem()))
+                     .toStdString()
+              << std::endl;
+    return nullptr;
+  }
+  QObject::connect(channel.get(), &SingleInstanceChannel::show_requested, &form, [&form] {
+    if (!form.unloaded()) form.show_main_window();
+  });
+  return channel;
+}
+
 }  // namespace
 
 std::string joined_command_line(int argc, char** argv) {
@@ -128,9 +165,9 @@ int Main(int argc, char** argv) {
     return 1;
   }
   apply_preferred_platform(session);
-  // A second start in the same session leaves at once: no window, no message, no icon.
+  // A second start in the same session makes no window and no icon of its own.
   SingleInstance instance;
-  if (!instance.owns() && !instance.failed()) return 0;
+  if (!instance.owns() && !instance.failed()) return show_running_program(instance);
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Lumora"));
@@ -208,6 +245,7 @@ int Main(int argc, char** argv) {
     report_load_failure(error);
     return 1;
   }
+  const auto channel = listen_for_second_starts(instance, form);
   const SleepWatcher sleep_watch(
       QDBusConnection::systemBus(), [&form] { form.save_before_sleep(); }, std::cerr);
   return QApplication::exec();

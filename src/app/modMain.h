@@ -8,10 +8,11 @@
 
 namespace lumora {
 
-// The process entry: ends at once when Lumora already runs in this logon session, else
-// makes the real services, loads the main window and runs the event loop until the
-// platform ends the program (session end, SIGTERM, SIGINT, SIGHUP). Answers the exit
-// status: 0 after an orderly shutdown, 1 when the load failed.
+// The process entry, for a sound command line: when Lumora already runs in this logon
+// session, asks it to show its main window and ends; else makes the real services, loads the
+// main window and runs the event loop until the platform ends the program (session end,
+// SIGTERM, SIGINT, SIGHUP). Answers the exit status: 0 after an orderly shutdown and for a
+// second start, 1 when the load failed.
 int Main(int argc, char** argv);
 
 // The program's arguments joined by blanks (where the debug switch is looked for).

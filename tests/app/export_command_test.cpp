@@ -1,7 +1,6 @@
 // `lumora --export-csv`: the real program with no display, and beside a running Lumora
 // (under its own Xvfb, on a fast clock) that keeps saving while the export reads.
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,13 +13,13 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "csv_records.h"
 #include "desktop_process.h"
+#include "program_run.h"
 #include "test_paths.h"
 #include "usage_year.h"
 #include "xvfb_server.h"
@@ -31,52 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string text_of(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 long line_count(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
-
-struct Finished {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs the built lumora with `arguments` and no display of any kind: were it to make a window,
-// Qt would fail to find one and abort.
-Finished run_lumora(const std::vector<std::string>& arguments, const fs::path& app_folder,
-                    const fs::path& scratch) {
-  const fs::path out = scratch / "stdout.txt";
-  const fs::path err = scratch / "stderr.txt";
-  fs::remove(out);
-  fs::remove(err);
-  const std::string program = (fs::path(kBinDir) / "lumora").string();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int out_fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int err_fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(out_fd, STDOUT_FILENO);
-    dup2(err_fd, STDERR_FILENO);
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    setenv("LUMORA_APP_DIR", app_folder.c_str(), 1);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments)
-      argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), text_of(out),
-          text_of(err)};
-}
 
 class ExportCommandTest : public ::testing::Test {
  protected:
@@ -90,7 +44,7 @@ class ExportCommandTest : public ::testing::Test {
 
   fs::path database() const { return folder_ / "app" / "lme.lml"; }
   Finished run(const std::vector<std::string>& arguments) {
-    return run_lumora(arguments, folder_ / "app", folder_);
+    return run_lumora(arguments, no_display(folder_ / "app"), folder_);
   }
 
   fs::path folder_;
@@ -119,13 +73,13 @@ TEST_F(ExportCommandTest, WritesTheStoredDaysToAFileOrStandardOutputWithoutADisp
     const Finished to_file = run(arguments);
     EXPECT_EQ(to_file.status, 0) << to_file.err;
     EXPECT_TRUE(to_file.out.empty()) << to_file.out;
-    EXPECT_EQ(text_of(file), to_stdout.out);
+    EXPECT_EQ(file_text(file), to_stdout.out);
   }
   // An existing file is replaced whole and keeps its permissions.
   std::ofstream(file) << std::string(5'000'000, 'z');
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(run({"--export-csv", file.string()}).status, 0);
-  EXPECT_EQ(text_of(file), to_stdout.out);
+  EXPECT_EQ(file_text(file), to_stdout.out);
   EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
@@ -209,14 +163,14 @@ TEST_F(ExportCommandTest, ReadsWhileTheProgramRunsAndSavesWithoutHoldingItUp) {
     }
   } ender{program, status};
   ASSERT_TRUE(wait_until([&] { return fs::exists(database()) && fs::file_size(database()) > 0; }))
-      << text_of(folder_ / "lumora.log");
+      << file_text(folder_ / "lumora.log");
   ASSERT_TRUE(wait_until([&] {
     try {
       return debug_lines(database()) > 0;
     } catch (const std::exception&) {
       return false;
     }
-  })) << text_of(folder_ / "lumora.log");
+  })) << file_text(folder_ / "lumora.log");
   const long lines_before = debug_lines(database());
 
   // Exports one after the other until the program has saved its row and a few more lines
@@ -245,13 +199,13 @@ TEST_F(ExportCommandTest, ReadsWhileTheProgramRunsAndSavesWithoutHoldingItUp) {
   EXPECT_TRUE(saw_today) << "the hour's save never showed in an export";
   // The program kept saving all along, and never met a locked file.
   EXPECT_GE(debug_lines(database()) - lines_before, 4);
-  const std::string log = text_of(folder_ / "lumora.log");
+  const std::string log = file_text(folder_ / "lumora.log");
   EXPECT_EQ(log.find("could not be stored"), std::string::npos) << log;
   EXPECT_EQ(log.find("locked"), std::string::npos) << log;
   // The orderly shutdown still saves the day.
   ASSERT_EQ(kill(program, SIGTERM), 0);
   EXPECT_TRUE(wait_until([&] { return (status = exit_status(program)).has_value(); }, 15s));
-  EXPECT_EQ(status, 0) << text_of(folder_ / "lumora.log");
+  EXPECT_EQ(status, 0) << file_text(folder_ / "lumora.log");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The real program under Xvfb with a real tray host (trayer) and real input from xdotool.
 // Screenshots of the main window's pages and of a break window land in build/artifacts/.
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "desktop_process.h"
+#include "socket_peer.h"
 #include "test_paths.h"
 #include "x_error_tolerance.h"
 #include "x_screenshot.h"
@@ -80,15 +83,36 @@ class ProgramTest : public ::testing::Test {
     return owned;
   }
 
-  pid_t launch() {
-    const pid_t pid = spawn({(fs::path(kBinDir) / "lumora").string()},
-                            {"DISPLAY=" + x_.display(), kProgramPlatform,
-                             "LUMORA_APP_DIR=" + (folder_ / "app").string(),
-                             "LUMORA_USER_HIVE=" + (folder_ / "user.reg").string(),
-                             "LUMORA_SYSTEM_HIVE=" + (folder_ / "system.reg").string()},
-                            folder_ / "lumora.log");
+  pid_t launch(const std::vector<std::string>& more_environment = {}) {
+    std::vector<std::string> environment = {
+        "DISPLAY=" + x_.display(), kProgramPlatform, "LUMORA_APP_DIR=" + (folder_ / "app").string(),
+        "LUMORA_USER_HIVE=" + (folder_ / "user.reg").string(),
+        "LUMORA_SYSTEM_HIVE=" + (folder_ / "system.reg").string()};
+    environment.insert(environment.end(), more_environment.begin(), more_environment.end());
+    const pid_t pid =
+        spawn({(fs::path(kBinDir) / "lumora").string()}, environment, folder_ / "lumora.log");
     programs_.push_back(pid);
     return pid;
+  }
+
+  // A later run: the database is there, so the program starts with only its icon.
+  void skip_the_first_run() {
+    const fs::path database = folder_ / "app" / "lme.lml";
+    fs::copy_file(fs::path(kBinDir) / "lme.lmt", database, fs::copy_options::overwrite_existing);
+    fs::permissions(database, fs::perms::owner_read | fs::perms::owner_write);
+  }
+
+  // The socket a second start talks to, once the running program listens on it (the lock's
+  // folder is the test's own runtime folder).
+  std::optional<fs::path> channel_socket() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime) return std::nullopt;
+    for (const auto& entry : fs::directory_iterator(runtime)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("lumora-", 0) == 0 && entry.path().extension() == ".socket")
+        return entry.path();
+    }
+    return std::nullopt;
   }
 
   // The program's windows that are mapped now.
@@ -136,6 +160,21 @@ class ProgramTest : public ::testing::Test {
   void click(int x, int y, int button = 1) {
     output_of(x_.display(), {"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click",
                              std::to_string(button)});
+  }
+
+  // What a window manager's close box sends a window: WM_DELETE_WINDOW.
+  void ask_to_close(unsigned long window) {
+    Display* display = XOpenDisplay(x_.display().c_str());
+    ASSERT_NE(display, nullptr);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XCloseDisplay(display);
   }
 
   void screenshot(const std::string& name) {
@@ -206,16 +245,16 @@ TEST_F(ProgramTest, FirstRunLaterRunSecondStartTrayClickAndSigterm) {
   std::this_thread::sleep_for(500ms);
   EXPECT_FALSE(main_window().has_value());
 
-  // A second start while it runs ends at once and adds nothing.
-  const pid_t second = launch();
-  EXPECT_EQ(wait_for_exit(second), 0);
-  EXPECT_FALSE(exit_status(later).has_value());
-  EXPECT_EQ(lumora_windows().size(), 1u);
-
   // A click on the icon shows the main window.
   const WindowInfo icon = *tray_icon();
   click(icon.x + icon.width / 2, icon.y + icon.height / 2);
   ASSERT_TRUE(wait_until([&] { return main_window().has_value(); })) << log_text();
+
+  // A second start while it runs ends at once and adds no window and no second icon.
+  const pid_t second = launch();
+  EXPECT_EQ(wait_for_exit(second), 0);
+  EXPECT_FALSE(exit_status(later).has_value());
+  EXPECT_EQ(lumora_windows().size(), 2u);
 
   // A break asked for from the tray menu: right click, then the item's mnemonic.
   click(icon.x + icon.width / 2, icon.y + icon.height / 2, 3);
@@ -229,6 +268,86 @@ TEST_F(ProgramTest, FirstRunLaterRunSecondStartTrayClickAndSigterm) {
   ASSERT_EQ(kill(later, SIGTERM), 0);
   EXPECT_EQ(wait_for_exit(later), 0) << log_text();
   EXPECT_EQ(todays_rows(), 1);
+}
+
+// Starting Lumora again from the menu brings its window up: the second start asks the running
+// program over the session's channel and ends.
+TEST_F(ProgramTest, ASecondStartShowsTheRunningProgramsHiddenWindowAndEnds) {
+  skip_the_first_run();
+  const pid_t running = launch();
+  ASSERT_TRUE(wait_until([&] { return tray_icon() && channel_socket(); })) << log_text();
+  EXPECT_FALSE(main_window().has_value());
+
+  const pid_t second = launch();
+  EXPECT_EQ(wait_for_exit(second), 0) << log_text();
+  ASSERT_TRUE(wait_until([&] { return main_window().has_value(); })) << log_text();
+  // The main window has the focus, and the second start added no window and no icon.
+  const unsigned long shown = main_window()->id;
+  std::string focus;
+  EXPECT_TRUE(wait_until([&] {
+    focus = output_of(x_.display(), {"xdotool", "getwindowfocus"});
+    return focus == std::to_string(shown) + "\n";
+  })) << focus;
+  EXPECT_EQ(lumora_windows().size(), 2u);
+  EXPECT_FALSE(exit_status(running).has_value());
+  EXPECT_EQ(log_text().find("could not be shown"), std::string::npos) << log_text();
+
+  // Hidden with its close box and asked again, the window comes back.
+  ask_to_close(main_window()->id);
+  ASSERT_TRUE(wait_until([&] { return !main_window().has_value(); })) << log_text();
+  EXPECT_EQ(wait_for_exit(launch()), 0) << log_text();
+  ASSERT_TRUE(wait_until([&] { return main_window().has_value(); })) << log_text();
+
+  ASSERT_EQ(kill(running, SIGTERM), 0);
+  EXPECT_EQ(wait_for_exit(running), 0) << log_text();
+  EXPECT_FALSE(channel_socket().has_value()) << "the program removes its socket as it ends";
+}
+
+// Anything but the exact request from this same user is ignored, and a peer that hangs on
+// holds nothing up: the program keeps beating and the real request still gets through.
+TEST_F(ProgramTest, AnythingButTheRequestOnTheChannelIsIgnored) {
+  skip_the_first_run();
+  const pid_t running = launch();
+  ASSERT_TRUE(wait_until([&] { return tray_icon() && channel_socket(); })) << log_text();
+  const fs::path socket_file = *channel_socket();
+  SocketPeer silent(socket_file);
+  ASSERT_TRUE(silent.connected());
+  for (const std::string& message :
+       {std::string("shown"), std::string("SHOW"), std::string("show\n"), std::string(),
+        std::string("show\0", 5), std::string(256 * 1024, 's')}) {
+    SCOPED_TRACE(message.substr(0, 8));
+    SocketPeer peer(socket_file);
+    ASSERT_TRUE(peer.connected());
+    peer.send_and_finish(message);
+    EXPECT_TRUE(wait_until([&] { return peer.closed_by_other_end(); })) << log_text();
+  }
+  EXPECT_FALSE(main_window().has_value());
+
+  const pid_t second = launch();
+  EXPECT_EQ(wait_for_exit(second), 0) << log_text();
+  ASSERT_TRUE(wait_until([&] { return main_window().has_value(); })) << log_text();
+  EXPECT_TRUE(wait_until([&] { return silent.closed_by_other_end(); })) << log_text();
+  ASSERT_EQ(kill(running, SIGTERM), 0);
+  EXPECT_EQ(wait_for_exit(running), 0) << log_text();
+}
+
+// An older copy holds the session's lock but has no channel: a second start still ends at once
+// with status 0, says why on standard error, and starts nothing.
+TEST_F(ProgramTest, ASecondStartBesideACopyWithoutTheChannelEndsWithZero) {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  ASSERT_NE(runtime, nullptr);
+  const fs::path lock = fs::path(runtime) / "lumora-older-copy.lock";
+  const int held = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+  const pid_t second = launch({"XDG_SESSION_ID=older-copy"});
+  EXPECT_EQ(wait_for_exit(second), 0) << log_text();
+  EXPECT_NE(log_text().find("Lumora already runs in this session, but its window could not be "
+                            "shown"),
+            std::string::npos)
+      << log_text();
+  EXPECT_FALSE(fs::exists(folder_ / "app" / "lme.lml"));
+  EXPECT_FALSE(fs::exists(folder_ / "user.reg"));
+  close(held);
 }
 
 // The libraries of the web exchange live only in the transfer helper, for one exchange.

@@ -1,0 +1,109 @@
+// The real program asked a question (--help, --version) or given a line it does not
+// understand: it answers and leaves, with no display at all, and with a display it could use,
+// starting nothing: no lock, no settings, no database, no first run used up.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+#include "xvfb_server.h"
+
+namespace lumora::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+class CommandLineProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* root = std::getenv("LUMORA_TEST_ROOT");
+    folder_ = fs::path(root ? root : ::testing::TempDir()) / "command-line";
+  }
+
+  // A fresh, empty world for one run: every trace a start would leave lands in it.
+  std::vector<std::string> fresh_world(bool with_display) {
+    fs::remove_all(folder_);
+    for (const char* part : {"app", "config", "data", "runtime"}) {
+      fs::create_directories(folder_ / part);
+      fs::permissions(folder_ / part, fs::perms::owner_all);
+    }
+    std::vector<std::string> environment = {
+        "QT_QPA_PLATFORM=xcb",
+        "WAYLAND_DISPLAY",
+        "LUMORA_APP_DIR=" + (folder_ / "app").string(),
+        "LUMORA_USER_HIVE=" + (folder_ / "config" / "user.reg").string(),
+        "LUMORA_SYSTEM_HIVE=" + (folder_ / "config" / "system.reg").string(),
+        "XDG_CONFIG_HOME=" + (folder_ / "config").string(),
+        "XDG_DATA_HOME=" + (folder_ / "data").string(),
+        "XDG_RUNTIME_DIR=" + (folder_ / "runtime").string(),
+    };
+    environment.push_back(with_display ? "DISPLAY=" + x_.display() : std::string("DISPLAY"));
+    return environment;
+  }
+
+  // What a start left behind: the lock and the channel, the hives, the database.
+  std::vector<std::string> traces() const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
+      if (!entry.is_directory() && entry.path().filename() != "stdout.txt" &&
+          entry.path().filename() != "stderr.txt")
+        found.push_back(entry.path().lexically_relative(folder_).string());
+    }
+    return found;
+  }
+
+  XvfbServer x_;
+  fs::path folder_;
+};
+
+TEST_F(CommandLineProgramTest, QuestionsAreAnsweredAndWrongLinesRefusedBeforeAnythingStarts) {
+  const std::string usage_start = "Usage: lumora ";
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    std::string out;  // the start of standard output
+    std::string err;  // all of standard error
+  } cases[] = {
+      {{"--help"}, 0, usage_start, ""},
+      {{"-h"}, 0, usage_start, ""},
+      {{"--version"}, 0, "Lumora ", ""},
+      {{"--bogus"}, 2, "", "lumora: unknown option '--bogus'. Try 'lumora --help'.\n"},
+      {{"stray"}, 2, "", "lumora: unexpected argument 'stray'. Try 'lumora --help'.\n"},
+      {{"fsbe55whxkc", "-x"}, 2, "", "lumora: unknown option '-x'. Try 'lumora --help'.\n"},
+      {{"--export-csv", "usage.csv", "--bogus"},
+       2,
+       "",
+       "lumora: unknown option '--bogus'. Try 'lumora --help'.\n"},
+  };
+  for (const bool with_display : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.arguments.front() + (with_display ? " with a display" : " without one"));
+      const Finished finished = run_lumora(c.arguments, fresh_world(with_display), folder_, 30s);
+      EXPECT_EQ(finished.status, c.status) << finished.err;
+      if (c.out.empty()) {
+        EXPECT_EQ(finished.out, "");
+      } else {
+        EXPECT_EQ(finished.out.substr(0, c.out.size()), c.out) << finished.out;
+      }
+      EXPECT_EQ(finished.err, c.err);
+      EXPECT_EQ(traces(), std::vector<std::string>{});
+    }
+  }
+}
+
+TEST_F(CommandLineProgramTest, TheHelpNamesEveryOptionAndTheVersionIsOneLine) {
+  const Finished help = run_lumora({"--help"}, fresh_world(false), folder_);
+  for (const char* option :
+       {"\n  -h, --help ", "\n      --version ", "\n      --export-csv FILE "}) {
+    EXPECT_NE(help.out.find(option), std::string::npos) << option << "\n" << help.out;
+  }
+  const Finished version = run_lumora({"--version"}, fresh_world(false), folder_);
+  EXPECT_EQ(version.out.find('\n'), version.out.size() - 1) << version.out;
+}
+
+}  // namespace
+}  // namespace lumora::test
