@@ -208,7 +208,7 @@ TEST_P(HostileRequestTest, AnEndlessChunkedBodyIsCutOffAtTheLimit) {
 
 TEST_P(HostileRequestTest, ASlowSenderIsCutOffWhileOthersAreServed) {
   server.reset();
-  options.body_time_limit = std::chrono::milliseconds(400);
+  options.request_time_limit = std::chrono::milliseconds(400);
   start();
   const std::string account = sign_up();
   const std::string body = valid_usage(account);
