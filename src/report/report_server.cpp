@@ -220,6 +220,8 @@ void ReportServer::stop() {
   if (thread_.joinable()) thread_.join();
 }
 
+std::size_t ReportServer::open_connections() const { return front_->open_connections(); }
+
 void ReportServer::serve(Connection& connection) {
   ConnectionStream stream(connection);
   http_->serve(stream);

@@ -62,6 +62,8 @@ class ReportServer {
   int start_in_background();
   void stop();
   int port() const { return port_; }
+  // Connections open now (waiting for their request or being served).
+  std::size_t open_connections() const;
   // "http://127.0.0.1:8080" (https with TLS).
   std::string base_url() const;
 
