@@ -111,8 +111,7 @@ Connection::Connection(ConnectionFront& front, int fd, SSL* tls, std::string pee
       peer_address_(std::move(peer_address)),
       peer_port_(peer_port),
       address_key_(std::move(address_key)),
-      deadline_(deadline),
-      write_deadline_(deadline) {}
+      deadline_(deadline) {}
 
 Connection::~Connection() {
   if (tls_) {
@@ -152,7 +151,8 @@ Connection::Received Connection::receive_available() {
     }
     handshake_done_ = true;
   }
-  while (taken < kReadPiece) {
+  // TLS may hold a decrypted record the socket no longer signals: take it too.
+  while (taken < kReadPiece || (tls_ && SSL_pending(tls_) > 0)) {
     ssize_t n = 0;
     if (tls_) {
       ERR_clear_error();
@@ -222,7 +222,13 @@ ssize_t Connection::read(char* data, std::size_t size) {
   }
 }
 
+void Connection::start_answer() {
+  if (write_deadline_ == Clock::time_point{})
+    write_deadline_ = Clock::now() + front_.options_.request_time_limit;
+}
+
 ssize_t Connection::write(const char* data, std::size_t size) {
+  start_answer();
   for (;;) {
     short wanted = POLLOUT;
     if (tls_) {
@@ -251,7 +257,10 @@ bool Connection::wait_readable() {
   return wait_for(POLLIN, deadline_);
 }
 
-bool Connection::wait_writable() { return wait_for(POLLOUT, write_deadline_); }
+bool Connection::wait_writable() {
+  start_answer();
+  return wait_for(POLLOUT, write_deadline_);
+}
 
 // ---- ConnectionFront ----
 
@@ -514,7 +523,6 @@ void ConnectionFront::work() {
       connection = std::move(ready_.front());
       ready_.pop_front();
     }
-    connection->write_deadline_ = Clock::now() + options_.request_time_limit;
     try {
       serve_(*connection);
     } catch (const std::exception& e) {

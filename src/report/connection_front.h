@@ -23,8 +23,9 @@ namespace lumora::report {
 class ConnectionFront;
 
 // One accepted connection. The front reads its request into memory; a worker then serves it,
-// reading the buffered bytes first. Every read ends at the connection's deadline, every write
-// at the worker's, so no sender or reader can hold a worker longer than that.
+// reading the buffered bytes first. Every read ends at the connection's deadline and every
+// write at the answer's (as long again from its first byte), so no sender or reader holds a
+// worker longer than that.
 class Connection {
  public:
   using Clock = std::chrono::steady_clock;
@@ -54,6 +55,8 @@ class Connection {
   // Sends what the socket takes now, for the front's short refusals.
   void send_without_waiting(const std::string& bytes);
   bool wait_for(short events, Clock::time_point until);
+  // The answer has as long as the request had, from its first byte on.
+  void start_answer();
   // Whether the last TLS call wants the socket writable rather than readable.
   bool tls_wants_write_ = false;
   bool handshake_done_ = false;
@@ -65,7 +68,7 @@ class Connection {
   int peer_port_;
   std::string address_key_;
   Clock::time_point deadline_;
-  Clock::time_point write_deadline_;
+  Clock::time_point write_deadline_{};
   std::string received_;
   std::size_t read_at_ = 0;
 };
