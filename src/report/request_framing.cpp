@@ -78,8 +78,16 @@ RequestFraming::State RequestFraming::feed(std::string_view received) {
   return State::hand_over;
 }
 
+std::size_t RequestFraming::find_empty_line(std::string_view received, std::size_t from) {
+  const std::size_t end = end_of_lines(received, std::max(from, scanned_to_));
+  // An empty line not found yet starts in the last two bytes at the earliest, so the next
+  // look starts there: bytes that come one at a time are not looked at again and again.
+  if (end == std::string_view::npos && received.size() > 2) scanned_to_ = received.size() - 2;
+  return end;
+}
+
 RequestFraming::State RequestFraming::read_head(std::string_view received) {
-  const std::size_t end = end_of_lines(received, 0);
+  const std::size_t end = find_empty_line(received, 0);
   if (end == std::string_view::npos) {
     return received.size() > kMaxHeadBytes ? State::head_too_large : State::waiting;
   }
@@ -138,7 +146,7 @@ RequestFraming::State RequestFraming::read_chunks(std::string_view received) {
       const std::size_t after = line_end + 1;
       if (received.substr(after, 1) == "\n" || received.substr(after, 2) == "\r\n")
         return State::whole;
-      if (end_of_lines(received, after) != std::string_view::npos) return State::whole;
+      if (find_empty_line(received, after) != std::string_view::npos) return State::whole;
       return received.size() - after > kMaxHeadBytes ? State::hand_over : State::waiting;
     }
     chunk_bytes_ += *size;

@@ -32,6 +32,8 @@ class RequestFraming {
   enum class Body { unknown, none, length, chunked };
   State read_head(std::string_view received);
   State read_chunks(std::string_view received);
+  // Where the empty line that ends the head or the trailers ends, looking from `from` on.
+  std::size_t find_empty_line(std::string_view received, std::size_t from);
 
   std::size_t max_body_bytes_;
   std::size_t head_end_ = 0;  // 0 until the head is whole
@@ -39,6 +41,7 @@ class RequestFraming {
   std::size_t content_length_ = 0;
   std::size_t chunk_at_ = 0;  // where the next chunk's size line starts
   std::size_t chunk_bytes_ = 0;
+  std::size_t scanned_to_ = 0;  // no empty line starts before this
   bool expects_continue_ = false;
 };
 
