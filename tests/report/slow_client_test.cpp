@@ -157,7 +157,8 @@ TEST_P(SlowClientTest, TwoHundredTricklingConnectionsLeaveHealthAndUploadsAnswer
     EXPECT_TRUE(usage_accepted(dodata_result(upload->body))) << upload->body;
   }
   EXPECT_EQ(store->count_days(), 1);
-  EXPECT_EQ(server->open_connections(), 200u) << "the slow ones are still there, trickling";
+  // The probes' own connections close just after their answers.
+  EXPECT_TRUE(server_holds(200)) << "the slow ones are still there, trickling";
 }
 
 // Slow heads are cut off at the request's deadline with 408, however often a byte comes.
