@@ -7,6 +7,8 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
@@ -84,6 +86,31 @@ std::string host_and_port(const std::string& host, int port) {
   const bool v6 = host.find(':') != std::string::npos;
   return (v6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
 }
+
+// TLS writes through write(2), which raises SIGPIPE on a connection the peer has closed;
+// blocked in the threads that write, the signal stays pending and the write fails with EPIPE.
+class SigpipeBlocked {
+ public:
+  SigpipeBlocked() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_, &before_);
+  }
+  // A SIGPIPE still pending is taken first, or unblocking would deliver it.
+  ~SigpipeBlocked() {
+    sigset_t pending;
+    sigpending(&pending);
+    const timespec now{0, 0};
+    if (sigismember(&pending, SIGPIPE)) sigtimedwait(&pipe_, nullptr, &now);
+    pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+  }
+  SigpipeBlocked(const SigpipeBlocked&) = delete;
+  SigpipeBlocked& operator=(const SigpipeBlocked&) = delete;
+
+ private:
+  sigset_t pipe_;
+  sigset_t before_;
+};
 
 void close_socket(int fd) {
   ::shutdown(fd, SHUT_RDWR);
@@ -330,6 +357,7 @@ void ConnectionFront::watch(int fd, bool for_writing, bool add) {
 
 void ConnectionFront::run() {
   if (listen_fd_ < 0) throw std::runtime_error("run() before bind()");
+  const SigpipeBlocked quiet_pipes;
   watch(listen_fd_, false, true);
   watch(wake_fd_, false, true);
   {
@@ -514,6 +542,7 @@ void ConnectionFront::expire_overdue() {
 }
 
 void ConnectionFront::work() {
+  const SigpipeBlocked quiet_pipes;
   for (;;) {
     std::unique_ptr<Connection> connection;
     {
