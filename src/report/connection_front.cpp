@@ -435,15 +435,9 @@ void ConnectionFront::accept_all() {
     int port = -1;
     const std::string text = numeric_host(peer, length, port);
     const std::string key = address_key(peer, text);
-    switch (take_address(key)) {
-      case Admission::address_full:
-        refuse(fd, options_.busy_answer);
-        continue;
-      case Admission::server_full:
-        refuse(fd, options_.busy_answer);
-        continue;
-      case Admission::taken:
-        break;
+    if (take_address(key) != Admission::taken) {
+      refuse(fd, options_.busy_answer);
+      continue;
     }
     SSL* tls = nullptr;
     if (options_.tls) {
