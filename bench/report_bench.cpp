@@ -55,6 +55,8 @@ void run_uploads(benchmark::State& state, const std::string& location) {
   ServerOptions options;
   options.port = 0;
   options.threads = 32;
+  // Every sender here is 127.0.0.1, standing for many users at once.
+  options.connections_per_address = 0;
   ReportServer server(options, *store);
   server.start_in_background();
   const int port = server.port();

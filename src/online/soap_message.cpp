@@ -4,6 +4,8 @@
 #include <cctype>
 #include <pugixml.hpp>
 
+#include "online/xml_references.h"
+
 namespace lumora {
 
 namespace {
@@ -101,10 +103,11 @@ std::string trim_xml_space(std::string text) {
 
 std::string dodata_result(std::string_view reply_body) {
   pugi::xml_document document;
-  // No DTD is ever fetched or expanded: pugixml knows only the five predefined entities.
+  // No DTD is ever fetched or expanded: pugixml knows only the five predefined entities,
+  // and a reply that refers to any other is not XML.
   const pugi::xml_parse_result parsed =
       document.load_buffer(reply_body.data(), reply_body.size(), pugi::parse_default);
-  if (!parsed) return {};
+  if (!parsed || !xml_references_are_defined(reply_body, pugi::parse_default)) return {};
   const pugi::xml_node result = document.first_element_by_path(kDoDataResultPath);
   if (!result) return {};
   return trim_xml_space(text_content(result));

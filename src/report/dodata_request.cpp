@@ -8,6 +8,7 @@
 #include <set>
 
 #include "online/soap_message.h"
+#include "online/xml_references.h"
 #include "util/clsFunctions.h"
 
 namespace lumora::report {
@@ -271,7 +272,8 @@ std::string expand_pattern(std::string_view run_length) {
 DoDataRequest parse_dodata(std::string_view body) {
   pugi::xml_document document;
   // parse_doctype keeps a DOCTYPE in the tree so it can be refused; pugixml never expands
-  // entities other than the predefined ones, so an entity bomb stays unexpanded text.
+  // entities other than the predefined ones, so an entity bomb stays unexpanded text, and
+  // any reference to one is refused below.
   const unsigned flags = pugi::parse_default | pugi::parse_doctype;
   const pugi::xml_parse_result parsed = document.load_buffer(body.data(), body.size(), flags);
   if (!parsed) throw BadRequest("the body is not XML");
@@ -284,6 +286,8 @@ DoDataRequest parse_dodata(std::string_view body) {
       envelope = node;
     }
   }
+  if (!xml_references_are_defined(body, flags))
+    throw BadRequest("the body is not well-formed XML: a reference to an undeclared entity");
   if (!envelope || local_name(envelope.name()) != "Envelope" ||
       namespace_of(envelope) != kSoapEnvelopeNamespace) {
     throw BadRequest("not a SOAP envelope");

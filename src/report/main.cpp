@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
   try {
     options = parse_program_options(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::invalid_argument& e) {
-    std::cerr << "lumora-report: " << e.what() << "\n\n" << kUsage;
+    // One line saying what is wrong and where help is, as Unix programs do; nothing starts.
+    std::cerr << "lumora-report: " << e.what() << "\nTry 'lumora-report --help'.\n";
     return 2;
   }
   if (options.help) {

@@ -2,31 +2,36 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace lumora::report {
 
 namespace fs = std::filesystem;
 
 const char* const kUsage =
-    "Usage: lumora-report [--listen HOST:PORT] [--data DIR | --database postgresql://...]\n"
-    "                     [--signups-per-hour N] [--trust-forwarded-for] [--threads N]\n"
-    "                     [--tls-certificate FILE --tls-key FILE]\n"
-    "\n"
+    "Usage: lumora-report [OPTION]...\n"
     "The report service of Lumora: POST /soap takes the program's sign-ups and daily usage,\n"
     "GET /report shows a user's report, GET /health answers 200 while the database answers.\n"
     "\n"
-    "  --listen HOST:PORT       where to listen (default 127.0.0.1:8080; port 0 picks one)\n"
-    "  --data DIR               keep the SQLite database DIR/lumora-report.db (default:\n"
-    "                           $STATE_DIRECTORY, else $XDG_DATA_HOME/lumora-report)\n"
-    "  --database ADDRESS       postgresql://user@host/dbname, or an SQLite file; also\n"
-    "                           read from LUMORA_REPORT_DATABASE so a password stays out of\n"
-    "                           the process list\n"
-    "  --signups-per-hour N     sign-ups one address may make in an hour (default 10; 0: any)\n"
-    "  --trust-forwarded-for    take the sender from X-Forwarded-For of a proxy on this machine\n"
-    "  --threads N              requests served at once (default 16)\n"
-    "  --tls-certificate FILE, --tls-key FILE\n"
-    "                           speak HTTPS with this PEM certificate chain and key\n";
+    "  --listen HOST:PORT            where to listen (default 127.0.0.1:8080; port 0 picks one)\n"
+    "  --data DIR                    keep the SQLite database in DIR/lumora-report.db\n"
+    "  --database ADDRESS            postgresql://user@host/dbname, or an SQLite file\n"
+    "  --signups-per-hour N          sign-ups one address may make in an hour (default 10; 0: "
+    "any)\n"
+    "  --trust-forwarded-for         count sign-ups by X-Forwarded-For from a proxy on this host\n"
+    "  --threads N                   workers that serve whole requests (default 16)\n"
+    "  --request-time-limit SECONDS  time a connection has for its whole request (default 10)\n"
+    "  --connections-per-address N   connections one address may hold open (default 16; 0: any)\n"
+    "  --tls-certificate FILE        speak HTTPS with this PEM certificate chain (with --tls-key)\n"
+    "  --tls-key FILE                the PEM private key of --tls-certificate\n"
+    "  -h, --help                    show this help and exit\n"
+    "  --version                     show the version and exit\n"
+    "\n"
+    "Without --data or --database the database is lumora-report.db in $STATE_DIRECTORY, else\n"
+    "in $XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report). LUMORA_REPORT_DATABASE\n"
+    "may hold the database address instead, which keeps a password out of the process list.\n";
 
 namespace {
 
@@ -75,9 +80,17 @@ ProgramOptions parse_program_options(const std::vector<std::string>& arguments) 
   ProgramOptions options;
   std::string data_folder;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& a = arguments[i];
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= arguments.size()) throw std::invalid_argument(a + " wants a value");
+    std::string a = arguments[i];
+    // "--listen=HOST:PORT" as well as "--listen HOST:PORT".
+    std::optional<std::string> attached;
+    if (a.rfind("--", 0) == 0 && a.find('=') != std::string::npos) {
+      attached = a.substr(a.find('=') + 1);
+      a = a.substr(0, a.find('='));
+    }
+    auto value = [&]() -> std::string {
+      if (attached) return *std::exchange(attached, std::nullopt);
+      if (i + 1 >= arguments.size())
+        throw std::invalid_argument("option '" + a + "' needs a value");
       return arguments[++i];
     };
     if (a == "--help" || a == "-h") {
@@ -96,13 +109,20 @@ ProgramOptions parse_program_options(const std::vector<std::string>& arguments) 
       options.server.trust_forwarded_for = true;
     } else if (a == "--threads") {
       options.server.threads = whole_number(a, value(), 1, 1024);
+    } else if (a == "--request-time-limit") {
+      options.server.request_time_limit = std::chrono::seconds(whole_number(a, value(), 1, 3600));
+    } else if (a == "--connections-per-address") {
+      options.server.connections_per_address = whole_number(a, value(), 0, 1'000'000);
     } else if (a == "--tls-certificate") {
       options.server.tls_certificate = value();
     } else if (a == "--tls-key") {
       options.server.tls_private_key = value();
+    } else if (a.size() > 1 && a.front() == '-') {
+      throw std::invalid_argument("unrecognized option '" + arguments[i] + "'");
     } else {
-      throw std::invalid_argument("unknown option " + a);
+      throw std::invalid_argument("unexpected argument '" + a + "'");
     }
+    if (attached) throw std::invalid_argument("option '" + a + "' takes no value");
   }
   if (options.help || options.version) return options;
   if (options.server.tls_certificate.empty() != options.server.tls_private_key.empty()) {

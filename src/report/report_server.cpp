@@ -1,6 +1,8 @@
 #include "report/report_server.h"
 
 #include <httplib.h>
+#include <netdb.h>
+#include <openssl/ssl.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <variant>
 
 #include "online/soap_message.h"
+#include "report/connection_front.h"
 #include "report/dodata_request.h"
 #include "report/report_page.h"
 
@@ -17,18 +20,6 @@ namespace lumora::report {
 namespace {
 
 constexpr int kReportDays = 62;
-// httplib listens with a backlog of 5: a burst of uploads at the top of an hour would see
-// connections dropped and retried a second later. The kernel caps it at somaxconn.
-constexpr int kListenBacklog = 1024;
-
-// httplib keeps its listening socket to itself; this reaches it to widen the backlog.
-template <typename Base>
-class WideBacklog : public Base {
- public:
-  using Base::Base;
-  void widen_backlog() { ::listen(this->svr_sock_.load(), kListenBacklog); }
-};
-
 constexpr int kAccountNumberTries = 8;
 
 // Pages carry no scripts and load nothing; the address holds the account number, so it
@@ -72,30 +63,90 @@ std::string date_word(const UsageDay& day) {
   return std::to_string(day.day) + "-" + std::to_string(day.month) + "-" + std::to_string(day.year);
 }
 
+// A whole answer the front sends by itself, before any worker has seen the request.
+std::string plain_answer(const std::string& status_line, const std::string& fault_text,
+                         const std::string& extra_headers = {}) {
+  const std::string body = soap_fault("Client", fault_text);
+  return "HTTP/1.1 " + status_line + "\r\nContent-Type: text/xml; charset=utf-8\r\n" +
+         extra_headers + "Content-Length: " + std::to_string(body.size()) +
+         "\r\nConnection: close\r\n\r\n" + body;
+}
+
+std::shared_ptr<void> tls_context_for(const std::string& certificate, const std::string& key) {
+  std::shared_ptr<SSL_CTX> context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+  if (!context) throw std::runtime_error("TLS cannot be set up");
+  SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
+  SSL_CTX_set_options(context.get(), SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
+  // Writes go out from a worker on a non-blocking socket, in pieces.
+  SSL_CTX_set_mode(context.get(),
+                   SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+  if (SSL_CTX_use_certificate_chain_file(context.get(), certificate.c_str()) != 1 ||
+      SSL_CTX_use_PrivateKey_file(context.get(), key.c_str(), SSL_FILETYPE_PEM) != 1 ||
+      SSL_CTX_check_private_key(context.get()) != 1) {
+    throw std::runtime_error("the TLS certificate or key cannot be read");
+  }
+  return context;
+}
+
+std::string numeric_address(const sockaddr_storage& address, socklen_t length, int& port) {
+  char host[NI_MAXHOST] = "", service[NI_MAXSERV] = "";
+  port = -1;
+  if (getnameinfo(reinterpret_cast<const sockaddr*>(&address), length, host, sizeof host, service,
+                  sizeof service, NI_NUMERICHOST | NI_NUMERICSERV) != 0) {
+    return {};
+  }
+  port = std::atoi(service);
+  return host;
+}
+
+// The HTTP library reads the request and writes the answer through this, so every byte
+// goes through the connection's deadlines.
+class ConnectionStream final : public httplib::Stream {
+ public:
+  explicit ConnectionStream(Connection& connection) : connection_(connection) {}
+  bool is_readable() const override { return connection_.wait_readable(); }
+  bool is_writable() const override { return connection_.wait_writable(); }
+  ssize_t read(char* data, std::size_t size) override { return connection_.read(data, size); }
+  ssize_t write(const char* data, std::size_t size) override {
+    return connection_.write(data, size);
+  }
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    ip = connection_.peer_address();
+    port = connection_.peer_port();
+  }
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    sockaddr_storage local{};
+    socklen_t length = sizeof local;
+    if (getsockname(connection_.fd(), reinterpret_cast<sockaddr*>(&local), &length) != 0) {
+      ip.clear();
+      port = -1;
+      return;
+    }
+    ip = numeric_address(local, length, port);
+  }
+  socket_t socket() const override { return connection_.fd(); }
+
+ private:
+  Connection& connection_;
+};
+
 }  // namespace
+
+// The HTTP library's request handling without its sockets: the front owns those.
+class RequestServer : public httplib::Server {
+ public:
+  void serve(httplib::Stream& stream) {
+    bool closed = false;
+    process_request(stream, true, closed, nullptr);
+  }
+};
 
 ReportServer::ReportServer(ServerOptions options, ReportStore& store)
     : options_(std::move(options)), store_(store), limiter_(options_.signups_per_hour) {
   if (!options_.tls_certificate.empty() || !options_.tls_private_key.empty()) {
-    auto tls = std::make_unique<WideBacklog<httplib::SSLServer>>(options_.tls_certificate.c_str(),
-                                                                 options_.tls_private_key.c_str());
-    if (!tls->is_valid()) throw std::runtime_error("the TLS certificate or key cannot be read");
-    widen_backlog_ = [server = tls.get()] { server->widen_backlog(); };
-    http_ = std::move(tls);
-  } else {
-    auto plain = std::make_unique<WideBacklog<httplib::Server>>();
-    widen_backlog_ = [server = plain.get()] { server->widen_backlog(); };
-    http_ = std::move(plain);
+    tls_context_ = tls_context_for(options_.tls_certificate, options_.tls_private_key);
   }
-  const int threads = std::max(1, options_.threads);
-  http_->new_task_queue = [threads] {
-    return new httplib::ThreadPool(static_cast<std::size_t>(threads));
-  };
-  http_->set_read_timeout(5, 0);
-  http_->set_write_timeout(5, 0);
-  // One request a connection: the program opens a new one for every message anyway, and a
-  // refused body is then never read as the next request, the connection just closes.
-  http_->set_keep_alive_max_count(1);
+  http_ = std::make_unique<RequestServer>();
   http_->set_payload_max_length(options_.max_body_bytes);
 
   http_->Post("/soap", [this](const httplib::Request& request, httplib::Response& response,
@@ -129,37 +180,51 @@ ReportServer::ReportServer(ServerOptions options, ReportStore& store)
            std::to_string(response.status));
     }
   });
+
+  FrontOptions front;
+  front.host = options_.host;
+  front.port = options_.port;
+  front.request_time_limit = options_.request_time_limit;
+  front.connections_per_address = options_.connections_per_address;
+  front.workers = std::max(1, options_.threads);
+  front.max_body_bytes = options_.max_body_bytes;
+  front.tls = static_cast<SSL_CTX*>(tls_context_.get());
+  front.too_slow_answer = plain_answer("408 Request Timeout", "the request came too slowly");
+  front.head_too_large_answer =
+      plain_answer("431 Request Header Fields Too Large", "the request head is too large");
+  front.busy_answer = plain_answer("503 Service Unavailable",
+                                   "too many connections; try again later", "Retry-After: 10\r\n");
+  front.log = options_.log;
+  front_ = std::make_unique<ConnectionFront>(std::move(front),
+                                             [this](Connection& connection) { serve(connection); });
 }
 
 ReportServer::~ReportServer() { stop(); }
 
 int ReportServer::bind() {
-  if (options_.port == 0) {
-    port_ = http_->bind_to_any_port(options_.host);
-    if (port_ <= 0) throw std::runtime_error("cannot listen on " + options_.host);
-  } else {
-    if (!http_->bind_to_port(options_.host, options_.port)) {
-      throw std::runtime_error("cannot listen on " + options_.host + ":" +
-                               std::to_string(options_.port));
-    }
-    port_ = options_.port;
-  }
-  widen_backlog_();
+  port_ = front_->bind();
   return port_;
 }
 
-void ReportServer::run() { http_->listen_after_bind(); }
+void ReportServer::run() { front_->run(); }
 
 int ReportServer::start_in_background() {
   bind();
+  // The socket listens already: connections made from here on wait in its backlog.
   thread_ = std::thread([this] { run(); });
-  while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return port_;
 }
 
 void ReportServer::stop() {
-  if (http_) http_->stop();
+  if (front_) front_->stop();
   if (thread_.joinable()) thread_.join();
+}
+
+std::size_t ReportServer::open_connections() const { return front_->open_connections(); }
+
+void ReportServer::serve(Connection& connection) {
+  ConnectionStream stream(connection);
+  http_->serve(stream);
 }
 
 std::string ReportServer::base_url() const {
@@ -208,22 +273,16 @@ void ReportServer::handle_soap(
     return;
   }
   std::string body;
-  bool too_big = false, too_slow = false;
-  const auto deadline = std::chrono::steady_clock::now() + options_.body_time_limit;
+  bool too_big = false;
   const bool whole = read([&](const char* data, std::size_t size) {
     if (body.size() + size > options_.max_body_bytes) {
       too_big = true;
-      return false;
-    }
-    if (std::chrono::steady_clock::now() > deadline) {
-      too_slow = true;
       return false;
     }
     body.append(data, size);
     return true;
   });
   if (too_big) return refuse(response, 413, "the body is too large");
-  if (too_slow) return refuse(response, 408, "the body came too slowly");
   if (!whole) return refuse(response, 400, "the body was cut short");
   if (!is_dodata_action(request.get_header_value("SOAPAction"))) {
     return refuse(response, 500, "unknown SOAPAction");

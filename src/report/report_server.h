@@ -11,12 +11,15 @@
 #include "report/report_store.h"
 
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 }  // namespace httplib
 
 namespace lumora::report {
+
+class ConnectionFront;
+class Connection;
+class RequestServer;
 
 struct ServerOptions {
   std::string host = "127.0.0.1";
@@ -24,11 +27,16 @@ struct ServerOptions {
   std::size_t max_body_bytes = 1024 * 1024;
   // Sign-ups from one address within an hour; 0: no limit.
   int signups_per_hour = 10;
-  // The whole body must arrive within this time, so a slow sender cannot hold a worker.
-  std::chrono::milliseconds body_time_limit{10'000};
+  // The whole request (TLS handshake, head and body) must arrive within this time of the
+  // connection's opening, and the answer must be sent within as long again.
+  std::chrono::milliseconds request_time_limit{10'000};
+  // Connections one client address (the real peer, never X-Forwarded-For) may hold at
+  // once; 0: any number.
+  int connections_per_address = 16;
   // Behind a reverse proxy on the same machine every peer is 127.0.0.1: then the address
   // the proxy puts last in X-Forwarded-For is the sender's.
   bool trust_forwarded_for = false;
+  // Workers that serve whole requests; slow senders wait in the front and take none.
   int threads = 16;
   // Both set: the server speaks HTTPS itself.
   std::string tls_certificate;
@@ -50,10 +58,12 @@ class ReportServer {
   int bind();
   // Serves until stop(); bind() first.
   void run();
-  // bind() and run() on a thread of its own, returning once requests are taken.
+  // bind() and run() on a thread of its own; connections are taken from its return on.
   int start_in_background();
   void stop();
   int port() const { return port_; }
+  // Connections open now (waiting for their request or being served).
+  std::size_t open_connections() const;
   // "http://127.0.0.1:8080" (https with TLS).
   std::string base_url() const;
 
@@ -70,8 +80,11 @@ class ReportServer {
   ServerOptions options_;
   ReportStore& store_;
   SignupLimiter limiter_;
-  std::unique_ptr<httplib::Server> http_;
-  std::function<void()> widen_backlog_;
+  void serve(Connection& connection);
+
+  std::unique_ptr<RequestServer> http_;
+  std::shared_ptr<void> tls_context_;
+  std::unique_ptr<ConnectionFront> front_;
   std::thread thread_;
   int port_ = 0;
 };

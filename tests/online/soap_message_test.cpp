@@ -144,5 +144,34 @@ TEST(SoapMessage, ReplyResultIsTheTextOnTheResultPath) {
   for (const auto& c : cases) EXPECT_EQ(dodata_result(c.reply), c.result) << c.reply;
 }
 
+// A reply that refers to an entity no one declared is not XML, whatever else it holds;
+// every reference XML defines without a DTD reads as before.
+TEST(SoapMessage, AReplyWithAnUndefinedReferenceHasNoResult) {
+  const std::string start =
+      "<SOAP:Envelope xmlns:SOAP=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP:Body>"
+      "<m:DoDataResponse xmlns:m=\"urn:x\">";
+  const std::string end = "</m:DoDataResponse></SOAP:Body></SOAP:Envelope>";
+  auto wrap = [&](const std::string& inner) { return start + inner + end; };
+  const struct {
+    std::string reply;
+    std::string result;
+  } cases[] = {
+      {wrap("<DataResult>done_&foo;</DataResult>"), ""},
+      {wrap("<DataResult>done_1</DataResult><Note>&foo;</Note>"), ""},
+      {wrap("<DataResult a=\"&foo;\">done_1</DataResult>"), ""},
+      {wrap("<DataResult>done_1 & more</DataResult>"), ""},
+      {wrap("<DataResult>done_1&amp</DataResult>"), ""},
+      {wrap("<DataResult>done_&#0;1</DataResult>"), ""},
+      {wrap("<DataResult>done_&#xD800;1</DataResult>"), ""},
+      {wrap("<DataResult>done_&#X31;</DataResult>"), ""},
+      {wrap("<DataResult>done_&#1114112;</DataResult>"), ""},
+      {wrap("<DataResult>done_&lt;&gt;&amp;&apos;&quot;&#49;&#x32;</DataResult>"), "done_<>&'\"12"},
+      {wrap("<DataResult a=\"&amp;&#x41;\">done_1</DataResult>"), "done_1"},
+      {wrap("<DataResult><![CDATA[done_&foo;]]></DataResult>"), "done_&foo;"},
+      {wrap("<!-- &foo; --><DataResult>done_1</DataResult><?pi &foo;?>"), "done_1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(dodata_result(c.reply), c.result) << c.reply;
+}
+
 }  // namespace
 }  // namespace lumora

@@ -131,8 +131,8 @@ TEST(DoDataRequest, AnEntityBombIsRefusedWithoutBeingExpanded) {
   }
   bomb += "]>" + with(kUsage, "desk7", "&lol9;");
   EXPECT_THROW(parse_dodata(bomb), BadRequest);
-  // Without the DTD the entity is left as the text it is, not a billion "lol"s.
-  EXPECT_EQ(std::get<UsageDay>(parse_dodata(with(kUsage, "desk7", "&lol9;"))).machine, "&lol9;");
+  // Without the DTD the entity is undeclared: refused, never expanded to a billion "lol"s.
+  EXPECT_THROW(parse_dodata(with(kUsage, "desk7", "&lol9;")), BadRequest);
 }
 
 TEST(DoDataRequest, ExpandsTheRunLengthFormTheProgramWrites) {

@@ -182,6 +182,53 @@ TEST_P(HostileRequestTest, AnEntityBombIsRefusedAndNothingIsStored) {
   expect_nothing_stored();
 }
 
+// Only well-formed XML is taken: a reference to an entity no one declared is a fault, while
+// every reference XML defines, CDATA and comments read as they always did.
+TEST_P(HostileRequestTest, AReferenceToAnUndeclaredEntityIsRefusedAndNothingIsStored) {
+  const std::string account = sign_up();
+  const std::string usage = valid_usage(account);
+  auto with_machine = [&](const std::string& machine) {
+    std::string body = usage;
+    return body.replace(body.find("desk7"), 5, machine);
+  };
+  for (const std::string& machine :
+       std::vector<std::string>{"&foo;", "desk&foo;7", "desk & 7", "desk&amp", "&#0;", "&#xD800;",
+                                "&#X41;", "&#1114112;", "&#;", "&;"}) {
+    const auto reply = post(with_machine(machine));
+    ASSERT_TRUE(reply) << machine;
+    EXPECT_EQ(reply->status, 500) << machine;
+    EXPECT_EQ(dodata_result(reply->body), "") << machine;
+    EXPECT_NE(reply->body.find("<faultstring>the body is not well-formed XML"), std::string::npos)
+        << machine << ": " << reply->body;
+  }
+  std::string in_attribute = usage;
+  in_attribute.insert(in_attribute.find("<LM_MACHINE>") + 11, " kind=\"&foo;\"");
+  const auto attribute_reply = post(in_attribute);
+  ASSERT_TRUE(attribute_reply);
+  EXPECT_EQ(attribute_reply->status, 500) << attribute_reply->body;
+  expect_nothing_stored();
+
+  const struct {
+    std::string written;
+    std::string stored;
+  } taken[] = {
+      {"d&amp;&lt;&gt;&quot;&apos;&#65;&#x42;", "d&<>\"'AB"},
+      {"<![CDATA[&foo;]]>", "&foo;"},
+      {"desk<!-- &foo; -->7", "desk7"},
+  };
+  for (const auto& t : taken) {
+    const auto reply = post(with_machine(t.written));
+    ASSERT_TRUE(reply) << t.written;
+    EXPECT_EQ(reply->status, 200) << t.written << ": " << reply->body;
+    EXPECT_TRUE(usage_accepted(dodata_result(reply->body))) << t.written;
+    const auto days = store->days(std::stoll(account), "anna", 10);
+    ASSERT_EQ(days.size(), 1u + static_cast<std::size_t>(&t - taken)) << t.written;
+    bool found = false;
+    for (const StoredDay& d : days) found = found || d.machine == t.stored;
+    EXPECT_TRUE(found) << t.written;
+  }
+}
+
 TEST_P(HostileRequestTest, AHundredMegabyteBodyIsRefusedBeforeItIsRead) {
   RawConnection connection(server->port());
   const std::size_t size = 100u * 1024 * 1024;
@@ -208,7 +255,7 @@ TEST_P(HostileRequestTest, AnEndlessChunkedBodyIsCutOffAtTheLimit) {
 
 TEST_P(HostileRequestTest, ASlowSenderIsCutOffWhileOthersAreServed) {
   server.reset();
-  options.body_time_limit = std::chrono::milliseconds(400);
+  options.request_time_limit = std::chrono::milliseconds(400);
   start();
   const std::string account = sign_up();
   const std::string body = valid_usage(account);

@@ -32,6 +32,21 @@ TEST(ReportOptions, ReadsTheListenAddressTheDataFolderAndTheDatabase) {
   unsetenv("LUMORA_REPORT_DATABASE");
 }
 
+TEST(ReportOptions, ReadsTheLimitsOfSlowClientsAndValuesAfterAnEqualsSign) {
+  unsetenv("LUMORA_REPORT_DATABASE");
+  const ProgramOptions defaults = parse_program_options({"--data", "/tmp/d"});
+  EXPECT_EQ(defaults.server.request_time_limit, std::chrono::seconds(10));
+  EXPECT_EQ(defaults.server.connections_per_address, 16);
+  const ProgramOptions o =
+      parse_program_options({"--listen=127.0.0.1:9000", "--data=/tmp/d", "--request-time-limit",
+                             "3", "--connections-per-address=0", "--threads=4"});
+  EXPECT_EQ(o.server.port, 9000);
+  EXPECT_EQ(o.database, "/tmp/d/lumora-report.db");
+  EXPECT_EQ(o.server.request_time_limit, std::chrono::seconds(3));
+  EXPECT_EQ(o.server.connections_per_address, 0);
+  EXPECT_EQ(o.server.threads, 4);
+}
+
 TEST(ReportOptions, RefusesWhatItCannotUse) {
   for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
            {"--listen", "8080"},
@@ -41,7 +56,11 @@ TEST(ReportOptions, RefusesWhatItCannotUse) {
            {"--signups-per-hour", "x"},
            {"--tls-certificate", "a.pem"},
            {"--data", "/tmp/d", "--database", "postgresql://db/x"},
-           {"--frobnicate"}}) {
+           {"--frobnicate"},
+           {"stray"},
+           {"--trust-forwarded-for=yes"},
+           {"--request-time-limit", "0"},
+           {"--connections-per-address", "-1"}}) {
     EXPECT_THROW(parse_program_options(bad), std::invalid_argument) << bad[0];
   }
 }

@@ -1,4 +1,8 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -130,17 +134,37 @@ TEST(ReportServerTls, ServesHttpsWithTheGivenCertificate) {
   options.port = 0;
   options.tls_certificate = certificate;
   options.tls_private_key = key;
+  options.request_time_limit = std::chrono::milliseconds(1'000);
+  options.connections_per_address = 0;
   ReportServer server(options, *store);
   server.start_in_background();
   EXPECT_EQ(server.base_url().rfind("https://127.0.0.1:", 0), 0u);
+  // Connections that never begin their handshake take no worker, and end at their deadline.
+  std::vector<int> silent;
+  for (int i = 0; i < 40; ++i) {
+    silent.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(server.port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(silent.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    timeval limit{20, 0};
+    setsockopt(silent.back(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+  }
   httplib::SSLClient client("127.0.0.1", server.port());
   client.set_ca_cert_path(certificate.c_str());
   client.enable_server_certificate_verification(true);
+  client.set_read_timeout(5, 0);
   const auto health = client.Get("/health");
   ASSERT_TRUE(health) << httplib::to_string(health.error());
   EXPECT_EQ(health->status, 200);
   httplib::Client plain("127.0.0.1", server.port());
   EXPECT_FALSE(plain.Get("/health")) << "plain HTTP on the TLS port";
+  for (const int fd : silent) {
+    char byte = 0;
+    EXPECT_EQ(::recv(fd, &byte, 1, 0), 0) << "closed at the deadline";
+    ::close(fd);
+  }
 }
 
 }  // namespace
