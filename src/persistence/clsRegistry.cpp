@@ -20,9 +20,10 @@ constexpr const char* kSetValueFailed = "Could not set key value";
 constexpr const char* kOpenFailed = "Could not open registry section";
 constexpr const char* kNotAString = "Registry data not a string";
 
-// A user's own hive is private; the machine-wide one is meant to be read by everyone.
+// Both hives Lumora writes are private: the user's holds the usage pattern, and after a
+// sign-up the machine's holds the account number, the only key to the user's report.
 constexpr mode_t kUserHiveMode = 0600;
-constexpr mode_t kSystemHiveMode = 0644;
+constexpr mode_t kSystemHiveMode = 0600;
 
 [[noreturn]] void raise(std::uint32_t code, const char* message, const std::string& detail = {},
                         const std::string& key = {}) {
