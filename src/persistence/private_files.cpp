@@ -15,24 +15,16 @@
 #include "util/numeric.h"
 
 namespace lumora {
-namespace {
 
-// config_01 holds a number above 0, as the report address takes it; "0" is no account.
-bool holds_account_number(const HiveFile& hive) {
+bool holds_account_number(const RegistryHive& machine_hive) {
   KeyPath path{"SOFTWARE"};
   for (auto& part : split_key_path(kRegistryApplication)) path.push_back(std::move(part));
   path.emplace_back(kConfigurationSection);
-  try {
-    const HiveValue* value = hive.read_shared()->hive.find_value(path, "config_01");
-    if (!value || value->type != kRegSz || value->undecodable_text) return false;
-    const auto number = parse_number(value->data);
-    return number && *number > 0;
-  } catch (const std::exception&) {
-    return false;  // the load says what is wrong with the file
-  }
+  const HiveValue* value = machine_hive.find_value(path, "config_01");
+  if (!value || value->type != kRegSz || value->undecodable_text) return false;
+  const auto number = parse_number(value->data);
+  return number && *number > 0;
 }
-
-}  // namespace
 
 bool tighten_private_file(const std::filesystem::path& file) {
   struct stat info {};
@@ -59,7 +51,11 @@ bool make_account_hive_private(const std::filesystem::path& system_hive, std::os
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return false;
   if (info.st_uid != ::geteuid() || (info.st_mode & 077) == 0) return false;
   if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) return false;
-  if (!holds_account_number(hive)) return false;
+  try {
+    if (!holds_account_number(hive.read_shared()->hive)) return false;
+  } catch (const std::exception&) {
+    return false;  // the load says what is wrong with the file
+  }
   if (::fchmod(fd, info.st_mode & 0700) != 0) {
     say << "lumora: cannot make " << file.string() << " private: " << std::strerror(errno)
         << std::endl;

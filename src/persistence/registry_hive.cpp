@@ -1084,8 +1084,12 @@ bool RegistryHive::delete_key(const KeyPath& path) {
 
 // ---- HiveFile -----------------------------------------------------------------------
 
-HiveFile::HiveFile(std::filesystem::path path, std::string root_name, mode_t mode)
-    : path_(std::move(path)), root_name_(std::move(root_name)), mode_(mode) {}
+HiveFile::HiveFile(std::filesystem::path path, std::string root_name, mode_t create_mode,
+                   SecretContents secret)
+    : path_(std::move(path)),
+      root_name_(std::move(root_name)),
+      create_mode_(create_mode),
+      secret_(std::move(secret)) {}
 
 std::filesystem::path HiveFile::target_path() const {
   std::filesystem::path target = path_;
@@ -1146,7 +1150,7 @@ HiveUpdate HiveFile::locked_update(const std::function<bool(RegistryHive&)>& cha
   if (error) fail(error.value(), Stage::opening, "cannot create the folder", folder, target);
 
   const std::filesystem::path lock_file = lock_path();
-  UniqueFd lock(::open(lock_file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, mode_));
+  UniqueFd lock(::open(lock_file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, create_mode_));
   if (!lock) fail(errno, Stage::opening, "cannot open the lock", lock_file, target);
   while (::flock(lock.get(), LOCK_EX) != 0) {
     if (errno != EINTR) fail(errno, Stage::opening, "cannot lock", lock_file, target);
@@ -1170,8 +1174,9 @@ HiveUpdate HiveFile::locked_update(const std::function<bool(RegistryHive&)>& cha
   refuse_unreadable_size(text.size(), target);
   if (stored->damage) done.damaged_copy = keep_damaged_copy(target);
   ReplaceOptions options;
-  // Whatever mode the old file had: the hive may hold what only its owner may read.
-  options.mode = mode_;
+  // A person's choice of mode is kept, unless the hive now holds what is for its owner alone.
+  const bool secret = secret_ && secret_(hive);
+  options.mode = exists && !secret ? (old.st_mode & 07777) : create_mode_;
   // An administrator editing someone's hive leaves it theirs.
   if (exists && ::geteuid() == 0) options.owner = std::make_pair(old.st_uid, old.st_gid);
   options.folder_sync = stored->damage ? FolderSync::always : folder_sync;

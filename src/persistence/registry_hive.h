@@ -200,9 +200,13 @@ struct HiveUpdate {
 // lock and always see a whole file. Nothing stays open between calls.
 class HiveFile {
  public:
-  // mode is the permission of every hive file written, new or replacing the old one
-  // whatever its mode (0600: the hives hold the usage pattern and the account number).
-  HiveFile(std::filesystem::path path, std::string root_name, mode_t mode);
+  // Whether a hive's contents are for the file's owner alone.
+  using SecretContents = std::function<bool(const RegistryHive&)>;
+  // create_mode is the permission of a newly created hive (0600 for a user's own). A
+  // rewrite keeps the old file's mode, unless secret says the new contents are for the
+  // owner alone: then it is create_mode too, whatever the old mode and the umask.
+  HiveFile(std::filesystem::path path, std::string root_name, mode_t create_mode,
+           SecretContents secret = {});
 
   // The hive as stored; an empty hive when the file does not exist. Throws HiveFileError
   // or HiveParseError.
@@ -240,7 +244,8 @@ class HiveFile {
 
   std::filesystem::path path_;
   std::string root_name_;
-  mode_t mode_;
+  mode_t create_mode_;
+  SecretContents secret_;
 };
 
 }  // namespace lumora

@@ -215,38 +215,47 @@ TEST_F(RegistryTest, FirstSaveCreatesThePrivateHiveAndItsFolder) {
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
-// A rewrite puts a new file in place, and that file is private whatever mode the old one
-// had and whatever umask the program runs with.
-TEST_F(RegistryTest, EveryRewriteOfEitherHiveIsPrivateWhateverTheOldModeAndTheUmask) {
+// A rewrite puts a new file in place. One that holds an account number is private whatever
+// mode the old file had and whatever umask the program runs with; any other keeps the mode
+// a person gave the file (an administrator's hive that all users read stays so).
+TEST_F(RegistryTest, ARewriteHoldingAnAccountNumberIsPrivateAndAnyOtherKeepsItsMode) {
   const struct {
     const char* what;
     std::uint32_t root;
-    std::string value;
+    std::string name, text;
     mode_t old_mode;
     mode_t umask;
+    mode_t mode_after;
   } cases[] = {
-      {"a sign-up's number in a system hive readable by all", HKEY_LOCAL_MACHINE, "config_01", 0644,
-       022},
-      {"a system hive readable by its group", HKEY_LOCAL_MACHINE, "config_01", 0640, 022},
-      {"a system hive anyone may write, no umask", HKEY_LOCAL_MACHINE, "config_01", 0666, 0},
-      {"a user hive made readable by hand", HKEY_CURRENT_USER, "break1_message", 0644, 022},
-      {"a private hive under a umask that forbids more", HKEY_CURRENT_USER, "break1_message", 0600,
-       077},
+      {"a sign-up's number in a system hive readable by all", HKEY_LOCAL_MACHINE, "config_01",
+       "4711", 0644, 022, 0600},
+      {"a number in a system hive readable by its group", HKEY_LOCAL_MACHINE, "config_01", "4712",
+       0640, 022, 0600},
+      {"a number in a system hive anyone may write, no umask", HKEY_LOCAL_MACHINE, "config_01",
+       "4713", 0666, 0, 0600},
+      {"a private system hive under a umask that forbids more", HKEY_LOCAL_MACHINE, "config_01",
+       "4714", 0600, 077, 0600},
+      {"no account in an administrator's system hive", HKEY_LOCAL_MACHINE, "config_01", "0", 0644,
+       022, 0644},
+      {"an address in an administrator's system hive", HKEY_LOCAL_MACHINE, "web_01",
+       "http://127.0.0.1/register", 0644, 022, 0644},
+      {"a user hive made readable by hand", HKEY_CURRENT_USER, "break1_message", "Stretch", 0644,
+       022, 0644},
   };
-  int round = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const fs::path hive =
         c.root == HKEY_LOCAL_MACHINE ? folder_.system_hive() : folder_.user_hive();
-    save(c.value, "first", c.root);
+    fs::remove(hive);
+    save(c.name, "first", c.root);
     fs::permissions(hive, fs::perms(c.old_mode));
     const mode_t before = ::umask(c.umask);
-    save(c.value, "4711" + std::to_string(++round), c.root);
+    save(c.name, c.text, c.root);
     ::umask(before);
     struct stat info {};
     ASSERT_EQ(::stat(hive.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0600u);
-    EXPECT_EQ(load(c.value, "default", c.root), "4711" + std::to_string(round));
+    EXPECT_EQ(info.st_mode & 07777, c.mode_after);
+    EXPECT_EQ(load(c.name, "default", c.root), c.text);
   }
 }
 
