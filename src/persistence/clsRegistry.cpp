@@ -15,6 +15,7 @@ namespace lumora {
 namespace {
 
 constexpr std::uint32_t kRegistryCodeBase = kErrorBase + 2000;
+static_assert(kHiveTooLargeError == kRegistryCodeBase + kWinFileTooLarge);
 
 constexpr const char* kOpenCreateFailed = "Could not open/create registry section";
 constexpr const char* kSetValueFailed = "Could not set key value";

@@ -174,6 +174,15 @@ TEST_F(StartFaults, BadFilesAndLocksNeverStopTheStartAndLoseNothing) {
                            "\"break1_space_value\"=\"7\"\r\n\"filler\"=\"" +
                            std::string(1u << 20, 'x') + "\"\r\n";
 
+  // Exactly as large as a settings file may be: read whole. A save that would make it larger
+  // is refused with the reason and the file stays as it was, for this run and the next start.
+  const std::string at_limit = [] {
+    const std::string head =
+        std::string(kHeader) + kConfiguration + "\"break1_space_value\"=\"7\"\r\n\"filler\"=\"";
+    const std::string end = "\"\r\n";
+    return head + std::string(kMaxHiveBytes - head.size() - end.size(), 'x') + end;
+  }();
+
   const std::vector<StartCase> cases = {
       {"a line that is not a value",
        [&](StartFaults&, DesktopSession& d) {
@@ -197,6 +206,31 @@ TEST_F(StartFaults, BadFilesAndLocksNeverStopTheStartAndLoseNothing) {
          EXPECT_NE(d.log_text().find("more than the 1048576 bytes"), std::string::npos)
              << d.log_text();
          EXPECT_LT(fs::file_size(d.user_hive()), 20000u);
+       }},
+      {"a hive of exactly 1 MiB",
+       [&](StartFaults&, DesktopSession& d) {
+         write_file(d.user_hive(), at_limit);
+         return std::vector<std::string>{};
+       },
+       [&](StartFaults& t, DesktopSession& d) {
+         const std::string refused =
+             "in its settings file " + d.user_hive().string() + ": the new file would be ";
+         ASSERT_TRUE(wait_until([&] { return d.log_text().find(refused) != std::string::npos; }))
+             << d.log_text();
+         const std::string log = d.log_text();
+         EXPECT_NE(log.find("more than the 1048576 bytes a settings file may have. Lumora keeps "
+                            "running with the values it has in memory."),
+                   std::string::npos)
+             << log;
+         EXPECT_TRUE(damaged_copies(d.user_hive()).empty());
+         EXPECT_EQ(file_text(d.user_hive()), at_limit);
+         EXPECT_EQ(d.stored_value("Configuration", "break1_space_value"), "7");
+         ASSERT_EQ(d.terminate(), 0) << d.log_text();
+         // The next start reads it whole again: nothing set aside, the settings as they were.
+         t.start();
+         ASSERT_TRUE(wait_until([&] { return t.started(); })) << d.log_text();
+         EXPECT_TRUE(damaged_copies(d.user_hive()).empty());
+         EXPECT_EQ(file_text(d.user_hive()), at_limit);
        }},
       {"an ANSI export with a Latin-1 letter",
        [&](StartFaults&, DesktopSession&) {
