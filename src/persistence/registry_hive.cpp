@@ -567,11 +567,10 @@ void require_write_access(const std::filesystem::path& path, const std::filesyst
   fail(error, HiveFileError::Stage::opening, "no right to write", path, target);
 }
 
-// What a hive is written in would be refused by the next read: a file larger than
-// kMaxHiveBytes is set aside as damaged. A rewrite can be larger than the file it was read
-// from (values added, Windows-1252 letters written as UTF-8, a lone backslash escaped, a text
-// with a control character written as UTF-16 hex), so such a save is refused instead, and the
-// file on disk stays as it was.
+// The next read sets a file larger than kMaxHiveBytes aside as damaged, so none is written.
+// A rewrite can be larger than the file it was read from (values added, Windows-1252 letters
+// written as UTF-8, a lone backslash escaped, a text with a control character written as
+// UTF-16 hex), so such a save is refused instead, and the file on disk stays as it was.
 void refuse_unreadable_size(std::size_t size, const std::filesystem::path& target) {
   if (size <= kMaxHiveBytes) return;
   const std::string why = "the new file would be " + std::to_string(size) +
