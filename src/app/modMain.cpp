@@ -25,6 +25,7 @@
 #include "engine/engine_services.h"
 #include "online/transfer_process.h"
 #include "persistence/clsRegistry.h"
+#include "persistence/private_files.h"
 #include "persistence/usage_database.h"
 #include "persistence/user_notices.h"
 #include "platform/clock.h"
@@ -191,6 +192,8 @@ int Main(int argc, char** argv) {
   const SystemConnectivity connectivity;
   // The one place the running program learns where its hives are.
   const HiveLocations hives = hive_locations_from_environment();
+  // An account number signed up for before the hive was written private.
+  make_account_hive_private(hives.system, std::cerr);
   // Shows one clear message naming what failed, for the load sequence's failures.
   const auto report_load_failure = [&hives](const std::exception& error) {
     // Nothing is left to save, and the box's own loop may never see the signal's turn.

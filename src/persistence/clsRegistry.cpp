@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "persistence/private_files.h"
 #include "persistence/registry_hive.h"
 #include "persistence/user_notices.h"
 #include "util/numeric.h"
@@ -14,15 +15,18 @@ namespace lumora {
 namespace {
 
 constexpr std::uint32_t kRegistryCodeBase = kErrorBase + 2000;
+static_assert(kHiveTooLargeError == kRegistryCodeBase + kWinFileTooLarge);
 
 constexpr const char* kOpenCreateFailed = "Could not open/create registry section";
 constexpr const char* kSetValueFailed = "Could not set key value";
 constexpr const char* kOpenFailed = "Could not open registry section";
 constexpr const char* kNotAString = "Registry data not a string";
 
-// A user's own hive is private; the machine-wide one is meant to be read by everyone.
+// Both hives are created private: the user's holds the usage pattern, and after a sign-up
+// the machine's holds the account number, the only key to the user's report; a rewrite of
+// the machine's hive that holds one is private whatever mode the file had.
 constexpr mode_t kUserHiveMode = 0600;
-constexpr mode_t kSystemHiveMode = 0644;
+constexpr mode_t kSystemHiveMode = 0600;
 
 [[noreturn]] void raise(std::uint32_t code, const char* message, const std::string& detail = {},
                         const std::string& key = {}) {
@@ -33,7 +37,7 @@ constexpr mode_t kSystemHiveMode = 0644;
 std::optional<HiveFile> hive_for(const HiveLocations& hives, std::uint32_t root) {
   if (root == HKEY_CURRENT_USER) return HiveFile(hives.user, "HKEY_CURRENT_USER", kUserHiveMode);
   if (root == HKEY_LOCAL_MACHINE) {
-    return HiveFile(hives.system, "HKEY_LOCAL_MACHINE", kSystemHiveMode);
+    return HiveFile(hives.system, "HKEY_LOCAL_MACHINE", kSystemHiveMode, holds_account_number);
   }
   return std::nullopt;
 }

@@ -16,6 +16,10 @@ inline constexpr std::uint32_t HKEY_LOCAL_MACHINE = 0x80000002;
 // Base of the error numbers an application defines for itself.
 inline constexpr std::uint32_t kErrorBase = 0x80040000;
 
+// The number of a save refused because the hive file would grow larger than a hive file
+// that is read (0x80040000 + 2000 + ERROR_FILE_TOO_LARGE); the file is left as it was.
+inline constexpr std::uint32_t kHiveTooLargeError = kErrorBase + 2000 + 223;
+
 // A failed registry operation: a 32-bit number and an English message.
 class RegistryError : public std::runtime_error {
  public:

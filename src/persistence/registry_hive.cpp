@@ -567,6 +567,20 @@ void require_write_access(const std::filesystem::path& path, const std::filesyst
   fail(error, HiveFileError::Stage::opening, "no right to write", path, target);
 }
 
+// The next read sets a file larger than kMaxHiveBytes aside as damaged, so none is written.
+// A rewrite can be larger than the file it was read from (values added, Windows-1252 letters
+// written as UTF-8, a lone backslash escaped, a text with a control character written as
+// UTF-16 hex), so such a save is refused instead, and the file on disk stays as it was.
+void refuse_unreadable_size(std::size_t size, const std::filesystem::path& target) {
+  if (size <= kMaxHiveBytes) return;
+  const std::string why = "the new file would be " + std::to_string(size) +
+                          " bytes long, more than the " + std::to_string(kMaxHiveBytes) +
+                          " bytes a settings file may have";
+  throw HiveFileError(kWinFileTooLarge, HiveFileError::Stage::writing,
+                      "cannot write " + target.string() + ": " + why, target.string(), why,
+                      "too-large");
+}
+
 // Puts text in place of target through the atomic replacement, with the words a failing
 // step is reported in.
 struct stat replace_hive_file(const std::filesystem::path& target, std::string_view text,
@@ -1069,8 +1083,12 @@ bool RegistryHive::delete_key(const KeyPath& path) {
 
 // ---- HiveFile -----------------------------------------------------------------------
 
-HiveFile::HiveFile(std::filesystem::path path, std::string root_name, mode_t create_mode)
-    : path_(std::move(path)), root_name_(std::move(root_name)), create_mode_(create_mode) {}
+HiveFile::HiveFile(std::filesystem::path path, std::string root_name, mode_t create_mode,
+                   SecretContents secret)
+    : path_(std::move(path)),
+      root_name_(std::move(root_name)),
+      create_mode_(create_mode),
+      secret_(std::move(secret)) {}
 
 std::filesystem::path HiveFile::target_path() const {
   std::filesystem::path target = path_;
@@ -1150,13 +1168,17 @@ HiveUpdate HiveFile::locked_update(const std::function<bool(RegistryHive&)>& cha
   RegistryHive hive = as_seen ? std::move(*seen_changed) : stored->hive;
   const bool changed = as_seen || change(hive);
   if (!changed && !stored->damage) return done;
+  const std::string text = hive.to_text();
+  // Checked before a damaged file is kept aside, so a refused save leaves no trace.
+  refuse_unreadable_size(text.size(), target);
   if (stored->damage) done.damaged_copy = keep_damaged_copy(target);
   ReplaceOptions options;
-  options.mode = exists ? (old.st_mode & 07777) : create_mode_;
+  // A person's choice of mode is kept, unless the hive now holds what is for its owner alone.
+  const bool secret = secret_ && secret_(hive);
+  options.mode = exists && !secret ? (old.st_mode & 07777) : create_mode_;
   // An administrator editing someone's hive leaves it theirs.
   if (exists && ::geteuid() == 0) options.owner = std::make_pair(old.st_uid, old.st_gid);
   options.folder_sync = stored->damage ? FolderSync::always : folder_sync;
-  const std::string text = hive.to_text();
   const struct stat written = replace_hive_file(target, text, options);
   remember_written(target, root_name_, std::move(hive), written);
   done.written = true;

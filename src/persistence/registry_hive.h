@@ -44,6 +44,7 @@ inline constexpr std::uint32_t kWinAccessDenied = 5;
 inline constexpr std::uint32_t kWinInvalidHandle = 6;
 inline constexpr std::uint32_t kWinInvalidData = 13;
 inline constexpr std::uint32_t kWinInvalidParameter = 87;
+inline constexpr std::uint32_t kWinFileTooLarge = 223;
 inline constexpr std::uint32_t kWinNoUnicodeTranslation = 1113;
 
 inline constexpr std::string_view kHiveHeader = "Windows Registry Editor Version 5.00";
@@ -77,8 +78,8 @@ struct HiveKey {
   std::vector<std::string> comments;  // comment lines just above the section line
 };
 
-// The largest hive file read; a settings file has no business being bigger, and reading a
-// huge one value by value would hold the start for minutes.
+// The largest hive file read, and so the largest written; a settings file has no business
+// being bigger, and reading a huge one value by value would hold the start for minutes.
 inline constexpr std::uintmax_t kMaxHiveBytes = 1u << 20;
 
 // What made part of a hive file unreadable: the first bad line (0 when the whole file was
@@ -199,8 +200,13 @@ struct HiveUpdate {
 // lock and always see a whole file. Nothing stays open between calls.
 class HiveFile {
  public:
-  // create_mode is the permission of a newly created hive (0600 for a user's own).
-  HiveFile(std::filesystem::path path, std::string root_name, mode_t create_mode);
+  // Whether a hive's contents are for the file's owner alone.
+  using SecretContents = std::function<bool(const RegistryHive&)>;
+  // create_mode is the permission of a newly created hive (0600 for a user's own). A
+  // rewrite keeps the old file's mode, unless secret says the new contents are for the
+  // owner alone: then it is create_mode too, whatever the old mode and the umask.
+  HiveFile(std::filesystem::path path, std::string root_name, mode_t create_mode,
+           SecretContents secret = {});
 
   // The hive as stored; an empty hive when the file does not exist. Throws HiveFileError
   // or HiveParseError.
@@ -215,8 +221,9 @@ class HiveFile {
   // lock (creating its folder if need be); the folder is flushed as folder_sync says. A
   // change that changes nothing needs neither the lock nor the right to write, so a
   // read-only hive is no obstacle to it. A damaged file is first kept as
-  // "<file>.damaged-YYYYMMDD-HHMMSS" and the new one written from what could be read. Throws
-  // HiveFileError or what change throws, leaving the file as it was.
+  // "<file>.damaged-YYYYMMDD-HHMMSS" and the new one written from what could be read. A new
+  // text larger than kMaxHiveBytes is refused (kWinFileTooLarge), since the next read would
+  // set it aside. Throws HiveFileError or what change throws, leaving the file as it was.
   HiveUpdate update(const std::function<bool(RegistryHive&)>& change,
                     FolderSync folder_sync = FolderSync::always) const;
   // Under the lock: when the file is damaged, keeps it as above and writes a fresh one from
@@ -238,6 +245,7 @@ class HiveFile {
   std::filesystem::path path_;
   std::string root_name_;
   mode_t create_mode_;
+  SecretContents secret_;
 };
 
 }  // namespace lumora

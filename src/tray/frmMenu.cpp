@@ -127,8 +127,11 @@ void frmMenu::build_menu() {
           [this] { popUpMenuLumoraConfigure_Click(); });
   connect(popUpMenuEnableDisable, &QAction::triggered, this,
           [this] { popUpMenuEnableDisable_Click(); });
-  connect(popUpMenuOnlineReporting, &QAction::triggered, this,
-          [this] { popUpMenuOnlineReporting_Click(); });
+  // Queued: the sign-up's modal boxes must not run inside the menu's own key or mouse
+  // handling, which goes on with the menu's state once they close (a crash after a sign-up).
+  connect(
+      popUpMenuOnlineReporting, &QAction::triggered, this,
+      [this] { popUpMenuOnlineReporting_Click(); }, Qt::QueuedConnection);
   connect(popUpMenuQuit, &QAction::triggered, this, [this] { popUpMenuQuit_Click(); });
 }
 

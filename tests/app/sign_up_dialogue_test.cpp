@@ -3,6 +3,7 @@
 #include "app/sign_up_dialogue.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <chrono>
 #include <optional>
@@ -96,6 +97,7 @@ TEST_F(SignUpDialogueTest, AnAddressThatIsNotValidIsRefusedAndNothingIsSent) {
     ModalAnswers user({c.answer, ModalAnswers::press(QMessageBox::Ok)});
     if (c.from_tray) {
       f.tray()->popUpMenuOnlineReporting->trigger();
+      QCoreApplication::processEvents();  // the item's handler is queued
     } else {
       f.hInternet->click();
     }
@@ -224,6 +226,7 @@ TEST_F(SignUpDialogueTest, WhileTheServiceIsSlowABoxSaysSoTheHeartbeatGoesOnAndC
     requests_while_waiting = slow.bodies().size();
     // The tray menu's item while the box waits starts no second dialogue.
     f.tray()->popUpMenuOnlineReporting->trigger();
+    QCoreApplication::processEvents();  // the item's handler is queued
     // A minute and a second of heartbeats with typing while the answer trickles.
     for (int second = 0; second < 61; ++second) beat(true);
     ModalAnswers::cancel_waiting()(box);

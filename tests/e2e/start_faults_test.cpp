@@ -106,6 +106,33 @@ class StartFaults : public Journey {
     fs::copy_file(fs::path(kBinDir) / "lme.lmt", desk_->database(),
                   fs::copy_options::overwrite_existing);
   }
+  // The sign-up from the tray menu: the address, then Yes to the terms.
+  void sign_up_from_the_tray_menu(const std::string& email) {
+    const auto focus_and_keys = [&](const WindowInfo& w, const std::vector<std::string>& keys) {
+      const pid_t focus = spawn({"xdotool", "windowfocus", "--sync", std::to_string(w.id)},
+                                {"DISPLAY=" + desk_->display()});
+      wait_until([&] { return exit_status(focus).has_value(); }, 5s);
+      desk_->keys(keys);
+    };
+    const auto dialogue = [&] { return desk_->window_named("lumora"); };
+    desk_->open_tray_menu();
+    std::this_thread::sleep_for(500ms);
+    desk_->keys({"o"});
+    std::optional<WindowInfo> asked;
+    ASSERT_TRUE(wait_until([&] { return (asked = dialogue()).has_value(); }, 10s))
+        << desk_->log_text();
+    focus_and_keys(*asked, {});
+    desk_->type_text(email);
+    desk_->keys({"Return"});
+    ASSERT_TRUE(wait_until(
+        [&] {
+          asked = dialogue();
+          return asked && asked->id != 0;
+        },
+        10s));
+    std::this_thread::sleep_for(500ms);
+    if ((asked = dialogue())) focus_and_keys(*asked, {"Return"});
+  }
 };
 
 struct StartCase {
@@ -147,6 +174,15 @@ TEST_F(StartFaults, BadFilesAndLocksNeverStopTheStartAndLoseNothing) {
                            "\"break1_space_value\"=\"7\"\r\n\"filler\"=\"" +
                            std::string(1u << 20, 'x') + "\"\r\n";
 
+  // Exactly as large as a settings file may be: read whole. A save that would make it larger
+  // is refused with the reason and the file stays as it was, for this run and the next start.
+  const std::string at_limit = [] {
+    const std::string head =
+        std::string(kHeader) + kConfiguration + "\"break1_space_value\"=\"7\"\r\n\"filler\"=\"";
+    const std::string end = "\"\r\n";
+    return head + std::string(kMaxHiveBytes - head.size() - end.size(), 'x') + end;
+  }();
+
   const std::vector<StartCase> cases = {
       {"a line that is not a value",
        [&](StartFaults&, DesktopSession& d) {
@@ -170,6 +206,31 @@ TEST_F(StartFaults, BadFilesAndLocksNeverStopTheStartAndLoseNothing) {
          EXPECT_NE(d.log_text().find("more than the 1048576 bytes"), std::string::npos)
              << d.log_text();
          EXPECT_LT(fs::file_size(d.user_hive()), 20000u);
+       }},
+      {"a hive of exactly 1 MiB",
+       [&](StartFaults&, DesktopSession& d) {
+         write_file(d.user_hive(), at_limit);
+         return std::vector<std::string>{};
+       },
+       [&](StartFaults& t, DesktopSession& d) {
+         const std::string refused =
+             "in its settings file " + d.user_hive().string() + ": the new file would be ";
+         ASSERT_TRUE(wait_until([&] { return d.log_text().find(refused) != std::string::npos; }))
+             << d.log_text();
+         const std::string log = d.log_text();
+         EXPECT_NE(log.find("more than the 1048576 bytes a settings file may have. Lumora keeps "
+                            "running with the values it has in memory."),
+                   std::string::npos)
+             << log;
+         EXPECT_TRUE(damaged_copies(d.user_hive()).empty());
+         EXPECT_EQ(file_text(d.user_hive()), at_limit);
+         EXPECT_EQ(d.stored_value("Configuration", "break1_space_value"), "7");
+         ASSERT_EQ(d.terminate(), 0) << d.log_text();
+         // The next start reads it whole again: nothing set aside, the settings as they were.
+         t.start();
+         ASSERT_TRUE(wait_until([&] { return t.started(); })) << d.log_text();
+         EXPECT_TRUE(damaged_copies(d.user_hive()).empty());
+         EXPECT_EQ(file_text(d.user_hive()), at_limit);
        }},
       {"an ANSI export with a Latin-1 letter",
        [&](StartFaults&, DesktopSession&) {
@@ -337,31 +398,7 @@ TEST_F(StartFaults, AReadOnlySystemHiveIsNoErrorUntilASignUpChangesTheAccountNum
   EXPECT_TRUE(heartbeat_saves()) << desk_->log_text();
   EXPECT_FALSE(message_box().has_value()) << desk_->log_text();
 
-  // The sign-up from the tray menu: the address, then Yes to the terms.
-  const auto focus_and_keys = [&](const WindowInfo& w, const std::vector<std::string>& keys) {
-    const pid_t focus = spawn({"xdotool", "windowfocus", "--sync", std::to_string(w.id)},
-                              {"DISPLAY=" + desk_->display()});
-    wait_until([&] { return exit_status(focus).has_value(); }, 5s);
-    desk_->keys(keys);
-  };
-  const auto dialogue = [&] { return desk_->window_named("lumora"); };
-  desk_->open_tray_menu();
-  std::this_thread::sleep_for(500ms);
-  desk_->keys({"o"});
-  std::optional<WindowInfo> asked;
-  ASSERT_TRUE(wait_until([&] { return (asked = dialogue()).has_value(); }, 10s))
-      << desk_->log_text();
-  focus_and_keys(*asked, {});
-  desk_->type_text("anna@example.org");
-  desk_->keys({"Return"});
-  ASSERT_TRUE(wait_until(
-      [&] {
-        asked = dialogue();
-        return asked && asked->id != 0;
-      },
-      10s));
-  std::this_thread::sleep_for(500ms);
-  if ((asked = dialogue())) focus_and_keys(*asked, {"Return"});
+  ASSERT_NO_FATAL_FAILURE(sign_up_from_the_tray_menu("anna@example.org"));
   const std::string said = "could not save config_01 in its system settings file " + file;
   ASSERT_TRUE(wait_until([&] { return desk_->log_text().find(said) != std::string::npos; }, 20s))
       << desk_->log_text();
@@ -373,6 +410,105 @@ TEST_F(StartFaults, AReadOnlySystemHiveIsNoErrorUntilASignUpChangesTheAccountNum
   EXPECT_TRUE(desk_->running());
   EXPECT_EQ(file_text(system_hive), before);
   desk_->kill_now();
+}
+
+// The account number in system.reg is the only key to the user's report. The start makes
+// the user's own file private when others may read it, saying so in one line; a shared
+// hive without a number, another user's file and one that cannot be written stay as they
+// are. A sign-up writes the file private.
+TEST_F(StartFaults, TheAccountNumberIsMadePrivateAndAnAdministratorsHiveIsLeftAlone) {
+  DesktopSession& desk = *desk_;
+  HttpRecorder service;
+  service.reply_with({200, "text/xml", dodata_response("12345")});
+  const auto machine_hive = [](const std::string& values) {
+    return std::string(kHeader) +
+           "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\r\n" + values;
+  };
+  const std::string number = "\"config_01\"=\"4711\"\r\n";
+  const std::string said = "lumora: the system settings file " + desk.system_hive().string() +
+                           " holds your account number and was readable by others; it is "
+                           "private now.\n";
+  constexpr uid_t kNobody = 65534;
+  const struct {
+    std::string name;
+    std::string text;
+    mode_t mode;
+    bool nobodys = false;    // the file belongs to another user
+    bool read_only = false;  // on a read-only mount
+    bool sign_up = false;    // a sign-up from the tray menu after the start
+    mode_t mode_after_start;
+    mode_t mode_at_end;
+  } cases[] = {
+      {"an account number readable by all", machine_hive(number), 0644, false, false, false, 0600,
+       0600},
+      {"an account number readable by the group", machine_hive(number), 0640, false, false, false,
+       0600, 0600},
+      {"an account number already private", machine_hive(number), 0600, false, false, false, 0600,
+       0600},
+      {"an administrator's addresses without an account number",
+       machine_hive("\"web_01\"=\"http://127.0.0.1/register\"\r\n"), 0644, false, false, false,
+       0644, 0644},
+      {"another user's hive with an account number", machine_hive(number), 0644, true, false, false,
+       0644, 0644},
+      {"a sign-up into a hive readable by all",
+       machine_hive("\"web_01\"=\"" + service.url() + "\"\r\n"), 0644, false, false, true, 0644,
+       0600},
+      // Last: without a private mount here the case is skipped.
+      {"an account number on a read-only mount", machine_hive(number), 0644, false, true, false,
+       0644, 0644},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh_home();
+    const fs::path hive = desk.system_hive();
+    write_file(hive, c.text);
+    fs::permissions(hive, fs::perms(c.mode));
+    if (c.nobodys) {
+      ASSERT_EQ(::chown(hive.c_str(), kNobody, kNobody), 0);
+    }
+    if (c.read_only) {
+      const std::string file = hive.string();
+      desk.set_launch_wrapper({"unshare", "-m", "--propagation", "private", "sh", "-c",
+                               "mount --bind '" + file + "' '" + file +
+                                   "' && mount -o remount,ro,bind '" + file + "' '" + file +
+                                   "' && exec \"$0\" \"$@\""});
+    }
+    const std::size_t log_before = desk.log_text().size();
+    start();
+    ASSERT_TRUE(wait_until([&] { return started() || !desk.running(); })) << desk.log_text();
+    if (c.read_only && !desk.running() &&
+        desk.log_text().find("mount", log_before) != std::string::npos)
+      GTEST_SKIP() << "no private read-only mount here: " << desk.log_text();
+    ASSERT_TRUE(desk.running()) << desk.log_text();
+    EXPECT_TRUE(heartbeat_saves()) << desk.log_text();
+    const auto lines_said = [&] {
+      const std::string log = desk.log_text().substr(log_before);
+      std::size_t count = 0;
+      for (std::size_t at = log.find(said); at != std::string::npos; at = log.find(said, at + 1))
+        ++count;
+      return count;
+    };
+    struct stat info {};
+    ASSERT_EQ(::stat(hive.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.mode_after_start);
+    EXPECT_EQ(info.st_uid, c.nobodys ? kNobody : ::geteuid());
+    EXPECT_EQ(lines_said(), c.mode_after_start != c.mode ? 1u : 0u) << desk.log_text();
+    // Made private as it is; a hive without an account number gets the start's "0".
+    if (c.text.find("config_01") != std::string::npos) {
+      EXPECT_EQ(file_text(hive), c.text);
+    }
+
+    if (c.sign_up) {
+      ASSERT_NO_FATAL_FAILURE(sign_up_from_the_tray_menu("anna@example.org"));
+      ASSERT_TRUE(wait_until(
+          [&] { return desk.stored_system_value("Configuration", "config_01") == "12345"; }, 20s))
+          << desk.log_text();
+    }
+    EXPECT_EQ(desk.terminate(), 0) << desk.log_text();
+    ASSERT_EQ(::stat(hive.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.mode_at_end);
+    EXPECT_EQ(lines_said(), c.mode_after_start != c.mode ? 1u : 0u) << desk.log_text();
+  }
 }
 
 }  // namespace

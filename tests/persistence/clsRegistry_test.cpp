@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -209,11 +210,53 @@ TEST_F(RegistryTest, FirstSaveCreatesThePrivateHiveAndItsFolder) {
             "Windows Registry Editor Version 5.00\n\n"
             "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Quarnel\\Lumora\\Configuration]\n"
             "\"config_01\"=\"0\"\n\n");
-  // A person's tighter or looser choice of mode is kept on rewrite.
-  fs::permissions(folder_.system_hive(), fs::perms(0640));
-  save("config_01", "7", HKEY_LOCAL_MACHINE);
+  // The machine's hive too: a sign-up's account number is the only key to the report.
   ASSERT_EQ(::stat(folder_.system_hive().c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0640u);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+// A rewrite puts a new file in place. One that holds an account number is private whatever
+// mode the old file had and whatever umask the program runs with; any other keeps the mode
+// a person gave the file (an administrator's hive that all users read stays so).
+TEST_F(RegistryTest, ARewriteHoldingAnAccountNumberIsPrivateAndAnyOtherKeepsItsMode) {
+  const struct {
+    const char* what;
+    std::uint32_t root;
+    std::string name, text;
+    mode_t old_mode;
+    mode_t umask;
+    mode_t mode_after;
+  } cases[] = {
+      {"a sign-up's number in a system hive readable by all", HKEY_LOCAL_MACHINE, "config_01",
+       "4711", 0644, 022, 0600},
+      {"a number in a system hive readable by its group", HKEY_LOCAL_MACHINE, "config_01", "4712",
+       0640, 022, 0600},
+      {"a number in a system hive anyone may write, no umask", HKEY_LOCAL_MACHINE, "config_01",
+       "4713", 0666, 0, 0600},
+      {"a private system hive under a umask that forbids more", HKEY_LOCAL_MACHINE, "config_01",
+       "4714", 0600, 077, 0600},
+      {"no account in an administrator's system hive", HKEY_LOCAL_MACHINE, "config_01", "0", 0644,
+       022, 0644},
+      {"an address in an administrator's system hive", HKEY_LOCAL_MACHINE, "web_01",
+       "http://127.0.0.1/register", 0644, 022, 0644},
+      {"a user hive made readable by hand", HKEY_CURRENT_USER, "break1_message", "Stretch", 0644,
+       022, 0644},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path hive =
+        c.root == HKEY_LOCAL_MACHINE ? folder_.system_hive() : folder_.user_hive();
+    fs::remove(hive);
+    save(c.name, "first", c.root);
+    fs::permissions(hive, fs::perms(c.old_mode));
+    const mode_t before = ::umask(c.umask);
+    save(c.name, c.text, c.root);
+    ::umask(before);
+    struct stat info {};
+    ASSERT_EQ(::stat(hive.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.mode_after);
+    EXPECT_EQ(load(c.name, "default", c.root), c.text);
+  }
 }
 
 TEST_F(RegistryTest, SymlinkedHiveStaysALink) {
@@ -382,6 +425,111 @@ TEST_F(RegistryTest, FilesTheHiveCannotBeAreRefusedWithTheirCauseAndAHugeOneIsKe
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_EQ(fs::file_size(folder_.path() / copies[0]), huge.size());
   EXPECT_LT(fs::file_size(folder_.user_hive()), 100u);
+}
+
+// A user.reg of `total` bytes: a small value, then a filler value of `fill` bytes (one
+// character, repeated) that brings the file to exactly that size, and `tail` lines after.
+std::string hive_of_size(std::size_t total, char fill, const std::string& eol,
+                         const std::string& tail = "") {
+  const std::string head = "Windows Registry Editor Version 5.00" + eol + eol +
+                           "[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lumora\\Configuration]" + eol +
+                           "\"break1_space_value\"=\"7\"" + eol + "\"filler\"=\"";
+  const std::string end = "\"" + eol + tail + eol;
+  return head + std::string(total - head.size() - end.size(), fill) + end;
+}
+
+// What Lumora writes it reads back: a file it accepted (at most 1 MiB) is rewritten when the
+// new text stays within that limit, and otherwise the save is refused with the reason and
+// the file kept as it is; neither sets the user's settings aside.
+TEST(RegistrySizeTest, WhatASaveWritesTheNextLoadReadsAndAFileTooLargeIsNeverWritten) {
+  enum class Outcome { written, refused, set_aside };
+  constexpr std::size_t kMiB = kMaxHiveBytes;
+  const std::string e_acute_utf8 = "\xC3\xA9";
+  const struct {
+    const char* what;
+    std::string file;
+    std::string key, text;  // the save
+    Outcome outcome;
+    std::string filler;            // a character of the filler as it reads back
+    std::size_t written_size = 0;  // when it matters
+  } cases[] = {
+      {"exactly 1 MiB with CRLF lines, a value changed in place", hive_of_size(kMiB, 'x', "\r\n"),
+       "break1_space_value", "8", Outcome::written, "x"},
+      {"exactly 1 MiB as Lumora writes it, rewritten at exactly 1 MiB",
+       hive_of_size(kMiB, 'x', "\n"), "break1_space_value", "8", Outcome::written, "x", kMiB},
+      {"exactly 1 MiB, a value added", hive_of_size(kMiB, 'x', "\r\n"), "break_hold_quiet", "True",
+       Outcome::refused, "x"},
+      {"exactly 1 MiB, lone backslashes escaped on rewrite",
+       hive_of_size(
+           kMiB, 'x', "\n",
+           "\"path\"=\"C:\\temp\\a\\b\\c\\d\\e\\f\\g\\h\\i\\j\\k\\l\\m\\n\\o\\p\\q\\r\\s\\t\""),
+       "break1_space_value", "8", Outcome::refused, "x"},
+      {"a Windows-1252 file of 600 KiB, twice as long in UTF-8",
+       hive_of_size(600 * 1024, '\xE9', "\r\n"), "break1_space_value", "8", Outcome::refused,
+       e_acute_utf8},
+      {"a Windows-1252 file of 400 KiB", hive_of_size(400 * 1024, '\xE9', "\r\n"),
+       "break1_space_value", "8", Outcome::written, e_acute_utf8},
+      {"a damaged Windows-1252 file whose fresh copy would be too large",
+       hive_of_size(600 * 1024, '\xE9', "\r\n", "not a value"), "break1_space_value", "8",
+       Outcome::refused, e_acute_utf8},
+      {"one byte over 1 MiB", hive_of_size(kMiB + 1, 'x', "\r\n"), "break1_space_value", "8",
+       Outcome::set_aside, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::RegistryFolder folder;
+    clsRegistry registry(folder.hives());
+    const auto load = [&](const std::string& key) {
+      return registry.GetStringSetting(HKEY_CURRENT_USER, kApp, "Configuration", key, "default");
+    };
+    write_text(folder.user_hive(), c.file);
+    ::testing::internal::CaptureStderr();
+    const std::string loaded = load("break1_space_value");
+    std::optional<RegistryError> refusal;
+    try {
+      registry.SaveStringSetting(HKEY_CURRENT_USER, kApp, "Configuration", c.key, c.text);
+    } catch (const RegistryError& error) {
+      refusal = error;
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    std::vector<std::string> names = folder.file_names();
+    const auto set_aside = std::erase_if(
+        names, [](const std::string& n) { return n.rfind("user.reg.damaged-", 0) == 0; });
+
+    if (c.outcome == Outcome::set_aside) {
+      EXPECT_EQ(loaded, "default");
+      EXPECT_EQ(set_aside, 1u);
+      EXPECT_FALSE(refusal.has_value());
+      continue;
+    }
+    EXPECT_EQ(loaded, "7");
+    EXPECT_EQ(set_aside, 0u) << said;
+    EXPECT_LE(fs::file_size(folder.user_hive()), kMaxHiveBytes);
+    // Loaded again, as the next start does: the settings are there.
+    const std::string filler = load("filler");
+    EXPECT_EQ(filler.size() % c.filler.size(), 0u);
+    EXPECT_EQ(filler.substr(0, c.filler.size()), c.filler);
+    if (c.outcome == Outcome::written) {
+      EXPECT_FALSE(refusal.has_value()) << refusal->detail();
+      EXPECT_EQ(load(c.key), c.text);
+      EXPECT_EQ(load("break1_space_value"), c.key == "break1_space_value" ? c.text : "7");
+      if (c.written_size) {
+        EXPECT_EQ(fs::file_size(folder.user_hive()), c.written_size);
+      }
+    } else {
+      ASSERT_TRUE(refusal.has_value());
+      EXPECT_EQ(refusal->number(), 0x800408AFu);  // 0x80040000 + 2000 + ERROR_FILE_TOO_LARGE
+      EXPECT_STREQ(refusal->what(), "Could not set key value");
+      EXPECT_NE(refusal->detail().find(folder.user_hive().string()), std::string::npos)
+          << refusal->detail();
+      EXPECT_NE(refusal->detail().find("more than the 1048576 bytes a settings file may have"),
+                std::string::npos)
+          << refusal->detail();
+      EXPECT_NE(said.find(refusal->detail()), std::string::npos) << said;
+      EXPECT_EQ(read_text(folder.user_hive()), c.file);
+      EXPECT_EQ(load("break1_space_value"), "7");
+    }
+  }
 }
 
 TEST_F(RegistryTest, KeysAreFoundAndDeletedWithTheirSubkeys) {

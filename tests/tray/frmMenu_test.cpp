@@ -102,8 +102,10 @@ TEST_F(TrayTest, MenuItemsAskTheMainWindowAndGreyedItemsDoNothing) {
   for (QAction* item :
        {menu.popUpMenuLumora, menu.popUpMenuMicroPauseNow, menu.popUpMenuRestBreakNow,
         menu.popUpMenuQuiet, menu.popUpMenuLumoraConfigure, menu.popUpMenuEnableDisable,
-        menu.popUpMenuOnlineReporting, menu.popUpMenuQuit})
+        menu.popUpMenuOnlineReporting, menu.popUpMenuQuit}) {
     item->trigger();
+    QCoreApplication::processEvents();  // Online Reporting's handler is queued
+  }
   EXPECT_EQ(owner.calls,
             (std::vector<std::string>{"show_main_window", "GUI_MicroPauseNow", "GUI_RestBreakNow",
                                       "toggle_quiet", "hConfigure_Click", "toggle_mode",
@@ -206,6 +208,7 @@ TEST_F(TrayTest, OnlineReportingOffersTheSignUpWithoutAnAccount) {
     owner.calls.clear();
     engine().name_internet = client;
     menu.popUpMenuOnlineReporting->trigger();
+    QCoreApplication::processEvents();  // the item's handler is queued
     EXPECT_EQ(owner.calls, std::vector<std::string>{"hInternet_Click"});
   }
 }
@@ -230,6 +233,7 @@ TEST_F(TrayTest, OnlineReportingOpensTheReportPageWithAnAccount) {
   const std::string report = engine().web_URL_report();
   ASSERT_FALSE(report.empty());
   menu.popUpMenuOnlineReporting->trigger();
+  QCoreApplication::processEvents();  // the item's handler is queued
   const bool started = wait_until([&] { return fs::exists(opened); });
   setenv("PATH", old_path.c_str(), 1);
   ASSERT_TRUE(started);
