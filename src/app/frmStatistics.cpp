@@ -145,7 +145,9 @@ void frmStatistics::Form_Load() {
   frmMenu_->ToolTip("Lumora");
   setWindowIcon(frmMenu_->picIcons[frmMenu::kIdleIcon]);
   frmMenu_->ShellTrayModifyIcon();
-  GUI_BreaksEnableDisable(oUser_->breaks_enabled() != 0);
+  // A settings file that cannot be written (a read-only home) has told the user so once;
+  // the start goes on with the values in memory.
+  guarded("settings", [&] { GUI_BreaksEnableDisable(oUser_->breaks_enabled() != 0); });
   usage_over_limit_ = false;
   // Without a notification area nothing could bring a hidden window back.
   starts_hidden_ = oUser_->application_first == 0 && tray_available_;

@@ -195,8 +195,13 @@ int run_until_quit(QApplication& app, int argc, char** argv, const DisplaySessio
     // An installed copy finds its template under <prefix>/share and gives each user a folder.
     folder = ready_application_folder(program_folder());
   } catch (const std::exception& error) {
-    report_load_failure(error);
-    return 1;
+    // A folder that cannot be written (a read-only home) is no reason to stop the breaks:
+    // the engine keeps the day in memory, says so, and makes the folder once it can.
+    folder = application_folder(program_folder());
+    if (!unwritable_folder_reason(folder)) {
+      report_load_failure(error);
+      return 1;
+    }
   }
   // One transport for the whole run: the hourly upload and the sign-up share it. Each
   // exchange is a run of the transfer helper installed with the program.
@@ -210,6 +215,7 @@ int run_until_quit(QApplication& app, int argc, char** argv, const DisplaySessio
                           shell,  &topmost,     connectivity,
                           folder, hives,        joined_command_line(argc, argv),
                           &http,  &quiet};
+  services.ready_application_folder = [] { ready_application_folder(program_folder()); };
 
   frmStatistics::Options options;
   options.services = &services;

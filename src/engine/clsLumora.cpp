@@ -9,6 +9,7 @@
 #include "persistence/clsLogWriter.h"
 #include "persistence/usage_database.h"
 #include "persistence/user_notices.h"
+#include "platform/folders.h"
 #include "util/numeric.h"
 
 namespace lumora {
@@ -67,9 +68,23 @@ clsLumora::~clsLumora() {
 
 void clsLumora::open_usage_database() {
   const auto& folder = services_.application_folder;
-  application_first = as_flag(UsageDatabase::prepare_live_file(folder));
   usage_db_path_ = folder / std::string(kLiveDatabaseName);
   usage_db_connection_ = UsageDatabase::connection_text(folder);
+  try {
+    application_first = as_flag(UsageDatabase::prepare_live_file(folder));
+  } catch (const DatabaseError&) {
+    const auto reason = unwritable_folder_reason(folder);
+    if (!reason) throw;
+    // A read-only home: the day stays in memory and goes into the database once the folder
+    // can be written. Without a database this is a first run.
+    usage_db_unwritable_ = true;
+    application_first = kFlagTrue;
+    post_user_notice({"unwritable|" + folder.string(),
+                      "Lumora cannot save anything: " + *reason +
+                          ". Lumora keeps running with its breaks and keeps today's usage in "
+                          "memory; it saves it as soon as the folder can be written."});
+    return;
+  }
   // A lock held by another program (a backup, a person looking at the file) is waited for a
   // while; then Lumora starts without the database and stores the day once the lock is gone.
   for (int attempt = 1;; ++attempt) {
@@ -104,6 +119,31 @@ bool clsLumora::reopen_locked_database() {
   std::cerr << "lumora: the usage database " << usage_db_path_.string() << " is free again\n";
   if (LM_DEBUG != 0) log_writer_->db_connection(usage_db_->connection());
   return true;
+}
+
+bool clsLumora::reopen_unwritable_database() {
+  if (!usage_db_unwritable_) return usage_db_ && usage_db_->is_open();
+  const auto& folder = services_.application_folder;
+  // Cheap enough for a heartbeat: the folder's file system is asked before anything is made.
+  if (unwritable_folder_reason(folder)) return false;
+  try {
+    if (services_.ready_application_folder) services_.ready_application_folder();
+    UsageDatabase::prepare_live_file(folder);
+    usage_db_unwritable_ = false;
+    usage_db_locked_ = true;  // opened as a database locked at start is: briefly, or later
+  } catch (const std::exception& error) {
+    std::cerr << "lumora: the usage database still cannot be made: " << error.what() << '\n';
+    return false;
+  }
+  if (!reopen_locked_database()) return false;
+  std::cerr << "lumora: " << folder.string() << " can be written again; the day's usage is saved\n";
+  return true;
+}
+
+bool clsLumora::reopen_closed_database() {
+  if (usage_db_unwritable_) return reopen_unwritable_database();
+  if (usage_db_locked_) return reopen_locked_database();
+  return usage_db_ && usage_db_->is_open();
 }
 
 void clsLumora::log(const std::string& line) {
