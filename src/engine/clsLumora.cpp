@@ -1,9 +1,11 @@
 // clsLumora: creation, destruction, the settings properties and the recalculation.
 #include "engine/clsLumora.h"
 
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/web_exchanges.h"
 #include "persistence/clsLogWriter.h"
@@ -15,6 +17,8 @@
 namespace lumora {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Each attempt waits the database's busy time-out (2 s), so a start waits about 10 s.
 constexpr int kLockedStartAttempts = 5;
@@ -72,19 +76,30 @@ void clsLumora::open_usage_database() {
   usage_db_connection_ = UsageDatabase::connection_text(folder);
   try {
     application_first = as_flag(UsageDatabase::prepare_live_file(folder));
+    open_or_wait_for_lock();
+    // A database read-only only for its file system is no connection to save through: it
+    // is opened afresh once the folder can be written.
+    if (usage_db_->is_open() && usage_db_->read_only() && unwritable_folder_reason(folder)) {
+      usage_db_->close();
+      throw DatabaseError("the usage database is read-only");
+    }
   } catch (const DatabaseError&) {
     const auto reason = unwritable_folder_reason(folder);
     if (!reason) throw;
     // A read-only home: the day stays in memory and goes into the database once the folder
-    // can be written. Without a database this is a first run.
+    // can be written. Without any database this is a first run.
     usage_db_unwritable_ = true;
-    application_first = kFlagTrue;
+    std::error_code missing;
+    application_first = as_flag(!fs::exists(usage_db_path_, missing) ||
+                                fs::file_size(usage_db_path_, missing) == 0);
     post_user_notice({"unwritable|" + folder.string(),
                       "Lumora cannot save anything: " + *reason +
                           ". Lumora keeps running with its breaks and keeps today's usage in "
                           "memory; it saves it as soon as the folder can be written."});
-    return;
   }
+}
+
+void clsLumora::open_or_wait_for_lock() {
   // A lock held by another program (a backup, a person looking at the file) is waited for a
   // while; then Lumora starts without the database and stores the day once the lock is gone.
   for (int attempt = 1;; ++attempt) {

@@ -360,6 +360,9 @@ class clsLumora {
 
   // --- creation ---
   void open_usage_database();
+  // Opens the database, waiting a while for another program's lock; then leaves it closed
+  // and marked as locked.
+  void open_or_wait_for_lock();
   // After the database was locked at start: tries again, briefly, and saves the day once it
   // opens; answers whether the database is open.
   bool reopen_locked_database();

@@ -332,6 +332,41 @@ TEST_F(ProgramTest, AReadOnlyHomeRunsOnSaysSoOnceAndSavesOnceItCanBeWritten) {
   EXPECT_EQ(occurrences(log, "Lumora could not save"), 1) << log;
 }
 
+// The home turned read-only after days were stored in it (a file system remounted read-only
+// after an error): a later run runs on with its icon, says so once, and saves again once
+// the home can be written.
+TEST_F(ProgramTest, AHomeTurnedReadOnlyAfterADayWasStoredRunsOnAndSavesOnceItCanBeWritten) {
+  const fs::path home = folder_ / "home-turned-read-only";
+  fs::remove_all(home);
+  const fs::path app_folder = home / ".local" / "share" / "lumora";
+  const fs::path hives = home / ".config" / "lumora";
+  fs::create_directories(app_folder);
+  const pid_t first = launch_with_files(app_folder, hives);
+  ASSERT_TRUE(wait_until([&] { return main_window() && tray_icon(); })) << log_text();
+  ASSERT_EQ(kill(first, SIGTERM), 0);
+  ASSERT_EQ(wait_for_exit(first), 0) << log_text();
+  ASSERT_EQ(todays_rows_in(app_folder), 1);
+  if (const std::string why = make_folder_read_only_for_children(home); !why.empty())
+    GTEST_SKIP() << "cannot make a read-only mount here: " << why;
+
+  const pid_t later = launch_with_files(app_folder, hives);
+  const std::string notice = "Lumora cannot save anything: its folder \"" + app_folder.string() +
+                             "\" is on a read-only file system.";
+  ASSERT_TRUE(wait_until([&] { return log_text().find(notice) != std::string::npos; }))
+      << log_text();
+  ASSERT_TRUE(wait_until([&] { return tray_icon().has_value(); })) << log_text();
+  EXPECT_FALSE(exit_status(later).has_value());
+
+  ASSERT_EQ(make_writable_again(home), "");
+  const std::string saved = app_folder.string() + " can be written again; the day's usage is saved";
+  ASSERT_TRUE(wait_until([&] { return log_text().find(saved) != std::string::npos; }, 90s))
+      << log_text();
+  ASSERT_EQ(kill(later, SIGTERM), 0);
+  EXPECT_EQ(wait_for_exit(later), 0) << log_text();
+  EXPECT_EQ(todays_rows_in(app_folder), 1);
+  EXPECT_EQ(occurrences(log_text(), "Lumora cannot save anything"), 1) << log_text();
+}
+
 TEST_F(ProgramTest, WithoutAnyDisplayOneLineSaysWhyAndTheProgramFails) {
   const pid_t program = spawn({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u",
                                "QT_QPA_PLATFORM", (fs::path(kBinDir) / "lumora").string()},
