@@ -10,8 +10,10 @@ namespace lumora {
 
 // The process entry: ends at once when Lumora already runs in this logon session, else
 // makes the real services, loads the main window and runs the event loop until the
-// platform ends the program (session end, SIGTERM, SIGINT, SIGHUP). Answers the exit
-// status: 0 after an orderly shutdown, 1 when the load failed.
+// platform ends the program (session end, SIGTERM, SIGINT, SIGHUP). Once the event loop has
+// run it ends the process itself, without Qt's teardown: status 0 after an orderly shutdown,
+// 1 when the load failed. Answers the status only when it leaves before the event loop (no
+// display: 1; a second start: 0).
 int Main(int argc, char** argv);
 
 // The program's arguments joined by blanks (where the debug switch is looked for).
