@@ -147,13 +147,9 @@ void frmStatistics::Form_Load() {
   frmMenu_->ToolTip("Lumora");
   setWindowIcon(frmMenu_->picIcons[frmMenu::kIdleIcon]);
   frmMenu_->ShellTrayModifyIcon();
-  try {
-    GUI_BreaksEnableDisable(oUser_->breaks_enabled() != 0);
-  } catch (const RegistryError& error) {
-    // A settings file too full to take the values it lacks is left as it was (the user is
-    // told); those values keep their defaults in memory, and the start goes on.
-    if (error.number() != kHiveTooLargeError) throw;
-  }
+  // A settings file that cannot be written (a read-only home) has told the user so once;
+  // the start goes on with the values in memory.
+  guarded("settings", [&] { GUI_BreaksEnableDisable(oUser_->breaks_enabled() != 0); });
   usage_over_limit_ = false;
   // Without a notification area nothing could bring a hidden window back.
   starts_hidden_ = oUser_->application_first == 0 && tray_available_;

@@ -158,6 +158,27 @@ std::string describe_load_failure(const std::exception& error, const HiveLocatio
   return std::string("Lumora could not start: ") + error.what();
 }
 
+namespace {
+
+// Everything Lumora keeps is saved and closed once the run is over; what Qt's own teardown
+// would add is freeing memory, and on the way it loads every font configuration and font
+// cache of the machine (its font library is released through a call that first sets it up)
+// when a later run never drew any text: a third of a second on a busy disk, more on a cold
+// one. So the process ends here, its streams flushed.
+[[noreturn]] void end_process(int status) {
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  ::_exit(status);
+}
+
+// From the application's start to the end of the event loop: the services, the load, the
+// window and the orderly shutdown. Every object it makes is gone when it returns.
+int run_until_quit(QApplication& app, int argc, char** argv, const DisplaySession& session,
+                   const SingleInstance& instance);
+
+}  // namespace
+
 int Main(int argc, char** argv) {
   // Qt's own message for a missing display suggests reinstalling; say what is wrong.
   const DisplaySession session = DisplaySession::from_environment();
@@ -173,6 +194,13 @@ int Main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Lumora"));
   QApplication::setQuitOnLastWindowClosed(false);
+  end_process(run_until_quit(app, argc, argv, session, instance));
+}
+
+namespace {
+
+int run_until_quit(QApplication& app, int argc, char** argv, const DisplaySession& session,
+                   const SingleInstance& instance) {
   ShutdownSignals signals_watch;
   ShutdownSignals::set_exit_at_once(true);
   show_user_notices_in_boxes();
@@ -207,8 +235,13 @@ int Main(int argc, char** argv) {
     // An installed copy finds its template under <prefix>/share and gives each user a folder.
     folder = ready_application_folder(program_folder());
   } catch (const std::exception& error) {
-    report_load_failure(error);
-    return 1;
+    // A folder that cannot be written (a read-only home) is no reason to stop the breaks:
+    // the engine keeps the day in memory, says so, and makes the folder once it can.
+    folder = application_folder(program_folder());
+    if (!unwritable_folder_reason(folder)) {
+      report_load_failure(error);
+      return 1;
+    }
   }
   // One transport for the whole run: the hourly upload and the sign-up share it. Each
   // exchange is a run of the transfer helper installed with the program.
@@ -222,6 +255,7 @@ int Main(int argc, char** argv) {
                           shell,  &topmost,     connectivity,
                           folder, hives,        joined_command_line(argc, argv),
                           &http,  &quiet};
+  services.ready_application_folder = [] { ready_application_folder(program_folder()); };
 
   frmStatistics::Options options;
   options.services = &services;
@@ -253,5 +287,7 @@ int Main(int argc, char** argv) {
       QDBusConnection::systemBus(), [&form] { form.save_before_sleep(); }, std::cerr);
   return QApplication::exec();
 }
+
+}  // namespace
 
 }  // namespace lumora

@@ -11,8 +11,9 @@ namespace lumora {
 // The process entry, for a sound command line: when Lumora already runs in this logon
 // session, asks it to show its main window and ends; else makes the real services, loads the
 // main window and runs the event loop until the platform ends the program (session end,
-// SIGTERM, SIGINT, SIGHUP). Answers the exit status: 0 after an orderly shutdown and for a
-// second start, 1 when the load failed.
+// SIGTERM, SIGINT, SIGHUP). Once the event loop has run it ends the process itself, without
+// Qt's teardown: status 0 after an orderly shutdown, 1 when the load failed. Answers the
+// status only when it leaves before the event loop (no display: 1; a second start: 0).
 int Main(int argc, char** argv);
 
 // The program's arguments joined by blanks (where the debug switch is looked for).

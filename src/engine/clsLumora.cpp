@@ -1,19 +1,24 @@
 // clsLumora: creation, destruction, the settings properties and the recalculation.
 #include "engine/clsLumora.h"
 
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/web_exchanges.h"
 #include "persistence/clsLogWriter.h"
 #include "persistence/usage_database.h"
 #include "persistence/user_notices.h"
+#include "platform/folders.h"
 #include "util/numeric.h"
 
 namespace lumora {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Each attempt waits the database's busy time-out (2 s), so a start waits about 10 s.
 constexpr int kLockedStartAttempts = 5;
@@ -67,9 +72,34 @@ clsLumora::~clsLumora() {
 
 void clsLumora::open_usage_database() {
   const auto& folder = services_.application_folder;
-  application_first = as_flag(UsageDatabase::prepare_live_file(folder));
   usage_db_path_ = folder / std::string(kLiveDatabaseName);
   usage_db_connection_ = UsageDatabase::connection_text(folder);
+  try {
+    application_first = as_flag(UsageDatabase::prepare_live_file(folder));
+    open_or_wait_for_lock();
+    // A database read-only only for its file system is no connection to save through: it
+    // is opened afresh once the folder can be written.
+    if (usage_db_->is_open() && usage_db_->read_only() && unwritable_folder_reason(folder)) {
+      usage_db_->close();
+      throw DatabaseError("the usage database is read-only");
+    }
+  } catch (const DatabaseError&) {
+    const auto reason = unwritable_folder_reason(folder);
+    if (!reason) throw;
+    // A read-only home: the day stays in memory and goes into the database once the folder
+    // can be written. Without any database this is a first run.
+    usage_db_unwritable_ = true;
+    std::error_code missing;
+    application_first = as_flag(!fs::exists(usage_db_path_, missing) ||
+                                fs::file_size(usage_db_path_, missing) == 0);
+    post_user_notice({"unwritable|" + folder.string(),
+                      "Lumora cannot save anything: " + *reason +
+                          ". Lumora keeps running with its breaks and keeps today's usage in "
+                          "memory; it saves it as soon as the folder can be written."});
+  }
+}
+
+void clsLumora::open_or_wait_for_lock() {
   // A lock held by another program (a backup, a person looking at the file) is waited for a
   // while; then Lumora starts without the database and stores the day once the lock is gone.
   for (int attempt = 1;; ++attempt) {
@@ -104,6 +134,31 @@ bool clsLumora::reopen_locked_database() {
   std::cerr << "lumora: the usage database " << usage_db_path_.string() << " is free again\n";
   if (LM_DEBUG != 0) log_writer_->db_connection(usage_db_->connection());
   return true;
+}
+
+bool clsLumora::reopen_unwritable_database() {
+  if (!usage_db_unwritable_) return usage_db_ && usage_db_->is_open();
+  const auto& folder = services_.application_folder;
+  // Cheap enough for a heartbeat: the folder's file system is asked before anything is made.
+  if (unwritable_folder_reason(folder)) return false;
+  try {
+    if (services_.ready_application_folder) services_.ready_application_folder();
+    UsageDatabase::prepare_live_file(folder);
+    usage_db_unwritable_ = false;
+    usage_db_locked_ = true;  // opened as a database locked at start is: briefly, or later
+  } catch (const std::exception& error) {
+    std::cerr << "lumora: the usage database still cannot be made: " << error.what() << '\n';
+    return false;
+  }
+  if (!reopen_locked_database()) return false;
+  std::cerr << "lumora: " << folder.string() << " can be written again; the day's usage is saved\n";
+  return true;
+}
+
+bool clsLumora::reopen_closed_database() {
+  if (usage_db_unwritable_) return reopen_unwritable_database();
+  if (usage_db_locked_) return reopen_locked_database();
+  return usage_db_ && usage_db_->is_open();
 }
 
 void clsLumora::log(const std::string& line) {

@@ -367,9 +367,17 @@ class clsLumora {
 
   // --- creation ---
   void open_usage_database();
+  // Opens the database, waiting a while for another program's lock; then leaves it closed
+  // and marked as locked.
+  void open_or_wait_for_lock();
   // After the database was locked at start: tries again, briefly, and saves the day once it
   // opens; answers whether the database is open.
   bool reopen_locked_database();
+  // After the application folder could not be written at start (a read-only home): when it
+  // can be written now, makes it, prepares and opens the database; true once it is open.
+  bool reopen_unwritable_database();
+  // Tries again whichever of the two kept the database closed; true when it is open now.
+  bool reopen_closed_database();
   void log(const std::string& line);
 
   EngineServices services_;
@@ -438,6 +446,8 @@ class clsLumora {
   std::unique_ptr<WebSignUpRun> signup_run_;
   // The database was locked by another program at start and is not open yet.
   bool usage_db_locked_ = false;
+  // The application folder could not be written at start, so there is no database yet.
+  bool usage_db_unwritable_ = false;
 };
 
 }  // namespace lumora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/clock.h"
@@ -38,6 +39,10 @@ struct EngineServices {
   // Full-screen programs and do-not-disturb; null for none (breaks are then never held
   // except by Lumora's own quiet time).
   QuietSource* quiet = nullptr;
+  // Makes the application folder and gives it its template when they are missing, for a
+  // folder that could not be written at the start (a read-only home) and may be writable now;
+  // throws naming what failed. Empty: the folder is made by whoever made the services.
+  std::function<void()> ready_application_folder = {};
 };
 
 }  // namespace lumora

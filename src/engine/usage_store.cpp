@@ -25,8 +25,9 @@ bool is_pattern_text(const std::string& pattern) {
 
 void clsLumora::usage_registry_save(SaveDurability durability) {
   log("usage_registry_save()");
-  // A database locked at start gets its day's row as soon as it is free.
-  if (usage_db_locked_ && reopen_locked_database()) usage_database_save();
+  // A database locked at start, or not made for a read-only home, gets its day's row as soon
+  // as it is free or can be made.
+  if ((usage_db_locked_ || usage_db_unwritable_) && reopen_closed_database()) usage_database_save();
   clsRegistry registry = this->registry();
   const std::string application(kRegistryApplication);
   const std::string section(kStatisticsSection);
@@ -72,7 +73,7 @@ void clsLumora::usage_database_save(RowDurability durability) {
   // Losing one save is better than stopping the heartbeat: failures end the save quietly,
   // with a line on standard error for whoever looks.
   try {
-    if (usage_db_locked_) reopen_locked_database();
+    if (usage_db_locked_ || usage_db_unwritable_) reopen_closed_database();
     if (!usage_db_ || !usage_db_->is_open()) return;
     // The calendar day itself, so a time just before midnight cannot round into the next.
     const LocalTime day = from_serial_date(static_cast<double>(serial_day(tick_day_)));

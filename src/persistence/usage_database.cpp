@@ -259,6 +259,10 @@ void UsageDatabase::close() {
 
 bool UsageDatabase::is_open() const { return db_ != nullptr; }
 
+bool UsageDatabase::read_only() const {
+  return db_ && sqlite3_db_readonly(db_->getHandle(), "main") == 1;
+}
+
 SQLite::Database& UsageDatabase::sqlite() {
   if (!db_) throw DatabaseError("The usage database is not open.");
   return *db_;

@@ -111,6 +111,8 @@ class UsageDatabase {
   // Closes the connection (nothing happens when it is not open).
   void close();
   bool is_open() const;
+  // Whether the open connection can only read (the file or its file system is read-only).
+  bool read_only() const;
   // The text the connection was opened with; empty when not open.
   const std::string& connection() const { return connection_text_; }
   // The file of the open connection.

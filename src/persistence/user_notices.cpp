@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <mutex>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace {
 std::mutex g_mutex;
 std::function<void(const UserNotice&)> g_sink;
 std::vector<UserNotice> g_waiting;
+// The keys already written to standard error: a trouble that repeats (every save of a
+// read-only settings file) is written once, as it is shown once.
+std::set<std::string> g_written;
 
 }  // namespace
 
@@ -26,10 +30,11 @@ void set_user_notice_sink(std::function<void(const UserNotice&)> sink) {
 }
 
 void post_user_notice(const UserNotice& notice) {
-  std::cerr << "lumora: " << notice.text << std::endl;
   std::function<void(const UserNotice&)> sink;
   {
     const std::lock_guard<std::mutex> guard(g_mutex);
+    if (notice.key.empty() || g_written.insert(notice.key).second)
+      std::cerr << "lumora: " << notice.text << std::endl;
     if (!g_sink) {
       g_waiting.push_back(notice);
       return;

@@ -16,7 +16,8 @@ struct UserNotice {
 // Hands every notice to sink from now on, starting with those posted before there was one.
 // An empty sink collects them again.
 void set_user_notice_sink(std::function<void(const UserNotice&)> sink);
-// Writes the text to standard error and gives the notice to the sink (or keeps it for one).
+// Writes the text to standard error (once per key in this process) and gives the notice to
+// the sink (or keeps it for one).
 void post_user_notice(const UserNotice& notice);
 
 }  // namespace lumora

@@ -1,6 +1,7 @@
 #include "platform/folders.h"
 
 #include <pwd.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -73,6 +74,20 @@ fs::path user_hive_path() {
 fs::path system_hive_path() {
   if (const auto overridden = environment("LUMORA_SYSTEM_HIVE")) return *overridden;
   return config_folder() / "system.reg";
+}
+
+std::optional<std::string> unwritable_folder_reason(const fs::path& folder) {
+  std::error_code error;
+  fs::path existing = folder;
+  while (!existing.empty() && !fs::exists(existing, error) && existing != existing.parent_path())
+    existing = existing.parent_path();
+  if (existing.empty()) return std::nullopt;
+  const std::string shown = "\"" + existing.string() + "\"";
+  struct statvfs volume {};
+  if (::statvfs(existing.c_str(), &volume) == 0 && (volume.f_flag & ST_RDONLY) != 0)
+    return "its folder " + shown + " is on a read-only file system";
+  if (!is_writable_folder(existing)) return "its folder " + shown + " is read-only for this user";
+  return std::nullopt;
 }
 
 HiveLocations hive_locations_from_environment() { return {user_hive_path(), system_hive_path()}; }

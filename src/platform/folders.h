@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace lumora {
 
@@ -20,6 +22,11 @@ std::filesystem::path data_folder();
 std::filesystem::path user_hive_path();
 // LUMORA_SYSTEM_HIVE, else config_folder()/system.reg: stands in for HKEY_LOCAL_MACHINE.
 std::filesystem::path system_hive_path();
+
+// Why nothing can be made or written in `folder`, in words ("its folder "/x" is on a
+// read-only file system"), or nothing when it can: asked of the folder when it exists, else of
+// the nearest folder above it that does, where it would be made.
+std::optional<std::string> unwritable_folder_reason(const std::filesystem::path& folder);
 
 // The two hive files the registry keeps its values in.
 struct HiveLocations {

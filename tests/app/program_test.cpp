@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "desktop_process.h"
+#include "read_only_mount.h"
 #include "socket_peer.h"
 #include "test_paths.h"
 #include "x_error_tolerance.h"
@@ -84,10 +85,16 @@ class ProgramTest : public ::testing::Test {
   }
 
   pid_t launch(const std::vector<std::string>& more_environment = {}) {
+    return launch_with_files(folder_ / "app", folder_, more_environment);
+  }
+
+  // The program with its application folder and its two hives in `hive_folder`.
+  pid_t launch_with_files(const fs::path& app_folder, const fs::path& hive_folder,
+                          const std::vector<std::string>& more_environment = {}) {
     std::vector<std::string> environment = {
-        "DISPLAY=" + x_.display(), kProgramPlatform, "LUMORA_APP_DIR=" + (folder_ / "app").string(),
-        "LUMORA_USER_HIVE=" + (folder_ / "user.reg").string(),
-        "LUMORA_SYSTEM_HIVE=" + (folder_ / "system.reg").string()};
+        "DISPLAY=" + x_.display(), kProgramPlatform, "LUMORA_APP_DIR=" + app_folder.string(),
+        "LUMORA_USER_HIVE=" + (hive_folder / "user.reg").string(),
+        "LUMORA_SYSTEM_HIVE=" + (hive_folder / "system.reg").string()};
     environment.insert(environment.end(), more_environment.begin(), more_environment.end());
     const pid_t pid =
         spawn({(fs::path(kBinDir) / "lumora").string()}, environment, folder_ / "lumora.log");
@@ -181,11 +188,17 @@ class ProgramTest : public ::testing::Test {
     EXPECT_TRUE(save_screenshot(x_.display(), artifacts_ / (name + ".png"))) << name;
   }
 
-  int todays_rows() {
+  int todays_rows() { return todays_rows_in(folder_ / "app"); }
+
+  // Today's rows in the database of `app_folder`; 0 while there is no database there.
+  static int todays_rows_in(const fs::path& app_folder) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    SQLite::Database db((folder_ / "app" / "lme.lml").string(), SQLite::OPEN_READONLY);
+    if (std::error_code missing; !fs::exists(app_folder / "lme.lml", missing) ||
+                                 fs::file_size(app_folder / "lme.lml", missing) == 0)
+      return 0;
+    SQLite::Database db((app_folder / "lme.lml").string(), SQLite::OPEN_READONLY);
     SQLite::Statement query(
         db, "SELECT count(*) FROM tbl_pattern WHERE dYear = ? AND dMonth = ? AND dDay = ?");
     query.bind(1, local.tm_year + 1900);
@@ -364,6 +377,116 @@ TEST_F(ProgramTest, TheRunningProgramMapsNoHttpOrTlsLibrary) {
   }
   ASSERT_EQ(kill(pid, SIGTERM), 0);
   EXPECT_EQ(wait_for_exit(pid), 0) << log_text();
+}
+
+int occurrences(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// Today's pattern as stored in the database of `app_folder` (empty while there is none).
+std::string todays_pattern_in(const fs::path& app_folder) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  SQLite::Database db((app_folder / "lme.lml").string(), SQLite::OPEN_READONLY);
+  SQLite::Statement query(
+      db, "SELECT pattern FROM tbl_pattern WHERE dYear = ? AND dMonth = ? AND dDay = ?");
+  query.bind(1, local.tm_year + 1900);
+  query.bind(2, local.tm_mon + 1);
+  query.bind(3, local.tm_mday);
+  return query.executeStep() ? query.getColumn(0).getString() : std::string();
+}
+
+// A home on a read-only file system: the program runs on with its breaks and the day in
+// memory, says once that nothing can be saved, and saves the day once the home can be
+// written again, while it runs.
+TEST_F(ProgramTest, AReadOnlyHomeRunsOnSaysSoOnceAndSavesOnceItCanBeWritten) {
+  const fs::path home = folder_ / "read-only-home";
+  fs::remove_all(home);
+  fs::create_directories(home);
+  const fs::path app_folder = home / ".local" / "share" / "lumora";
+  const fs::path hives = home / ".config" / "lumora";
+  if (const std::string why = make_folder_read_only_for_children(home); !why.empty())
+    GTEST_SKIP() << "cannot make a read-only mount here: " << why;
+
+  const pid_t program = launch_with_files(app_folder, hives);
+  // With nothing stored it is a first run: the window opens beside the icon.
+  ASSERT_TRUE(wait_until([&] { return main_window() && tray_icon(); })) << log_text();
+  const std::string notice = "Lumora cannot save anything: its folder \"" + home.string() +
+                             "\" is on a read-only file system.";
+  ASSERT_TRUE(wait_until([&] { return log_text().find(notice) != std::string::npos; }))
+      << log_text();
+  // A break asked for from the tray menu still comes.
+  const WindowInfo icon = *tray_icon();
+  const std::size_t windows_before_menu = lumora_windows().size();
+  click(icon.x + icon.width / 2, icon.y + icon.height / 2, 3);
+  ASSERT_TRUE(wait_until([&] { return lumora_windows().size() > windows_before_menu; }))
+      << "the tray menu did not open";
+  output_of(x_.display(), {"xdotool", "key", "m"});
+  ASSERT_TRUE(wait_until([&] { return window_named("Micro Pause").has_value(); })) << log_text();
+  EXPECT_FALSE(exit_status(program).has_value());
+  EXPECT_FALSE(fs::exists(app_folder));
+
+  ASSERT_EQ(make_writable_again(home), "");
+  // The once-a-minute save makes the folder and stores the day kept in memory.
+  const bool saved = wait_until(
+      [&] {
+        try {
+          return todays_rows_in(app_folder) == 1;
+        } catch (const SQLite::Exception&) {
+          return false;  // the program is making the database this moment
+        }
+      },
+      90s);
+  ASSERT_TRUE(saved) << log_text();
+  EXPECT_FALSE(exit_status(program).has_value());
+  EXPECT_NE(todays_pattern_in(app_folder).find_first_not_of('X'), std::string::npos)
+      << "the minutes run while the home was read-only are not in the saved day";
+
+  ASSERT_EQ(kill(program, SIGTERM), 0);
+  EXPECT_EQ(wait_for_exit(program), 0) << log_text();
+  EXPECT_EQ(todays_rows_in(app_folder), 1);
+  // Told once each, however often a save failed: the database's folder and the settings file.
+  const std::string log = log_text();
+  EXPECT_EQ(occurrences(log, "Lumora cannot save anything"), 1) << log;
+  EXPECT_EQ(occurrences(log, "Lumora could not save"), 1) << log;
+}
+
+// The home turned read-only after days were stored in it (a file system remounted read-only
+// after an error): a later run runs on with its icon, says so once, and saves again once
+// the home can be written.
+TEST_F(ProgramTest, AHomeTurnedReadOnlyAfterADayWasStoredRunsOnAndSavesOnceItCanBeWritten) {
+  const fs::path home = folder_ / "home-turned-read-only";
+  fs::remove_all(home);
+  const fs::path app_folder = home / ".local" / "share" / "lumora";
+  const fs::path hives = home / ".config" / "lumora";
+  fs::create_directories(app_folder);
+  const pid_t first = launch_with_files(app_folder, hives);
+  ASSERT_TRUE(wait_until([&] { return main_window() && tray_icon(); })) << log_text();
+  ASSERT_EQ(kill(first, SIGTERM), 0);
+  ASSERT_EQ(wait_for_exit(first), 0) << log_text();
+  ASSERT_EQ(todays_rows_in(app_folder), 1);
+  if (const std::string why = make_folder_read_only_for_children(home); !why.empty())
+    GTEST_SKIP() << "cannot make a read-only mount here: " << why;
+
+  const pid_t later = launch_with_files(app_folder, hives);
+  const std::string notice = "Lumora cannot save anything: its folder \"" + app_folder.string() +
+                             "\" is on a read-only file system.";
+  ASSERT_TRUE(wait_until([&] { return log_text().find(notice) != std::string::npos; }))
+      << log_text();
+  ASSERT_TRUE(wait_until([&] { return tray_icon().has_value(); })) << log_text();
+  EXPECT_FALSE(exit_status(later).has_value());
+
+  ASSERT_EQ(make_writable_again(home), "");
+  const std::string saved = app_folder.string() + " can be written again; the day's usage is saved";
+  ASSERT_TRUE(wait_until([&] { return log_text().find(saved) != std::string::npos; }, 90s))
+      << log_text();
+  ASSERT_EQ(kill(later, SIGTERM), 0);
+  EXPECT_EQ(wait_for_exit(later), 0) << log_text();
+  EXPECT_EQ(todays_rows_in(app_folder), 1);
+  EXPECT_EQ(occurrences(log_text(), "Lumora cannot save anything"), 1) << log_text();
 }
 
 TEST_F(ProgramTest, WithoutAnyDisplayOneLineSaysWhyAndTheProgramFails) {

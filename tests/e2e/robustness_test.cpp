@@ -265,18 +265,19 @@ TEST_F(SmallDisk, AFullDiskAndThenAReadOnlyOneGiveAClearMessageAndNoBrokenFile) 
   EXPECT_EQ(desk_->database_integrity(), "ok");
   EXPECT_EQ(file_names(), files_before) << "a file was left behind";
 
-  // A start on the read-only folder says what is wrong, names the file, and ends.
+  // A start on the read-only folder says what is wrong, names the folder, and runs on with
+  // its breaks and the day in memory; nothing is written.
   desk_->launch({local_epoch(2011, 2, 5, 10, 0), 60, "", false});
-  std::optional<WindowInfo> box;
-  ASSERT_TRUE(wait_until([&] { return (box = failure_box()).has_value() || !desk_->running(); }))
+  ASSERT_TRUE(wait_until([&] { return failure_box().has_value() || !desk_->running(); }))
       << desk_->log_text();
   desk_->screenshot("e2e-read-only-start");
-  if (box) {
-    desk_->click(box->x + box->width / 2, box->y + box->height - 20);
-    desk_->keys({"Return"});
-  }
-  desk_->wait_for_exit();
-  EXPECT_NE(desk_->log_text().find(desk_->home().string()), std::string::npos) << desk_->log_text();
+  ASSERT_TRUE(wait_until([&] { return desk_->tray_icon().has_value(); })) << desk_->log_text();
+  EXPECT_TRUE(desk_->running()) << desk_->log_text();
+  EXPECT_NE(desk_->log_text().find("Lumora cannot save anything: its folder \"" +
+                                   desk_->app_folder().string() + "\""),
+            std::string::npos)
+      << desk_->log_text();
+  EXPECT_EQ(desk_->terminate(), 0) << desk_->log_text();
   EXPECT_EQ(desk_->stored_pattern(), read_only_pattern);
   EXPECT_EQ(desk_->database_integrity(), "ok");
 }

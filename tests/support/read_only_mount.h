@@ -25,4 +25,19 @@ inline std::string make_read_only_in_private_namespace(const std::filesystem::pa
   return {};
 }
 
+// Makes `folder` read-only for this process and the children it starts from now on: a
+// read-only bind mount of the folder over itself in a mount namespace of this process's own.
+// Empty on success, else why it could not be done here (then the caller skips).
+inline std::string make_folder_read_only_for_children(const std::filesystem::path& folder) {
+  return make_read_only_in_private_namespace(folder);
+}
+
+// Makes a folder made read-only by the calls above writable again, for this process and
+// its children alike: the same bind mount, remounted read-write. Empty on success.
+inline std::string make_writable_again(const std::filesystem::path& path) {
+  if (::mount(nullptr, path.c_str(), nullptr, MS_BIND | MS_REMOUNT, nullptr) != 0)
+    return std::string("read-write remount: ") + std::strerror(errno);
+  return {};
+}
+
 }  // namespace lumora::test
