@@ -12,52 +12,13 @@
 #include <thread>
 
 #include "desktop_process.h"
+#include "raw_connection.h"
 #include "server_fixture.h"
 
 namespace lumora::report::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-// A TCP connection from a chosen loopback address (all of 127/8 is this machine), so a test
-// can be many clients.
-class ClientSocket {
- public:
-  ClientSocket(const std::string& from, int port) {
-    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    inet_pton(AF_INET, from.c_str(), &local.sin_addr);
-    if (::bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0)
-      throw std::runtime_error("bind " + from);
-    sockaddr_in server{};
-    server.sin_family = AF_INET;
-    server.sin_port = htons(static_cast<std::uint16_t>(port));
-    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd_, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0)
-      throw std::runtime_error("connect from " + from);
-    timeval limit{20, 0};
-    setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-  }
-  ~ClientSocket() { ::close(fd_); }
-
-  bool write(const std::string& bytes) {
-    return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
-           static_cast<ssize_t>(bytes.size());
-  }
-
-  // Everything until the server closes (or 20 s pass).
-  std::string read_all() {
-    std::string reply;
-    char buffer[4096];
-    for (ssize_t n; (n = ::recv(fd_, buffer, sizeof buffer, 0)) > 0;)
-      reply.append(buffer, static_cast<std::size_t>(n));
-    return reply;
-  }
-
- private:
-  int fd_ = -1;
-};
 
 std::string status_line(const std::string& reply) { return reply.substr(0, reply.find("\r\n")); }
 
@@ -66,7 +27,7 @@ const std::string kSlowHead = "POST /soap HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow:
 // Sends one more byte of the head on every connection each `interval`, until stopped.
 class Trickle {
  public:
-  Trickle(std::vector<std::unique_ptr<ClientSocket>>& sockets, std::chrono::milliseconds interval)
+  Trickle(std::vector<std::unique_ptr<RawConnection>>& sockets, std::chrono::milliseconds interval)
       : thread_([this, &sockets, interval] {
           std::unique_lock lock(mutex_);
           while (!stop_) {
@@ -107,11 +68,11 @@ class SlowClientTest : public ServerTest {
 
   // Opens `count` connections, `per_address` from each of 127.0.1.1, 127.0.1.2, ..., each
   // with the start of a request head.
-  std::vector<std::unique_ptr<ClientSocket>> slow_connections(int count, int per_address) {
-    std::vector<std::unique_ptr<ClientSocket>> sockets;
+  std::vector<std::unique_ptr<RawConnection>> slow_connections(int count, int per_address) {
+    std::vector<std::unique_ptr<RawConnection>> sockets;
     for (int i = 0; i < count; ++i) {
       const std::string from = "127.0.1." + std::to_string(1 + i / per_address);
-      sockets.push_back(std::make_unique<ClientSocket>(from, server->port()));
+      sockets.push_back(std::make_unique<RawConnection>(server->port(), from));
       EXPECT_TRUE(sockets.back()->write(kSlowHead));
     }
     return sockets;
@@ -176,14 +137,14 @@ TEST_P(SlowClientTest, ATricklingHeadIsAnsweredWithATimeoutAtItsDeadline) {
 // addresses are served, and the address may connect again once its connections close.
 TEST_P(SlowClientTest, OneAddressHoldsOnlyItsShareOfConnections) {
   const int share = options.connections_per_address;
-  std::vector<std::unique_ptr<ClientSocket>> held;
+  std::vector<std::unique_ptr<RawConnection>> held;
   for (int i = 0; i < share; ++i) {
-    held.push_back(std::make_unique<ClientSocket>("127.0.2.1", server->port()));
+    held.push_back(std::make_unique<RawConnection>(server->port(), "127.0.2.1"));
     ASSERT_TRUE(held.back()->write(kSlowHead));
   }
   ASSERT_TRUE(server_holds(static_cast<std::size_t>(share)));
   for (int i = 0; i < 10; ++i) {
-    ClientSocket refused("127.0.2.1", server->port());
+    RawConnection refused(server->port(), "127.0.2.1");
     EXPECT_EQ(status_line(refused.read_all()), "HTTP/1.1 503 Service Unavailable");
   }
   const auto health = impatient_client()->Get("/health");
@@ -191,7 +152,7 @@ TEST_P(SlowClientTest, OneAddressHoldsOnlyItsShareOfConnections) {
   EXPECT_EQ(health->status, 200);
   held.clear();
   ASSERT_TRUE(server_holds(0));
-  ClientSocket again("127.0.2.1", server->port());
+  RawConnection again(server->port(), "127.0.2.1");
   ASSERT_TRUE(again.write("GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
   EXPECT_EQ(status_line(again.read_all()), "HTTP/1.1 200 OK");
 }
