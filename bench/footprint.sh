@@ -13,12 +13,8 @@ starts=${STARTS:-5}
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 2>/dev/null &
-until [ -s "$work/display" ]; do sleep 0.05; done
-export DISPLAY=":$(head -1 "$work/display")"
-trayer --edge top --align right --widthtype request --height 32 --SetDockType false &
-sleep 1
+. "$(dirname "$0")/private_desktop.sh"
+start_private_desktop "$work"
 export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
 mkdir -p "$XDG_RUNTIME_DIR" "$HOME" && chmod 700 "$XDG_RUNTIME_DIR"
 export LUMORA_APP_DIR="$work/app" LUMORA_USER_HIVE="$work/user.reg" LUMORA_SYSTEM_HIVE="$work/system.reg"
