@@ -45,6 +45,13 @@ std::string output_of(const std::string& display, std::vector<std::string> argv)
   return text.str();
 }
 
+std::string text_of(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -55,9 +62,11 @@ class ProgramTest : public ::testing::Test {
     fs::create_directories(artifacts_);
     trayer_ = spawn({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
                      "--height", "32", "--SetDockType", "false"},
-                    {"DISPLAY=" + x_.display()});
-    ASSERT_TRUE(wait_until([&] { return tray_host_present(); }))
-        << "trayer did not take the notification area";
+                    {"DISPLAY=" + x_.display()}, folder_ / "trayer.log");
+    // trayer ends at once when it cannot use the display: that is waited for too.
+    ASSERT_TRUE(wait_until([&] { return tray_host_present() || trayer_ended(); }) &&
+                !trayer_ended())
+        << "trayer did not take the notification area: " << text_of(folder_ / "trayer.log");
   }
 
   void TearDown() override {
@@ -67,8 +76,16 @@ class ProgramTest : public ::testing::Test {
         waitpid(pid, nullptr, 0);
       }
     }
-    kill(trayer_, SIGTERM);
-    waitpid(trayer_, nullptr, 0);
+    if (!trayer_ended()) {
+      kill(trayer_, SIGTERM);
+      waitpid(trayer_, nullptr, 0);
+    }
+  }
+
+  // Whether trayer has ended (its status is collected once).
+  bool trayer_ended() {
+    if (!trayer_status_) trayer_status_ = exit_status(trayer_);
+    return trayer_status_.has_value();
   }
 
   bool tray_host_present() {
@@ -156,17 +173,13 @@ class ProgramTest : public ::testing::Test {
     return query.getColumn(0).getInt();
   }
 
-  std::string log_text() {
-    std::ifstream in(folder_ / "lumora.log");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string log_text() { return text_of(folder_ / "lumora.log"); }
 
   XvfbServer x_;
   fs::path folder_;
   fs::path artifacts_;
   pid_t trayer_ = -1;
+  std::optional<int> trayer_status_;
   std::vector<pid_t> programs_;
 };
 

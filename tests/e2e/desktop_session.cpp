@@ -128,14 +128,20 @@ DesktopSession::DesktopSession(const fs::path& folder, DesktopOptions options) :
 }
 
 void DesktopSession::start_xembed_tray() {
+  const fs::path log = folder_ / "trayer.log";
   trayer_ = spawn({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
                    "--height", "32", "--SetDockType", "false"},
-                  {"DISPLAY=" + display()});
+                  {"DISPLAY=" + display()}, log);
+  // trayer ends at once when it cannot use the display: that is waited for too.
+  std::optional<int> ended;
   const bool tray = wait_until([&] {
     const Atom selection = XInternAtom(keyboard_, "_NET_SYSTEM_TRAY_S0", False);
-    return XGetSelectionOwner(keyboard_, selection) != None;
+    return XGetSelectionOwner(keyboard_, selection) != None ||
+           (ended = exit_status(trayer_)).has_value();
   });
-  if (!tray) throw std::runtime_error("trayer did not take the notification area");
+  if (ended) trayer_ = -1;
+  if (!tray || ended)
+    throw std::runtime_error("trayer did not take the notification area: " + read_text(log));
 }
 
 void DesktopSession::start_session_bus() {
