@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -155,6 +156,21 @@ class ProgramTest : public ::testing::Test {
                              std::to_string(button)});
   }
 
+  // A right click on the icon, then waits until the menu shows: the window that was not there
+  // before. It takes the keyboard as it maps, so keys sent once it is seen go to it.
+  bool open_tray_menu(const WindowInfo& icon) {
+    std::vector<unsigned long> shown;
+    for (const WindowInfo& w : lumora_windows()) shown.push_back(w.id);
+    click(icon.x + icon.width / 2, icon.y + icon.height / 2, 3);
+    return wait_until([&] {
+      for (const WindowInfo& w : lumora_windows()) {
+        const bool is_new = std::find(shown.begin(), shown.end(), w.id) == shown.end();
+        if (is_new && w.width > 64 && w.height > 64) return true;
+      }
+      return false;
+    });
+  }
+
   void screenshot(const std::string& name) {
     EXPECT_TRUE(save_screenshot(x_.display(), artifacts_ / (name + ".png"))) << name;
   }
@@ -231,8 +247,7 @@ TEST_F(ProgramTest, FirstRunLaterRunSecondStartTrayClickAndSigterm) {
   ASSERT_TRUE(wait_until([&] { return main_window().has_value(); })) << log_text();
 
   // A break asked for from the tray menu: right click, then the item's mnemonic.
-  click(icon.x + icon.width / 2, icon.y + icon.height / 2, 3);
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(open_tray_menu(icon)) << log_text();
   output_of(x_.display(), {"xdotool", "key", "m"});
   ASSERT_TRUE(wait_until([&] { return window_named("Micro Pause").has_value(); })) << log_text();
   std::this_thread::sleep_for(
@@ -393,9 +408,7 @@ TEST_F(ProgramTest, TheTrayOpensTheConfigurationDialogAndASavedIntervalMovesTheN
   std::this_thread::sleep_for(7s);
 
   // Right click on the icon, then "&Configure Messages" by its mnemonic.
-  const WindowInfo icon = *tray_icon();
-  click(icon.x + icon.width / 2, icon.y + icon.height / 2, 3);
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(open_tray_menu(*tray_icon())) << log_text();
   output_of(x_.display(), {"xdotool", "key", "c"});
   ASSERT_TRUE(wait_until([&] { return window_named("Lumora Configuration").has_value(); }))
       << log_text();

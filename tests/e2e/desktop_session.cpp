@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -390,10 +391,23 @@ void DesktopSession::click(int x, int y, int button) {
       {"DISPLAY=" + display()});
 }
 
-void DesktopSession::open_tray_menu() {
+bool DesktopSession::open_tray_menu(std::chrono::milliseconds limit) {
   const std::optional<WindowInfo> icon = tray_icon();
-  if (!icon) return;
+  if (!icon) return false;
+  std::vector<unsigned long> shown;
+  for (const WindowInfo& w : windows()) shown.push_back(w.id);
   click(icon->x + icon->width / 2, icon->y + icon->height / 2, 3);
+  // The menu is the window that was not there before the click; it takes the keyboard as
+  // it maps, so keys sent once it is seen go to it.
+  return wait_until(
+      [&] {
+        for (const WindowInfo& w : windows()) {
+          const bool is_new = std::find(shown.begin(), shown.end(), w.id) == shown.end();
+          if (is_new && w.width > 64 && w.height > 64) return true;
+        }
+        return false;
+      },
+      limit);
 }
 
 void DesktopSession::screenshot(const std::string& name) {

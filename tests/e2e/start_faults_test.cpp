@@ -345,8 +345,7 @@ TEST_F(StartFaults, AReadOnlySystemHiveIsNoErrorUntilASignUpChangesTheAccountNum
     desk_->keys(keys);
   };
   const auto dialogue = [&] { return desk_->window_named("lumora"); };
-  desk_->open_tray_menu();
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(desk_->open_tray_menu()) << desk_->log_text();
   desk_->keys({"o"});
   std::optional<WindowInfo> asked;
   ASSERT_TRUE(wait_until([&] { return (asked = dialogue()).has_value(); }, 10s))
