@@ -17,6 +17,10 @@ set(LUMORA_TEST_WRAPPER ${CMAKE_CURRENT_LIST_DIR}/../tests/support/isolated)
 
 function(lumora_add_test name)
   cmake_parse_arguments(ARG "NO_MAIN" "TIMEOUT;PROCESSORS" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(ARG_UNPARSED_ARGUMENTS)
+    # SERIAL is gone: a test of the whole program runs beside others with PROCESSORS 2.
+    message(FATAL_ERROR "lumora_add_test(${name}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
+  endif()
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   if(NOT name MATCHES "^${folder}_[a-z0-9_]+_test$")
     message(FATAL_ERROR "Test program ${name} in tests/${folder}/: name it ${folder}_<topic>_test")
