@@ -1,9 +1,10 @@
 # lumora_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>]
-#                 [TIMEOUT <seconds>] [NO_MAIN] [SERIAL])
+#                 [TIMEOUT <seconds>] [NO_MAIN] [PROCESSORS <n>])
 #
 # NO_MAIN: the sources bring their own main (window tests that create a QApplication).
-# SERIAL: each test runs alone, with no other test beside it (tests of the whole program
-#         on a fast clock, whose timing a loaded machine would upset).
+# PROCESSORS: each test counts as <n> of the tests `ctest -j` runs at once (tests of the
+#         whole program: its own X server and desktop services beside the program). CTest
+#         runs a test that counts for more than -j alone, so a small machine still runs it.
 #
 # <name> is <folder>_<topic>_test, after the folder of tests/ that defines it
 # (app_window_test in tests/app/).
@@ -15,7 +16,11 @@
 set(LUMORA_TEST_WRAPPER ${CMAKE_CURRENT_LIST_DIR}/../tests/support/isolated)
 
 function(lumora_add_test name)
-  cmake_parse_arguments(ARG "NO_MAIN;SERIAL" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_MAIN" "TIMEOUT;PROCESSORS" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(ARG_UNPARSED_ARGUMENTS)
+    # SERIAL is gone: a test of the whole program runs beside others with PROCESSORS 2.
+    message(FATAL_ERROR "lumora_add_test(${name}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
+  endif()
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   if(NOT name MATCHES "^${folder}_[a-z0-9_]+_test$")
     message(FATAL_ERROR "Test program ${name} in tests/${folder}/: name it ${folder}_<topic>_test")
@@ -33,11 +38,12 @@ function(lumora_add_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
-  set(serial_property)
-  if(ARG_SERIAL)
-    set(serial_property RUN_SERIAL TRUE)
+  if(NOT ARG_PROCESSORS)
+    set(ARG_PROCESSORS 1)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}" ${serial_property})
+    # LABELS last: a program without labels passes an empty value, which must not take the
+    # next property's name as its own.
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS ${ARG_PROCESSORS} LABELS "${ARG_LABELS}")
 endfunction()

@@ -174,13 +174,16 @@ TEST_F(ExportCommandTest, ReadsWhileTheProgramRunsAndSavesWithoutHoldingItUp) {
   const long lines_before = debug_lines(database());
 
   // Exports one after the other until the program has saved its row and a few more lines
-  // meanwhile; the limit only keeps a broken program from hanging the run.
+  // meanwhile; the limit only keeps a broken program from hanging the run. The row is saved
+  // at a beat in an hour's last second, a tenth of a real second at this pace, which the
+  // program may not get to see on a busy machine (the beats of a busy thread are not made
+  // up); the next hour's end follows 36 s later, so the limit leaves room for a few.
   bool saw_today = false;
   int exports = 0;
   const auto saved_enough = [&] {
     return saw_today && debug_lines(database()) - lines_before >= 4 && exports >= 5;
   };
-  const auto until = std::chrono::steady_clock::now() + 60s;
+  const auto until = std::chrono::steady_clock::now() + 150s;
   while (!saved_enough() && std::chrono::steady_clock::now() < until) {
     const Finished finished = run({"--export-csv", "-"});
     ++exports;

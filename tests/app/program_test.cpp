@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -49,6 +50,13 @@ std::string output_of(const std::string& display, std::vector<std::string> argv)
   return text.str();
 }
 
+std::string text_of(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -59,9 +67,11 @@ class ProgramTest : public ::testing::Test {
     fs::create_directories(artifacts_);
     trayer_ = spawn({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
                      "--height", "32", "--SetDockType", "false"},
-                    {"DISPLAY=" + x_.display()});
-    ASSERT_TRUE(wait_until([&] { return tray_host_present(); }))
-        << "trayer did not take the notification area";
+                    {"DISPLAY=" + x_.display()}, folder_ / "trayer.log");
+    // trayer ends at once when it cannot use the display: that is waited for too.
+    ASSERT_TRUE(wait_until([&] { return tray_host_present() || trayer_ended(); }) &&
+                !trayer_ended())
+        << "trayer did not take the notification area: " << text_of(folder_ / "trayer.log");
   }
 
   void TearDown() override {
@@ -71,8 +81,16 @@ class ProgramTest : public ::testing::Test {
         waitpid(pid, nullptr, 0);
       }
     }
-    kill(trayer_, SIGTERM);
-    waitpid(trayer_, nullptr, 0);
+    if (!trayer_ended()) {
+      kill(trayer_, SIGTERM);
+      waitpid(trayer_, nullptr, 0);
+    }
+  }
+
+  // Whether trayer has ended (its status is collected once).
+  bool trayer_ended() {
+    if (!trayer_status_) trayer_status_ = exit_status(trayer_);
+    return trayer_status_.has_value();
   }
 
   bool tray_host_present() {
@@ -184,6 +202,21 @@ class ProgramTest : public ::testing::Test {
     XCloseDisplay(display);
   }
 
+  // A right click on the icon, then waits until the menu shows: the window that was not there
+  // before. It takes the keyboard as it maps, so keys sent once it is seen go to it.
+  bool open_tray_menu(const WindowInfo& icon) {
+    std::vector<unsigned long> shown;
+    for (const WindowInfo& w : lumora_windows()) shown.push_back(w.id);
+    click(icon.x + icon.width / 2, icon.y + icon.height / 2, 3);
+    return wait_until([&] {
+      for (const WindowInfo& w : lumora_windows()) {
+        const bool is_new = std::find(shown.begin(), shown.end(), w.id) == shown.end();
+        if (is_new && w.width > 64 && w.height > 64) return true;
+      }
+      return false;
+    });
+  }
+
   void screenshot(const std::string& name) {
     EXPECT_TRUE(save_screenshot(x_.display(), artifacts_ / (name + ".png"))) << name;
   }
@@ -208,17 +241,13 @@ class ProgramTest : public ::testing::Test {
     return query.getColumn(0).getInt();
   }
 
-  std::string log_text() {
-    std::ifstream in(folder_ / "lumora.log");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string log_text() { return text_of(folder_ / "lumora.log"); }
 
   XvfbServer x_;
   fs::path folder_;
   fs::path artifacts_;
   pid_t trayer_ = -1;
+  std::optional<int> trayer_status_;
   std::vector<pid_t> programs_;
 };
 
@@ -270,8 +299,7 @@ TEST_F(ProgramTest, FirstRunLaterRunSecondStartTrayClickAndSigterm) {
   EXPECT_EQ(lumora_windows().size(), 2u);
 
   // A break asked for from the tray menu: right click, then the item's mnemonic.
-  click(icon.x + icon.width / 2, icon.y + icon.height / 2, 3);
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(open_tray_menu(icon)) << log_text();
   output_of(x_.display(), {"xdotool", "key", "m"});
   ASSERT_TRUE(wait_until([&] { return window_named("Micro Pause").has_value(); })) << log_text();
   std::this_thread::sleep_for(
@@ -622,9 +650,7 @@ TEST_F(ProgramTest, TheTrayOpensTheConfigurationDialogAndASavedIntervalMovesTheN
   std::this_thread::sleep_for(7s);
 
   // Right click on the icon, then "&Configure Messages" by its mnemonic.
-  const WindowInfo icon = *tray_icon();
-  click(icon.x + icon.width / 2, icon.y + icon.height / 2, 3);
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(open_tray_menu(*tray_icon())) << log_text();
   output_of(x_.display(), {"xdotool", "key", "c"});
   ASSERT_TRUE(wait_until([&] { return window_named("Lumora Configuration").has_value(); }))
       << log_text();

@@ -111,8 +111,7 @@ TEST_F(DayJourney, ARestBeforeTheBreakSkipsItTheTrayMenuAsksForOneAndAnalysisMod
   EXPECT_TRUE(debug_lines("Raising break").empty());
 
   // Micro Pause Now from the tray menu shows one at once, rested or not.
-  desk_->open_tray_menu();
-  std::this_thread::sleep_for(500ms);  // the menu opens; its keys go to it
+  ASSERT_TRUE(desk_->open_tray_menu()) << desk_->log_text();
   desk_->keys({"m"});
   ASSERT_TRUE(drive([&] { return break_showing_; }, false, 30s)) << desk_->log_text();
   EXPECT_EQ(breaks_seen_.back().type, "Micro Pause");
@@ -120,8 +119,7 @@ TEST_F(DayJourney, ARestBeforeTheBreakSkipsItTheTrayMenuAsksForOneAndAnalysisMod
   breaks_seen_.clear();
 
   // Analysis mode from the tray menu: the typing goes on being recorded, no break shows.
-  desk_->open_tray_menu();
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(desk_->open_tray_menu()) << desk_->log_text();
   desk_->keys({"Down", "Down", "Down", "Down", "Down", "Return"});
   ASSERT_TRUE(wait_until([&] {
     return desk_->stored_value("Configuration", "breaks_enabled") == "False";

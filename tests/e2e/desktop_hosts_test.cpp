@@ -307,8 +307,7 @@ TEST(DesktopHosts, UnderARealWindowManagerABreakCannotBeMinimisedAndShowsItsCoun
   std::optional<WindowInfo> window;
   ASSERT_TRUE(wait_until(
       [&] {
-        desk.open_tray_menu();
-        std::this_thread::sleep_for(700ms);
+        if (!desk.open_tray_menu(3s)) return false;
         desk.keys({"m"});
         return wait_until([&] { return (window = desk.window_named("Micro Pause")).has_value(); },
                           3s);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -128,14 +129,20 @@ DesktopSession::DesktopSession(const fs::path& folder, DesktopOptions options) :
 }
 
 void DesktopSession::start_xembed_tray() {
+  const fs::path log = folder_ / "trayer.log";
   trayer_ = spawn({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
                    "--height", "32", "--SetDockType", "false"},
-                  {"DISPLAY=" + display()});
+                  {"DISPLAY=" + display()}, log);
+  // trayer ends at once when it cannot use the display: that is waited for too.
+  std::optional<int> ended;
   const bool tray = wait_until([&] {
     const Atom selection = XInternAtom(keyboard_, "_NET_SYSTEM_TRAY_S0", False);
-    return XGetSelectionOwner(keyboard_, selection) != None;
+    return XGetSelectionOwner(keyboard_, selection) != None ||
+           (ended = exit_status(trayer_)).has_value();
   });
-  if (!tray) throw std::runtime_error("trayer did not take the notification area");
+  if (ended) trayer_ = -1;
+  if (!tray || ended)
+    throw std::runtime_error("trayer did not take the notification area: " + read_text(log));
 }
 
 void DesktopSession::start_session_bus() {
@@ -384,10 +391,23 @@ void DesktopSession::click(int x, int y, int button) {
       {"DISPLAY=" + display()});
 }
 
-void DesktopSession::open_tray_menu() {
+bool DesktopSession::open_tray_menu(std::chrono::milliseconds limit) {
   const std::optional<WindowInfo> icon = tray_icon();
-  if (!icon) return;
+  if (!icon) return false;
+  std::vector<unsigned long> shown;
+  for (const WindowInfo& w : windows()) shown.push_back(w.id);
   click(icon->x + icon->width / 2, icon->y + icon->height / 2, 3);
+  // The menu is the window that was not there before the click; it takes the keyboard as
+  // it maps, so keys sent once it is seen go to it.
+  return wait_until(
+      [&] {
+        for (const WindowInfo& w : windows()) {
+          const bool is_new = std::find(shown.begin(), shown.end(), w.id) == shown.end();
+          if (is_new && w.width > 64 && w.height > 64) return true;
+        }
+        return false;
+      },
+      limit);
 }
 
 void DesktopSession::screenshot(const std::string& name) {

@@ -131,8 +131,9 @@ class DesktopSession {
   // Text typed at the keyboard into the focused window (xdotool type ...).
   void type_text(const std::string& text);
   void click(int x, int y, int button = 1);
-  // Opens the tray icon's menu with the right button.
-  void open_tray_menu();
+  // Opens the tray icon's menu with the right button and waits until it shows; false when
+  // it did not within `limit`.
+  bool open_tray_menu(std::chrono::milliseconds limit = 30s);
   void screenshot(const std::string& name);
 
   // The stores as the program left them.

@@ -50,8 +50,10 @@ TEST_F(QuietJourney,
   ASSERT_TRUE(wait_until([&] { return desk_->main_window().has_value(); })) << desk_->log_text();
   // The first run shows the main window, which takes the focus: the presentation takes it back.
   // The window can be listed before openbox has focused it; taking the focus back before then
-  // would let openbox hand it to the main window afterwards, so wait for that hand-over first.
-  wait_until([&] { return !presentation.focused(); }, 5s);  // 200 of the program's seconds
+  // would let openbox hand it to the main window afterwards, so wait for that hand-over first
+  // (however long a busy machine makes it take).
+  ASSERT_TRUE(wait_until([&] { return !presentation.focused(); }))
+      << "the main window did not take the focus";
   presentation.activate();
   ASSERT_TRUE(wait_until([&] { return presentation.focused(); }));
   ASSERT_TRUE(presentation.full_screen());

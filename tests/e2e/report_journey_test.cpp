@@ -142,8 +142,7 @@ TEST_P(ReportJourney, SignUpUploadAndTheReportPageInABrowser) {
     }
     return std::nullopt;
   };
-  desk_->open_tray_menu();
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(desk_->open_tray_menu()) << desk_->log_text();
   desk_->keys({"o"});
   std::optional<WindowInfo> box;
   ASSERT_TRUE(wait_until([&] { return (box = dialogue_box()).has_value(); })) << desk_->log_text();
@@ -191,8 +190,7 @@ TEST_P(ReportJourney, SignUpUploadAndTheReportPageInABrowser) {
   EXPECT_FALSE(today->uploaded);
 
   // Online Reporting again: now it opens the report address in the browser.
-  desk_->open_tray_menu();
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(desk_->open_tray_menu()) << desk_->log_text();
   desk_->keys({"o"});
   const auto opened = opener.received_arguments();
   ASSERT_TRUE(opened) << "the program opened nothing";

@@ -115,8 +115,7 @@ class StartFaults : public Journey {
       desk_->keys(keys);
     };
     const auto dialogue = [&] { return desk_->window_named("lumora"); };
-    desk_->open_tray_menu();
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(desk_->open_tray_menu()) << desk_->log_text();
     desk_->keys({"o"});
     std::optional<WindowInfo> asked;
     ASSERT_TRUE(wait_until([&] { return (asked = dialogue()).has_value(); }, 10s))
@@ -124,14 +123,16 @@ class StartFaults : public Journey {
     focus_and_keys(*asked, {});
     desk_->type_text(email);
     desk_->keys({"Return"});
+    // The terms box takes the address box's place; Yes is its default button.
+    const auto address_box = asked->id;
     ASSERT_TRUE(wait_until(
         [&] {
           asked = dialogue();
-          return asked && asked->id != 0;
+          return asked && asked->id != address_box;
         },
-        10s));
-    std::this_thread::sleep_for(500ms);
-    if ((asked = dialogue())) focus_and_keys(*asked, {"Return"});
+        10s))
+        << desk_->log_text();
+    focus_and_keys(*asked, {"Return"});
   }
 };
 

@@ -269,6 +269,21 @@ void MutterSession::tap_key(unsigned code) {
 
 void MutterSession::move_pointer() { call_session("NotifyPointerMotionRelative", "dd", 5.0, 5.0); }
 
+std::uint64_t MutterSession::idle_milliseconds() {
+  sd_bus_error error = SD_BUS_ERROR_NULL;
+  sd_bus_message* reply = nullptr;
+  std::uint64_t idle = 0;
+  const int result = sd_bus_call_method(
+      input_bus_, "org.gnome.Mutter.IdleMonitor", "/org/gnome/Mutter/IdleMonitor/Core",
+      "org.gnome.Mutter.IdleMonitor", "GetIdletime", &error, &reply, "");
+  if (result >= 0) sd_bus_message_read(reply, "t", &idle);
+  const std::string failure = error.message != nullptr ? error.message : "";
+  sd_bus_message_unref(reply);
+  sd_bus_error_free(&error);
+  if (result < 0) throw std::runtime_error("GetIdletime: " + failure);
+  return idle;
+}
+
 // --- KwinSession ---
 
 KwinSession::KwinSession() : runtime_dir_(private_folder("kwin-")) {

@@ -102,6 +102,8 @@ class MutterSession {
   // Taps the key of evdev code `code` (30 is A) through org.gnome.Mutter.RemoteDesktop.
   void tap_key(unsigned code = 30);
   void move_pointer();
+  // mutter's own idle time in milliseconds (GetIdletime, waited for).
+  std::uint64_t idle_milliseconds();
   // Ends mutter, as a crashed or ended session would; restart() starts it again on the same
   // bus and socket name (and a new remote-desktop session).
   void kill() { mutter_.stop(); }

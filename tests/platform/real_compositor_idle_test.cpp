@@ -37,8 +37,20 @@ bool a_probe_sees_it(KeyStateSource& keys) {
   return test::wait_until([&] { return probe(keys); }, 10s);
 }
 
-bool a_quiet_probe_follows(KeyStateSource& keys) {
-  return test::wait_until([&] { return !probe(keys); }, 10s);
+// mutter can set its idle clock back more than once for one input (a tap is a press and a
+// release; a motion reaches more than one of its parts), the later times well after the first
+// on a busy machine, so a quiet probe can come between them, and a probe whose answer is late
+// says nothing. A quiet second is judged once mutter itself has seen no input for a while,
+// the probes meanwhile having taken every answer about the input.
+bool input_settles(test::MutterSession& mutter, KeyStateSource& keys) {
+  const bool settled = test::wait_until(
+      [&] {
+        probe(keys);
+        return mutter.idle_milliseconds() >= 500;
+      },
+      10s);
+  probe(keys);
+  return settled;
 }
 
 KeySourceSettings wayland_session_without_devices(const test::MutterSession& mutter) {
@@ -62,21 +74,19 @@ TEST(HeadlessMutter, ATappedKeyMakesTheNextProbeTrueAndAQuietSecondFalse) {
             "movement counts.");
   KeyStateSource& keys = *choice.source;
   // Setting up the remote-desktop session's devices is activity too; then all is quiet.
-  ASSERT_TRUE(test::wait_until([&] { return !probe(keys); }, 10s));
+  ASSERT_TRUE(input_settles(mutter, keys));
   std::this_thread::sleep_for(300ms);
   EXPECT_FALSE(probe(keys));
 
   mutter.tap_key();
   EXPECT_TRUE(a_probe_sees_it(keys));
-  // A tap is a press and a release; on a loaded machine the release can reach the idle clock
-  // after the probe that saw the press, so let that settle before judging a quiet second.
-  EXPECT_TRUE(a_quiet_probe_follows(keys));
+  ASSERT_TRUE(input_settles(mutter, keys));
   std::this_thread::sleep_for(300ms);
   EXPECT_FALSE(probe(keys));  // the second after it, untouched
 
   mutter.move_pointer();  // all input counts, not only keys
   EXPECT_TRUE(a_probe_sees_it(keys));
-  EXPECT_TRUE(a_quiet_probe_follows(keys));
+  ASSERT_TRUE(input_settles(mutter, keys));
   std::this_thread::sleep_for(300ms);
   EXPECT_FALSE(probe(keys));
   EXPECT_EQ(keys.interruption(), "");

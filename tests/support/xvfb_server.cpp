@@ -44,8 +44,11 @@ int wait_for(pid_t pid) {
 XvfbServer::XvfbServer() {
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-  pid_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-screen", "0",
-                "640x480x24"},
+  // -noreset: by default the server resets when its last client leaves, and a client that is
+  // still connecting then loses its connection ("cannot open display"). A test's own short
+  // connections (a look at a window, an xdotool run) come and go while its programs start.
+  pid_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-noreset",
+                "-screen", "0", "640x480x24"},
                {}, fds[1]);
   ::close(fds[1]);
   // Xvfb writes the display number once it accepts connections; EOF means it died.
