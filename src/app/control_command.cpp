@@ -233,14 +233,20 @@ struct Watch {
     const char* old_owner = nullptr;
     const char* new_owner = nullptr;
     if (sd_bus_message_read(message, "sss", &name, &old_owner, &new_owner) < 0) return 0;
-    if (new_owner && *new_owner == '\0') static_cast<Watch*>(self)->ended = true;
+    if (name && std::strcmp(name, kControlService) == 0 && new_owner && *new_owner == '\0')
+      static_cast<Watch*>(self)->ended = true;
     return 0;
   }
 };
 
 int add_owner_match(sd_bus* bus, Watch& watch) {
-  return sd_bus_match_signal(bus, nullptr, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                             "org.freedesktop.DBus", "NameOwnerChanged", &Watch::on_owner, &watch);
+  // Only the program's own name: other clients come and go all the time.
+  const std::string rule =
+      std::string(
+          "type='signal',sender='org.freedesktop.DBus',interface='org.freedesktop.DBus',"
+          "member='NameOwnerChanged',arg0='") +
+      kControlService + "'";
+  return sd_bus_add_match(bus, nullptr, rule.c_str(), &Watch::on_owner, &watch);
 }
 
 bool name_has_owner(sd_bus* bus) {
@@ -253,6 +259,19 @@ bool name_has_owner(sd_bus* bus) {
     return false;
   if (sd_bus_message_read(reply.m, "b", &owned) < 0) return false;
   return owned != 0;
+}
+
+// The unique name of the running program's connection, or "" when none owns the name.
+std::string unique_owner(sd_bus* bus) {
+  Message reply;
+  Error error;
+  const char* owner = nullptr;
+  if (sd_bus_call_method(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                         "org.freedesktop.DBus", "GetNameOwner", &error.e, &reply.m, "s",
+                         kControlService) < 0)
+    return {};
+  if (sd_bus_message_read(reply.m, "s", &owner) < 0 || !owner) return {};
+  return owner;
 }
 
 // Runs the bus until `done` or the limit; false at the limit or on a broken connection.
@@ -274,8 +293,14 @@ bool process_until(sd_bus* bus, Done done, std::chrono::steady_clock::duration l
 int run_watch(sd_bus* bus, std::ostream& out, std::ostream& errors) {
   Watch watch;
   watch.out = &out;
-  // The matches come first, so no change between the first answer and them is missed.
-  const std::string rule = std::string("type='signal',sender='") + kControlService + "',path='" +
+  // sd-bus matches the sender by its text, so the rule names the unique name that owns
+  // the well-known one; the matches come before the first answer, so no change is missed.
+  const std::string owner = unique_owner(bus);
+  if (owner.empty()) {
+    errors << not_running_text() << std::endl;
+    return 1;
+  }
+  const std::string rule = std::string("type='signal',sender='") + owner + "',path='" +
                            kControlPath + "',interface='" + kPropertiesInterface +
                            "',member='PropertiesChanged',arg0='" + kControlInterface + "'";
   if (sd_bus_add_match(bus, nullptr, rule.c_str(), &Watch::on_changed, &watch) < 0 ||
