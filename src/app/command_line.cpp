@@ -210,8 +210,8 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
 std::string usage_text() {
   return translated(
              "Usage: lumora [--help | --version | --export-csv FILE]\n"
-             "       lumora --status [--json] [--watch] | --break-now micro|rest\n"
-             "       lumora --quiet MINUTES|off | --mode preventative|analysis | --show | --quit\n"
+             "       lumora --status [--json] [--watch] | --break-now micro|rest | --show\n"
+             "       lumora --quiet MINUTES|off | --mode preventative|analysis | --quit\n"
              "Lumora reminds you to take breaks from the keyboard. Started without an option,\n"
              "it runs in the background with an icon in the notification area.\n"
              "\n"
@@ -224,8 +224,8 @@ std::string usage_text() {
              "      --json             with --status: the state as one JSON object\n"
              "      --watch            with --status: a new JSON line at every change\n"
              "      --break-now KIND   start a break now: micro or rest\n"
-             "      --quiet MINUTES    hold planned breaks for MINUTES (at most 1440); off ends "
-             "it\n"
+             "      --quiet MINUTES    hold planned breaks for MINUTES (up to 1440); off ends\n"
+             "                         the quiet\n"
              "      --mode MODE        switch to preventative or analysis mode\n"
              "      --show             show the main window\n"
              "      --quit             end Lumora\n"
