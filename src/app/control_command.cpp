@@ -211,20 +211,19 @@ struct Watch {
   std::ostream* out = nullptr;
   bool ended = false;
   bool failed = false;
+  bool changed = false;
 
   void print() {
     *out << control_json(properties) << std::endl;
     if (!*out) failed = true;
   }
 
+  // A change: the whole state is asked for again, since the countdowns are not announced.
   static int on_changed(sd_bus_message* message, void* self, sd_bus_error*) {
-    auto& watch = *static_cast<Watch*>(self);
     const char* interface = nullptr;
-    if (sd_bus_message_read_basic(message, 's', &interface) < 0 || !interface ||
-        std::strcmp(interface, kControlInterface) != 0)
-      return 0;
-    if (read_properties(message, watch.properties) < 0) return 0;
-    watch.print();
+    if (sd_bus_message_read_basic(message, 's', &interface) >= 0 && interface &&
+        std::strcmp(interface, kControlInterface) == 0)
+      static_cast<Watch*>(self)->changed = true;
     return 0;
   }
 
@@ -312,8 +311,21 @@ int run_watch(sd_bus* bus, std::ostream& out, std::ostream& errors) {
   if (const int status = fetch_properties(bus, watch.properties, errors); status != 0)
     return status;
   watch.print();
-  process_until(
-      bus, [&] { return watch.ended || watch.failed; }, std::chrono::hours(24 * 365));
+  while (!watch.ended && !watch.failed) {
+    if (!process_until(
+            bus, [&] { return watch.ended || watch.failed || watch.changed; },
+            std::chrono::hours(24))) {
+      if (sd_bus_is_open(bus) > 0) continue;  // a quiet day: wait on
+      errors << line_of(translated("lumora: the session bus has closed.")) << std::endl;
+      return 1;
+    }
+    if (!watch.changed || watch.ended) continue;
+    watch.changed = false;
+    ControlProperties fresh;
+    if (fetch_properties(bus, fresh, errors) != 0) return 1;
+    watch.properties = std::move(fresh);
+    watch.print();
+  }
   if (watch.failed) return 1;
   errors << line_of(translated("lumora: Lumora has ended.")) << std::endl;
   return 1;

@@ -65,9 +65,20 @@ QVariantMap ControlState::changed_since(const ControlState& earlier) const {
   const QVariantMap mine = properties();
   const QVariantMap theirs = earlier.properties();
   for (auto it = mine.cbegin(); it != mine.cend(); ++it) {
+    if (it.key() == QLatin1String("SecondsToNextBreak") ||
+        it.key() == QLatin1String("BreakSecondsRemaining"))
+      continue;
     if (theirs.value(it.key()) != it.value()) changed.insert(it.key(), it.value());
   }
   return changed;
+}
+
+bool ControlState::announced_same_as(const ControlState& earlier) const {
+  return mode == earlier.mode && next_break_kind == earlier.next_break_kind &&
+         next_break_at == earlier.next_break_at && break_required == earlier.break_required &&
+         in_break == earlier.in_break && quiet_until == earlier.quiet_until &&
+         usage_today_seconds == earlier.usage_today_seconds &&
+         daily_limit_minutes == earlier.daily_limit_minutes && input_source == earlier.input_source;
 }
 
 ControlState control_state(frmStatistics& form, const QString& input_source) {
@@ -136,8 +147,8 @@ ControlState ControlInterface::now() const { return control_state(form_, input_s
 
 void ControlInterface::announce_changes() {
   ControlState current = now();
-  // The common beat: nothing changed, nothing is built or sent.
-  if (current == announced_) return;
+  // The common beat: nothing announced changed, nothing is built or sent.
+  if (current.announced_same_as(announced_)) return;
   QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(kControlPath),
                                                    QString::fromLatin1(kPropertiesInterface),
                                                    QStringLiteral("PropertiesChanged"));

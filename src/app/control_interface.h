@@ -39,8 +39,12 @@ struct ControlState {
   bool operator==(const ControlState&) const = default;
   // The properties by their D-Bus names.
   QVariantMap properties() const;
-  // Those of `properties()` whose value differs from `earlier`'s.
+  // Those of `properties()` that are announced when they change and whose value differs
+  // from `earlier`'s: the two countdowns change every second and are read, not announced,
+  // so a bus that nobody listens on carries nothing while only time passes.
   QVariantMap changed_since(const ControlState& earlier) const;
+  // Whether anything announced differs from `earlier`.
+  bool announced_same_as(const ControlState& earlier) const;
 };
 
 // The state of a loaded main window; `input_source` is the key-state source's name.
@@ -52,6 +56,37 @@ ControlState control_state(frmStatistics& form, const QString& input_source);
 class ControlInterface : public QObject, protected QDBusContext {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "org.quarnel.Lumora1")
+  // Written out for the two countdowns' annotation: they are not announced.
+  Q_CLASSINFO("D-Bus Introspection",
+              "  <interface name=\"org.quarnel.Lumora1\">\n"
+              "    <property name=\"Mode\" type=\"s\" access=\"read\"/>\n"
+              "    <property name=\"NextBreakKind\" type=\"s\" access=\"read\"/>\n"
+              "    <property name=\"NextBreakAt\" type=\"s\" access=\"read\"/>\n"
+              "    <property name=\"SecondsToNextBreak\" type=\"i\" access=\"read\">\n"
+              "      <annotation name=\"org.freedesktop.DBus.Property.EmitsChangedSignal\" "
+              "value=\"false\"/>\n"
+              "    </property>\n"
+              "    <property name=\"BreakRequired\" type=\"b\" access=\"read\"/>\n"
+              "    <property name=\"InBreak\" type=\"b\" access=\"read\"/>\n"
+              "    <property name=\"BreakSecondsRemaining\" type=\"i\" access=\"read\">\n"
+              "      <annotation name=\"org.freedesktop.DBus.Property.EmitsChangedSignal\" "
+              "value=\"false\"/>\n"
+              "    </property>\n"
+              "    <property name=\"QuietUntil\" type=\"s\" access=\"read\"/>\n"
+              "    <property name=\"UsageTodaySeconds\" type=\"u\" access=\"read\"/>\n"
+              "    <property name=\"DailyLimitMinutes\" type=\"u\" access=\"read\"/>\n"
+              "    <property name=\"InputSource\" type=\"s\" access=\"read\"/>\n"
+              "    <method name=\"MicroPauseNow\"/>\n"
+              "    <method name=\"RestBreakNow\"/>\n"
+              "    <method name=\"SetQuiet\">\n"
+              "      <arg name=\"minutes\" type=\"u\" direction=\"in\"/>\n"
+              "    </method>\n"
+              "    <method name=\"SetMode\">\n"
+              "      <arg name=\"mode\" type=\"s\" direction=\"in\"/>\n"
+              "    </method>\n"
+              "    <method name=\"ShowWindow\"/>\n"
+              "    <method name=\"Quit\"/>\n"
+              "  </interface>\n")
   Q_PROPERTY(QString Mode READ Mode)
   Q_PROPERTY(QString NextBreakKind READ NextBreakKind)
   Q_PROPERTY(QString NextBreakAt READ NextBreakAt)

@@ -365,6 +365,14 @@ TEST_F(ControlProgramTest, AModeSwitchAQuietHourAndMalformedCalls) {
         ".DailyLimitMinutes", ".InputSource"}) {
     EXPECT_NE(listing.find(member), std::string::npos) << member << "\n" << listing;
   }
+  // The countdowns are read, not announced; the rest are announced when they change.
+  std::stringstream lines(listing);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(" property ") == std::string::npos) continue;
+    const bool countdown =
+        line.rfind(".SecondsToNextBreak ", 0) == 0 || line.rfind(".BreakSecondsRemaining ", 0) == 0;
+    EXPECT_EQ(line.find("emits-change") == std::string::npos, countdown) << line;
+  }
 }
 
 TEST_F(ControlProgramTest, TheCommandsRunningAndNotRunning) {
