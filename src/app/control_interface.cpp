@@ -81,7 +81,7 @@ bool ControlState::announced_same_as(const ControlState& earlier) const {
          daily_limit_minutes == earlier.daily_limit_minutes && input_source == earlier.input_source;
 }
 
-ControlState control_state(frmStatistics& form, const QString& input_source) {
+ControlState control_state(frmStatistics& form, const QString& input_source, bool countdowns) {
   ControlState state;
   state.input_source = input_source;
   if (!form.has_engine()) return state;
@@ -89,7 +89,7 @@ ControlState control_state(frmStatistics& form, const QString& input_source) {
   const bool preventative = engine.breaks_enabled() != 0;
   state.mode = preventative ? QStringLiteral("preventative") : QStringLiteral("analysis");
   state.in_break = form.break_active();
-  if (state.in_break) {
+  if (state.in_break && countdowns) {
     state.break_seconds_remaining =
         static_cast<int>(std::max(0L, std::lround(form.break_window()->secsRemaining)));
   }
@@ -99,8 +99,10 @@ ControlState control_state(frmStatistics& form, const QString& input_source) {
   }
   if (!state.next_break_kind.isEmpty()) {
     state.next_break_at = QString::fromStdString(engine.stats_next_breakdueenglish);
-    state.seconds_to_next_break =
-        seconds_to(engine.stats_next_breakdue, form.services().clock.now());
+    if (countdowns) {
+      state.seconds_to_next_break =
+          seconds_to(engine.stats_next_breakdue, form.services().clock.now());
+    }
     state.break_required = engine.stats_next_breakrequired != 0;
   }
   state.quiet_until = quiet_end_text(engine);
@@ -123,7 +125,12 @@ ControlInterface::ControlInterface(frmStatistics& form, QString input_source, QD
     problem = translated("the object %1 is taken").arg(QString::fromLatin1(kControlPath));
   } else if (!bus_.registerService(QString::fromLatin1(kControlService))) {
     bus_.unregisterObject(QString::fromLatin1(kControlPath));
-    problem = translated("the name %1 has another owner").arg(QString::fromLatin1(kControlService));
+    // A refusal by the bus comes as an error; a name in use as a plain no.
+    const QDBusError refusal = bus_.lastError();
+    problem =
+        refusal.isValid() && !refusal.message().isEmpty()
+            ? refusal.message()
+            : translated("the name %1 has another owner").arg(QString::fromLatin1(kControlService));
   }
   if (!problem.isEmpty()) {
     errors << translated("lumora: scripts and panels cannot steer this Lumora: %1.")
@@ -143,10 +150,12 @@ ControlInterface::~ControlInterface() {
   bus_.unregisterObject(QString::fromLatin1(kControlPath));
 }
 
-ControlState ControlInterface::now() const { return control_state(form_, input_source_); }
+ControlState ControlInterface::now(bool countdowns) const {
+  return control_state(form_, input_source_, countdowns);
+}
 
 void ControlInterface::announce_changes() {
-  ControlState current = now();
+  ControlState current = now(false);
   // The common beat: nothing announced changed, nothing is built or sent.
   if (current.announced_same_as(announced_)) return;
   QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(kControlPath),

@@ -47,8 +47,11 @@ struct ControlState {
   bool announced_same_as(const ControlState& earlier) const;
 };
 
-// The state of a loaded main window; `input_source` is the key-state source's name.
-ControlState control_state(frmStatistics& form, const QString& input_source);
+// The state of a loaded main window; `input_source` is the key-state source's name. Without
+// `countdowns` the two countdowns are left at their defaults: the heartbeat's comparison does
+// not announce them and need not read the clock for them.
+ControlState control_state(frmStatistics& form, const QString& input_source,
+                           bool countdowns = true);
 
 // org.quarnel.Lumora1 on /org/quarnel/Lumora: the tray menu's commands and the state the
 // windows show, for scripts, panels and keyboard shortcuts. Each call is refused as the menu
@@ -130,7 +133,7 @@ class ControlInterface : public QObject, protected QDBusContext {
   Q_SCRIPTABLE void Quit();
 
  private:
-  ControlState now() const;
+  ControlState now(bool countdowns = true) const;
   // Once a heartbeat: PropertiesChanged with what changed since the previous beat.
   void announce_changes();
   // Answers the call with the refusal; false when `allowed`, so the caller goes on.
