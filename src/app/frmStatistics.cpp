@@ -276,6 +276,7 @@ void frmStatistics::timSecond_Timer() {
     }
     if (oUser_->LM_DEBUG != 0 && built_) debug_heartbeat_extras();
   });
+  emit heartbeat_done();
 }
 
 // The key-state source may lose its desktop service while running, and find it again.
@@ -349,6 +350,7 @@ void frmStatistics::GUI_1minuteUpdate() {
   if (!oUser_) return;
   clsLumora& engine = *oUser_;
   const std::int16_t total = engine.usage_get_daily(1);
+  usage_today_minutes_ = total;
   if (total > engine.usage_threshold) usage_over_limit_ = true;
   if (frmMenu_) frmMenu_->ToolTip(tray_tool_tip(engine));
   // The history is a window of its own, which may be open while this one is hidden.
@@ -609,12 +611,16 @@ void frmStatistics::GUI_RestBreakNow() {
 }
 
 void frmStatistics::toggle_quiet() {
+  constexpr long kQuietSeconds = 3600;
+  set_quiet(oUser_->quiet_until() != 0 ? 0 : kQuietSeconds);
+}
+
+void frmStatistics::set_quiet(long seconds) {
   guarded("Quiet for 1 hour", [&] {
-    constexpr long kQuietSeconds = 3600;
-    if (oUser_->quiet_until() != 0) {
+    if (seconds <= 0) {
       oUser_->quiet_end();
     } else {
-      oUser_->quiet_for(kQuietSeconds);
+      oUser_->quiet_for(seconds);
     }
     show_quiet_in_tray();
   });

@@ -66,6 +66,11 @@ class frmStatistics final : public StatisticsPages,
   // The engine; valid from load step 2 until shutdown.
   clsLumora& oUser() { return *oUser_; }
   bool has_engine() const { return oUser_ != nullptr; }
+  // The services the window was made with (its clock among them).
+  const EngineServices& services() const { return *options_.services; }
+  // Today's keyboard use in minutes as the Keyboard Usage page last showed it (the minute
+  // views refresh it).
+  std::int16_t usage_today_minutes() const { return usage_today_minutes_; }
   // Refreshes the once-a-minute views (online update, today's usage, the usage strip).
   void GUI_1minuteUpdate();
   // Switches to Preventative (true) or Analysis (false) mode and saves the settings.
@@ -163,6 +168,9 @@ class frmStatistics final : public StatisticsPages,
   void toggle_mode() override;
   // "Quiet for 1 hour": planned breaks wait for an hour, or no longer when it is unticked.
   void toggle_quiet() override;
+  // Lumora's own quiet time for `seconds` from now (a new end for one that runs), or, with
+  // 0, its end; the tray's tick and tooltip follow.
+  void set_quiet(long seconds);
   // Runs request_shutdown once the menu's click is over (the shutdown destroys the menu).
   void quit_program() override;
   QIcon main_window_icon() const override { return windowIcon(); }
@@ -175,6 +183,8 @@ class frmStatistics final : public StatisticsPages,
  signals:
   // The shutdown has run; the program may end.
   void unloaded_signal();
+  // A heartbeat is over: the engine's statistics and the windows are up to date.
+  void heartbeat_done();
 
  protected:
   // The user's close box hides the window; only request_shutdown's close shuts down.
@@ -237,6 +247,7 @@ class frmStatistics final : public StatisticsPages,
   bool configuration_locked_ = false;
   // Today's usage went above the daily limit: its label is red until the day changes.
   bool usage_over_limit_ = false;
+  std::int16_t usage_today_minutes_ = 0;
 };
 
 }  // namespace lumora

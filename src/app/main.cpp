@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/control_command.h"
 #include "app/history_export.h"
 #include "app/modMain.h"
 #include "lumora_version.h"
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
     case lumora::CommandLine::Action::export_csv:
       // The export needs no window and no display, and runs beside a running Lumora.
       return lumora::run_export_command(line.export_target, std::cout, std::cerr);
+    case lumora::CommandLine::Action::control:
+      // Talks to the running program over the session bus: no display, no lock, no start.
+      return lumora::run_control_command(line.control, std::cout, std::cerr);
     case lumora::CommandLine::Action::start:
       break;
   }

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "app/control_interface.h"
 #include "app/display_session.h"
 #include "app/frmStatistics.h"
 #include "app/handler_errors.h"
@@ -283,6 +284,9 @@ int run_until_quit(QApplication& app, int argc, char** argv, const DisplaySessio
     return 1;
   }
   const auto channel = listen_for_second_starts(instance, form);
+  // Scripts, panels and keyboard shortcuts steer the program through the session bus.
+  const ControlInterface control(form, QString::fromStdString(keys.name),
+                                 QDBusConnection::sessionBus(), std::cerr);
   const SleepWatcher sleep_watch(
       QDBusConnection::systemBus(), [&form] { form.save_before_sleep(); }, std::cerr);
   return QApplication::exec();

@@ -78,6 +78,189 @@ TEST(CommandLineTest, EachLineIsReadAsOneActionOrOneFault) {
   }
 }
 
+TEST(CommandLineTest, EachCommandToTheRunningProgramIsReadWithItsValue) {
+  using Verb = CommandLine::Control::Verb;
+  const struct {
+    std::vector<std::string> arguments;
+    Action action;
+    Verb verb = Verb::status;
+    std::string value = "";
+    std::uint32_t minutes = 0;
+    bool json = false;
+    bool watch = false;
+    Fault fault = Fault::none;
+    std::string named = "";
+    std::string other = "";
+  } cases[] = {
+      {{"--status"}, Action::control},
+      {{"--status", "--json"}, Action::control, Verb::status, "", 0, true},
+      {{"--watch", "--status"}, Action::control, Verb::status, "", 0, false, true},
+      {{"--status", "--json", "--watch"}, Action::control, Verb::status, "", 0, true, true},
+      {{"--break-now", "micro"}, Action::control, Verb::break_now, "micro"},
+      {{"--break-now=rest"}, Action::control, Verb::break_now, "rest"},
+      {{"--quiet", "60"}, Action::control, Verb::quiet, "60", 60},
+      {{"--quiet", "1440"}, Action::control, Verb::quiet, "1440", 1440},
+      {{"--quiet", "0"}, Action::control, Verb::quiet, "0", 0},
+      {{"--quiet=off"}, Action::control, Verb::quiet, "off", 0},
+      {{"--mode", "analysis"}, Action::control, Verb::mode, "analysis"},
+      {{"--mode", "preventative", "fsbe55whxkc"}, Action::control, Verb::mode, "preventative"},
+      {{"--show"}, Action::control, Verb::show},
+      {{"--quit"}, Action::control, Verb::quit},
+      {{"--quit", "--help"}, Action::help},
+      // Wrong values and wrong combinations.
+      {{"--break-now", "Micro"},
+       Action::wrong,
+       Verb::status,
+       "",
+       0,
+       false,
+       false,
+       Fault::invalid_value,
+       "--break-now",
+       "Micro"},
+      {{"--quiet", "1441"},
+       Action::wrong,
+       Verb::status,
+       "",
+       0,
+       false,
+       false,
+       Fault::invalid_value,
+       "--quiet",
+       "1441"},
+      {{"--quiet", "99999999999"},
+       Action::wrong,
+       Verb::status,
+       "",
+       0,
+       false,
+       false,
+       Fault::invalid_value,
+       "--quiet",
+       "99999999999"},
+      {{"--quiet", "-5"},
+       Action::wrong,
+       Verb::status,
+       "",
+       0,
+       false,
+       false,
+       Fault::invalid_value,
+       "--quiet",
+       "-5"},
+      {{"--quiet", "1h"},
+       Action::wrong,
+       Verb::status,
+       "",
+       0,
+       false,
+       false,
+       Fault::invalid_value,
+       "--quiet",
+       "1h"},
+      {{"--mode"},
+       Action::wrong,
+       Verb::status,
+       "",
+       0,
+       false,
+       false,
+       Fault::missing_value,
+       "--mode"},
+      {{"--mode="},
+       Action::wrong,
+       Verb::status,
+       "",
+       0,
+       false,
+       false,
+       Fault::missing_value,
+       "--mode"},
+      {{"--show=now"},
+       Action::wrong,
+       Verb::status,
+       "",
+       0,
+       false,
+       false,
+       Fault::unknown_option,
+       "--show=now"},
+      {{"--show", "--show"},
+       Action::wrong,
+       Verb::status,
+       "",
+       0,
+       false,
+       false,
+       Fault::repeated_option,
+       "--show"},
+      {{"--show", "--quit"},
+       Action::wrong,
+       Verb::status,
+       "",
+       0,
+       false,
+       false,
+       Fault::conflicting_options,
+       "--show",
+       "--quit"},
+      {{"--export-csv", "a.csv", "--status"},
+       Action::wrong,
+       Verb::status,
+       "",
+       0,
+       false,
+       false,
+       Fault::conflicting_options,
+       "--export-csv",
+       "--status"},
+      {{"--json"}, Action::wrong, Verb::status, "", 0, false, false, Fault::needs_status, "--json"},
+      {{"--quit", "--watch"},
+       Action::wrong,
+       Verb::status,
+       "",
+       0,
+       false,
+       false,
+       Fault::needs_status,
+       "--watch"},
+      {{"--status", "--json", "--json"},
+       Action::wrong,
+       Verb::status,
+       "",
+       0,
+       false,
+       false,
+       Fault::repeated_option,
+       "--json"},
+      {{"--status", "stray"},
+       Action::wrong,
+       Verb::status,
+       "",
+       0,
+       false,
+       false,
+       Fault::unexpected_argument,
+       "stray"},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream line;
+    for (const std::string& argument : c.arguments) line << " [" << argument << "]";
+    SCOPED_TRACE("lumora" + line.str());
+    const CommandLine result = parsed(c.arguments);
+    EXPECT_EQ(result.action, c.action);
+    EXPECT_EQ(result.fault, c.fault);
+    EXPECT_EQ(result.argument, c.named);
+    EXPECT_EQ(result.other, c.other);
+    if (c.action != Action::control) continue;
+    EXPECT_EQ(result.control.verb, c.verb);
+    EXPECT_EQ(result.control.value, c.value);
+    EXPECT_EQ(result.control.quiet_minutes, c.minutes);
+    EXPECT_EQ(result.control.json, c.json);
+    EXPECT_EQ(result.control.watch, c.watch);
+  }
+}
+
 TEST(CommandLineTest, AWrongLineIsOneLineThatNamesItAndPointsAtTheHelp) {
   const struct {
     std::vector<std::string> arguments;
@@ -96,6 +279,16 @@ TEST(CommandLineTest, AWrongLineIsOneLineThatNamesItAndPointsAtTheHelp) {
        "lumora: unexpected argument 'two?lines?[31m'. Try 'lumora --help'."},
       // A placeholder in the argument stays as it was.
       {{"--%1%2"}, "lumora: unknown option '--%1%2'. Try 'lumora --help'."},
+      {{"--break-now", "long"},
+       "lumora: --break-now does not take 'long' (micro or rest). Try 'lumora --help'."},
+      {{"--mode", "fast"},
+       "lumora: --mode does not take 'fast' (preventative or analysis). Try 'lumora --help'."},
+      {{"--quiet", "2000"},
+       "lumora: --quiet does not take '2000' (minutes from 0 to 1440, or off). Try 'lumora "
+       "--help'."},
+      {{"--show", "--quit"},
+       "lumora: --show and --quit cannot be given together. Try 'lumora --help'."},
+      {{"--watch"}, "lumora: --watch goes with --status. Try 'lumora --help'."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -106,7 +299,10 @@ TEST(CommandLineTest, AWrongLineIsOneLineThatNamesItAndPointsAtTheHelp) {
 TEST(CommandLineTest, TheUsageNamesEveryOptionOnALineOfItsOwn) {
   const std::string usage = usage_text();
   EXPECT_EQ(usage.rfind("Usage: lumora", 0), 0u) << usage;
-  for (const char* line : {"\n  -h, --help ", "\n      --version ", "\n      --export-csv FILE "}) {
+  for (const char* line :
+       {"\n  -h, --help ", "\n      --version ", "\n      --export-csv FILE ", "\n      --status ",
+        "\n      --json ", "\n      --watch ", "\n      --break-now KIND ",
+        "\n      --quiet MINUTES ", "\n      --mode MODE ", "\n      --show ", "\n      --quit "}) {
     EXPECT_NE(usage.find(line), std::string::npos) << line << "\n" << usage;
   }
   std::istringstream lines(usage);
