@@ -101,11 +101,14 @@ TEST(SingleInstanceTest, TheLockFileIsNamedForTheSession) {
 // second copy out.
 TEST(SingleInstanceTest, APlantedOrLinkedLockIsRefusedAndAPrivateOneUsedInstead) {
   const std::string saved_runtime = std::getenv("XDG_RUNTIME_DIR");
-  setenv("XDG_SESSION_ID", "planted", 1);
+  // The private place may be the user's folder under /tmp, which every test on the machine
+  // shares, so the session's name is this test's own.
+  const std::string session = "planted-" + std::to_string(getpid());
+  setenv("XDG_SESSION_ID", session.c_str(), 1);
   const fs::path runtime = scratch("runtime");
   fs::permissions(runtime, fs::perms(0700));
   setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-  const fs::path planted = runtime / "lumora-planted.lock";
+  const fs::path planted = runtime / ("lumora-" + session + ".lock");
   const fs::path elsewhere = scratch("elsewhere") / "target";
   std::ofstream(elsewhere).put('x');
   struct Case {

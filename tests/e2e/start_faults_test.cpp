@@ -136,6 +136,11 @@ class StartFaults : public Journey {
   }
 };
 
+// The session of the planted-lock case. The program turns a planted lock down for one in the
+// user's folder under /tmp, which every test on the machine shares, so the name is this
+// test's own.
+std::string planted_lock_session() { return "planted-" + std::to_string(getpid()); }
+
 struct StartCase {
   std::string name;
   // Makes the files of the case before the start; answers extra environment for the program.
@@ -287,9 +292,10 @@ TEST_F(StartFaults, BadFilesAndLocksNeverStopTheStartAndLoseNothing) {
          fs::create_directories(runtime);
          fs::permissions(runtime, fs::perms(0700));
          write_file(d.home() / "someone-elses", "x");
-         fs::create_symlink(d.home() / "someone-elses", runtime / "lumora-e2e.lock");
+         fs::create_symlink(d.home() / "someone-elses",
+                            runtime / ("lumora-" + planted_lock_session() + ".lock"));
          return std::vector<std::string>{"XDG_RUNTIME_DIR=" + runtime.string(),
-                                         "XDG_SESSION_ID=e2e"};
+                                         "XDG_SESSION_ID=" + planted_lock_session()};
        },
        [](StartFaults& t, DesktopSession& d) {
          ASSERT_TRUE(wait_until([&] { return t.started(); })) << d.log_text();
@@ -299,7 +305,8 @@ TEST_F(StartFaults, BadFilesAndLocksNeverStopTheStartAndLoseNothing) {
                    {"DISPLAY=" + d.display(), "LUMORA_APP_DIR=" + d.app_folder().string(),
                     "LUMORA_USER_HIVE=" + d.user_hive().string(),
                     "LUMORA_SYSTEM_HIVE=" + (d.home() / "system.reg").string(),
-                    "XDG_RUNTIME_DIR=" + (d.home() / "runtime").string(), "XDG_SESSION_ID=e2e"});
+                    "XDG_RUNTIME_DIR=" + (d.home() / "runtime").string(),
+                    "XDG_SESSION_ID=" + planted_lock_session()});
          std::optional<int> status;
          ASSERT_TRUE(wait_until([&] { return (status = exit_status(second)).has_value(); }, 15s));
          EXPECT_EQ(*status, 0);
