@@ -495,6 +495,32 @@ TEST_F(frmStatisticsTest, NoOneMinuteWarningForABreakThatWillBeHeld) {
   }
 }
 
+TEST_F(frmStatisticsTest, ABreakHeldForTheDesktopsQuietIsNotPromisedAndTheTextsFollowItsRelease) {
+  SwitchedQuiet desktop(clock);
+  desktop.reason = "do-not-disturb";
+  quiet = &desktop;
+  store_setting("break2_type", "2");
+  store_setting("break2_schedule", std::to_string(kMinute1431));
+  store_setting("break1_space_value", "100");
+  store_setting("break_hold_quiet", "True");
+  clock.set({2011, 2, 5, 14, 14, 0});
+  frmStatistics& f = start({.tray_available = true});
+  tick_until(14, 31, 1, true);
+  ASSERT_EQ(f.oUser().held_break_type(), kRestBreak);
+  // Said at once, not at the next minute update.
+  EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Quiet; breaks wait");
+  EXPECT_EQ(f.lblNextIn->text().toStdString(), "Quiet; breaks wait");
+  tick_until(14, 32, 30, true);
+  EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Quiet; breaks wait") << "the minute update agrees";
+  EXPECT_FALSE(f.break_active());
+
+  desktop.reason.clear();
+  while (!f.break_active() && clock.now().minute < 33) beat(true);
+  ASSERT_TRUE(f.break_active());
+  EXPECT_EQ(f.tray()->ToolTip().find("Quiet"), std::string::npos) << f.tray()->ToolTip();
+  quiet = nullptr;
+}
+
 TEST_F(frmStatisticsTest, MinuteUpdateTellsWhenTheNextOnlineUpdateComes) {
   struct Case {
     std::string account;
