@@ -390,7 +390,7 @@ void frmStatistics::GUI_1minuteUpdate() {
 
 std::string frmStatistics::tray_tool_tip(const clsLumora& engine) {
   if (const QString quiet = quiet_text(engine); !quiet.isEmpty())
-    return QStringLiteral("Lumora: %1").arg(quiet).toStdString();
+    return tr("Lumora: %1").arg(quiet).toStdString();
   if (engine.breaks_enabled() == 0 || engine.stats_next_breaktypeenglish.empty() ||
       engine.stats_next_breakdueenglish.empty()) {
     return "Lumora";

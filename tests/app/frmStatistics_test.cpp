@@ -979,22 +979,35 @@ TEST_F(frmStatisticsTest, TheTooltipAndTheNextMessagePageSayHowLongIsLeft) {
 }
 
 TEST_F(frmStatisticsTest, TheLineOfHowLongIsLeftFitsUnderTheNextMessageAndCoversNothing) {
-  frmStatistics& f = start();
+  // The fullest page: two lines of next message, the longest line of how long is left, and
+  // the input problem shown.
+  make_form({.input_problem =
+                 "Keyboard activity is not observed because LUMORA_INPUT is set to \"none\"."});
+  form->Show();
+  frmStatistics& f = *form;
+  beat(true);
   f.btnKey[1]->trigger();
   ASSERT_EQ(f.visible_page(), f.fpNext);
   f.lblNextType->setText(
       QStringLiteral("Micro Pause of 30 seconds at 10:30\n"
                      "Last Micro Pause check was at 10:20"));
-  f.lblNextIn->setText(QStringLiteral("Quiet until 11:00; breaks wait"));
+  f.lblNextIn->setText(QStringLiteral("Micro Pause in less than a minute"));
   f.fpNext->layout()->activate();
   const QRect line = f.lblNextIn->geometry();
-  EXPECT_GE(line.width(), f.lblNextIn->minimumSizeHint().width());
-  EXPECT_GE(line.height(), f.lblNextIn->heightForWidth(line.width()));
   EXPECT_EQ(line.left(), f.lblNextType->geometry().left()) << "in the value column";
   EXPECT_GE(line.top(), f.lblNextType->geometry().bottom()) << "under the next message";
-  for (const QLabel* other : f.fpNext->findChildren<QLabel*>()) {
-    if (other == f.lblNextIn || other->isHidden()) continue;
-    EXPECT_FALSE(line.intersects(other->geometry())) << other->objectName().toStdString();
+  const QList<QLabel*> labels = f.fpNext->findChildren<QLabel*>();
+  for (const QLabel* label : labels) {
+    if (label->isHidden()) continue;
+    const std::string name = label->objectName().toStdString();
+    const QRect box = label->geometry();
+    EXPECT_TRUE(f.fpNext->contentsRect().contains(box)) << name;
+    EXPECT_GE(box.height(), label->heightForWidth(box.width())) << name << " is cut";
+    for (const QLabel* other : labels) {
+      if (other == label || other->isHidden()) continue;
+      EXPECT_FALSE(box.intersects(other->geometry()))
+          << name << " covers " << other->objectName().toStdString();
+    }
   }
 }
 
