@@ -614,6 +614,8 @@ void frmStatistics::break_ended() {
   if (frmConfiguration* dialog = frmConfiguration::instance()) dialog->set_save_enabled(true);
   frmMenu_->set_break_items_enabled(true);
   frmMenu_->ShellTrayModifyIcon();
+  // Not the break just taken until the next minute update: the next one, at once.
+  frmMenu_->ToolTip(tray_tool_tip(*oUser_));
 }
 
 void frmStatistics::look_for_late_tray() {

@@ -976,6 +976,17 @@ TEST_F(frmStatisticsTest, TheTooltipAndTheNextMessagePageSayHowLongIsLeft) {
     EXPECT_EQ(f.tray()->tray_icon()->toolTip().toStdString(), c.tool_tip);
     EXPECT_EQ(f.lblNextIn->text().toStdString(), c.page_line);
   }
+  // Once the break is over the tooltip names the next one, not the break just taken.
+  tick_until(14, 31, 1, true);
+  ASSERT_TRUE(f.break_active());
+  frmMessage& window = *f.break_window();
+  for (int i = 0; i < 3600 && f.break_active(); ++i) {
+    beat(false);
+    window.timMessage_Timer();
+  }
+  ASSERT_FALSE(f.break_active());
+  EXPECT_EQ(f.tray()->ToolTip().find("(14:31)"), std::string::npos) << f.tray()->ToolTip();
+  EXPECT_EQ(f.tray()->ToolTip(), frmStatistics::tray_tool_tip(f.oUser()));
 }
 
 TEST_F(frmStatisticsTest, TheLineOfHowLongIsLeftFitsUnderTheNextMessageAndCoversNothing) {
