@@ -262,6 +262,10 @@ void frmStatistics::timSecond_Timer() {
     const bool keyboardUsage = oUser_->oFunctions().f_inputcheck();
     show_input_line();
     oUser_->settings_tick(as_flag(keyboardUsage));
+    if (quiet_ended_in_tick_ || breaks_wait() != shown_breaks_wait_) {
+      quiet_ended_in_tick_ = false;
+      show_quiet_in_tray();
+    }
     if (!tray_available_) look_for_late_tray();
     const int second = clock.now().second;
     if (second == 10 || missed_minute_update(second, oUser_->tick_gap_seconds()))
@@ -302,6 +306,7 @@ void frmStatistics::refresh_next_message_page() {
   }
   show_text(lblNextType, next);
   show_text(lblNextRequired, engine.stats_next_breakrequiredenglish);
+  show_value(lblNextIn, next_break_line(engine));
   show_text(lblCurrentBreak, "Currently " + engine.stats_secs_currentbreakenglish + "\nLongest " +
                                  engine.stats_secs_longestbreakenglish);
   show_text(lblAvoid, "Minimum of " + engine.stats_secs_nextbreakthresholdenglish);
@@ -384,17 +389,43 @@ void frmStatistics::GUI_1minuteUpdate() {
 }
 
 std::string frmStatistics::tray_tool_tip(const clsLumora& engine) {
-  if (engine.quiet_until() != 0) {
-    const LocalTime ends = from_serial_date(engine.quiet_until());
-    return "Lumora: Quiet until " +
-           clsFunctions::f_mins2hhmm(static_cast<std::int16_t>(ends.hour * 60 + ends.minute));
-  }
+  if (const QString quiet = quiet_text(engine); !quiet.isEmpty())
+    return tr("Lumora: %1").arg(quiet).toStdString();
   if (engine.breaks_enabled() == 0 || engine.stats_next_breaktypeenglish.empty() ||
       engine.stats_next_breakdueenglish.empty()) {
     return "Lumora";
   }
-  return "Lumora: " + engine.stats_next_breaktypeenglish + " at " +
-         engine.stats_next_breakdueenglish;
+  const int left = minutes_to_next_break(engine);
+  const QString when = left <= 1 ? tr("in less than a minute") : tr("in %1 min").arg(left);
+  return tr("Lumora: %1 %2 (%3)")
+      .arg(qs(engine.stats_next_breaktypeenglish), when, qs(engine.stats_next_breakdueenglish))
+      .toStdString();
+}
+
+QString frmStatistics::next_break_line(const clsLumora& engine) {
+  if (const QString quiet = quiet_text(engine); !quiet.isEmpty()) return quiet;
+  if (engine.stats_next_breaktypeenglish.empty()) return {};
+  const int left = minutes_to_next_break(engine);
+  const QString when = left <= 1 ? tr("in less than a minute") : tr("in %1 minutes").arg(left);
+  return tr("%1 %2").arg(qs(engine.stats_next_breaktypeenglish), when);
+}
+
+int frmStatistics::minutes_to_next_break(const clsLumora& engine) {
+  const int left = engine.stats_next_breakdue - engine.oFunctions().f_now2mins();
+  // A break due after midnight is planned in the next day's minutes.
+  return left < 0 ? left + kMinutesPerDay : left;
+}
+
+QString frmStatistics::quiet_text(const clsLumora& engine) {
+  if (engine.quiet_until() != 0) {
+    const LocalTime ends = from_serial_date(engine.quiet_until());
+    const std::string until =
+        clsFunctions::f_mins2hhmm(static_cast<std::int16_t>(ends.hour * 60 + ends.minute));
+    return tr("Quiet until %1; breaks wait").arg(qs(until));
+  }
+  // A break held for the desktop's quiet: its end is not known ahead.
+  if (engine.held_break_type() != kNoBreak) return tr("Quiet; breaks wait");
+  return {};
 }
 
 void frmStatistics::GUI_BreaksEnableDisable(bool bEnable) {
@@ -418,6 +449,8 @@ void frmStatistics::show_mode_in_controls(bool preventative) {
   show_value(lblModeSelected, preventative ? QStringLiteral("Preventative mode is active.")
                                            : QStringLiteral("Analysis mode is active."));
   fpNext->setEnabled(preventative);
+  // Analysis mode shows no breaks, so the page must not promise one.
+  if (!preventative) lblNextIn->clear();
 }
 
 void frmStatistics::show_usage_colour() {
@@ -581,6 +614,8 @@ void frmStatistics::break_ended() {
   if (frmConfiguration* dialog = frmConfiguration::instance()) dialog->set_save_enabled(true);
   frmMenu_->set_break_items_enabled(true);
   frmMenu_->ShellTrayModifyIcon();
+  // Not the break just taken until the next minute update: the next one, at once.
+  frmMenu_->ToolTip(tray_tool_tip(*oUser_));
 }
 
 void frmStatistics::look_for_late_tray() {
@@ -626,9 +661,17 @@ void frmStatistics::set_quiet(long seconds) {
   });
 }
 
-void frmStatistics::quietEnded() { show_quiet_in_tray(); }
+// Shown once the tick is over: a break held for the quiet hour is released later in it.
+void frmStatistics::quietEnded() { quiet_ended_in_tick_ = true; }
+
+bool frmStatistics::breaks_wait() const {
+  return oUser_->quiet_until() != 0 || oUser_->held_break_type() != kNoBreak;
+}
 
 void frmStatistics::show_quiet_in_tray() {
+  shown_breaks_wait_ = breaks_wait();
+  // The page may not be refreshed for a while: a break shown as the quiet ends locks it.
+  if (built_ && oUser_->breaks_enabled() != 0) show_value(lblNextIn, next_break_line(*oUser_));
   if (!frmMenu_) return;
   frmMenu_->show_quiet(oUser_->quiet_until() != 0);
   frmMenu_->ToolTip(tray_tool_tip(*oUser_));

@@ -145,10 +145,14 @@ class frmStatistics final : public StatisticsPages,
   // The program name and version text of the About page.
   static std::string version_text(const std::string& program_file_name, int major, int minor,
                                   int revision);
-  // The tray icon's tooltip: when the next break is ("Lumora: Micro Pause at 10:30"), or
-  // "Lumora" while there is no next break to name (Analysis mode, before the first tick);
-  // during Lumora's own quiet hour, when it ends ("Lumora: Quiet until 11:30").
+  // The tray icon's tooltip: how long until the next break and when it is ("Lumora: Micro
+  // Pause in 7 min (10:30)"), or "Lumora" while there is no next break to name (Analysis
+  // mode, before the first tick); while breaks are held, that they wait ("Lumora: Quiet until
+  // 11:30; breaks wait").
   static std::string tray_tool_tip(const clsLumora& engine);
+  // The Next Message page's line of how long is left ("Micro Pause in 7 minutes"), or that
+  // breaks wait while quiet; empty before the first tick.
+  static QString next_break_line(const clsLumora& engine);
 
   // --- EngineListener ---
   void breakDue(const std::int16_t& breakType, const std::int32_t& breakDuration,
@@ -195,6 +199,12 @@ class frmStatistics final : public StatisticsPages,
   void hideEvent(QHideEvent* event) override;
 
  private:
+  // Whole minutes from now to the next break's minute, over midnight where it is tomorrow's.
+  static int minutes_to_next_break(const clsLumora& engine);
+  // While breaks are held (the quiet hour, or the desktop's quiet): that they wait; else empty.
+  static QString quiet_text(const clsLumora& engine);
+  // Whether breaks wait now: the quiet hour, or a break held for the desktop's quiet.
+  bool breaks_wait() const;
   void ensure_built();
   // What the controls do: each control's signal to its handler, run under a guard.
   void connect_controls();
@@ -238,6 +248,10 @@ class frmStatistics final : public StatisticsPages,
   std::unique_ptr<HistoryView> history_;
   QColor normal_text_colour_;
   bool tray_available_ = false;
+  // The engine ended the quiet hour during the running tick.
+  bool quiet_ended_in_tick_ = false;
+  // Whether the tooltip and the page last said that breaks wait.
+  bool shown_breaks_wait_ = false;
   int heartbeats_without_tray_ = 0;
   bool starts_hidden_ = false;
   bool unloaded_ = false;

@@ -194,6 +194,8 @@ void StatisticsPages::build_next_page(const BuildTexts& texts) {
   auto* grid = new QGridLayout(fpNext);
   lblNextTypeLbl = make_label(QStringLiteral("Next message "), "lblNextTypeLbl", fpNext);
   lblNextType = make_value("lblNextType", lblNextTypeLbl, fpNext);
+  // How long is left: under the next message, in the value column, so no caption moves.
+  lblNextIn = make_value("lblNextIn", nullptr, fpNext);
   lblNextRequiredLbl =
       make_label(QStringLiteral("Next message required "), "lblNextRequiredLbl", fpNext);
   lblNextRequired = make_value("lblNextRequired", lblNextRequiredLbl, fpNext);
@@ -221,6 +223,7 @@ void StatisticsPages::build_next_page(const BuildTexts& texts) {
     grid->addWidget(caption, row, 0, Qt::AlignTop);
     grid->addWidget(const_cast<QLabel*>(pair[1]), row, 1, Qt::AlignTop);
     ++row;
+    if (pair[1] == lblNextType) grid->addWidget(lblNextIn, row++, 1, Qt::AlignTop);
   }
   grid->addWidget(lblInputProblem, row, 0, 1, 2);
   grid->setColumnStretch(1, 1);

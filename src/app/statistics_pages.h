@@ -58,6 +58,7 @@ class StatisticsPages : public QWidget {
 
   QLabel* lblNextTypeLbl = nullptr;
   QLabel* lblNextType = nullptr;
+  QLabel* lblNextIn = nullptr;
   QLabel* lblNextRequiredLbl = nullptr;
   QLabel* lblNextRequired = nullptr;
   QLabel* lblCurrentBreakLbl = nullptr;

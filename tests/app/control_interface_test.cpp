@@ -109,7 +109,7 @@ TEST_F(ControlInterfaceTest, TheQuietTimeIsTheTraysAndABeatWithNothingChangedSen
   // The tick in the tray, and the same end time in its tooltip and the property.
   EXPECT_TRUE(f.tray()->popUpMenuQuiet->isChecked());
   const QString until = property("QuietUntil").toString();
-  EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Quiet until " + until.toStdString());
+  EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Quiet until " + until.toStdString() + "; breaks wait");
   beat();
   ASSERT_TRUE(events_until([&] { return counter_.last.contains(QStringLiteral("QuietUntil")); }));
 

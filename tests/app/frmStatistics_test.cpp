@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QToolBar>
@@ -494,6 +495,32 @@ TEST_F(frmStatisticsTest, NoOneMinuteWarningForABreakThatWillBeHeld) {
   }
 }
 
+TEST_F(frmStatisticsTest, ABreakHeldForTheDesktopsQuietIsNotPromisedAndTheTextsFollowItsRelease) {
+  SwitchedQuiet desktop(clock);
+  desktop.reason = "do-not-disturb";
+  quiet = &desktop;
+  store_setting("break2_type", "2");
+  store_setting("break2_schedule", std::to_string(kMinute1431));
+  store_setting("break1_space_value", "100");
+  store_setting("break_hold_quiet", "True");
+  clock.set({2011, 2, 5, 14, 14, 0});
+  frmStatistics& f = start({.tray_available = true});
+  tick_until(14, 31, 1, true);
+  ASSERT_EQ(f.oUser().held_break_type(), kRestBreak);
+  // Said at once, not at the next minute update.
+  EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Quiet; breaks wait");
+  EXPECT_EQ(f.lblNextIn->text().toStdString(), "Quiet; breaks wait");
+  tick_until(14, 32, 30, true);
+  EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Quiet; breaks wait") << "the minute update agrees";
+  EXPECT_FALSE(f.break_active());
+
+  desktop.reason.clear();
+  while (!f.break_active() && clock.now().minute < 33) beat(true);
+  ASSERT_TRUE(f.break_active());
+  EXPECT_EQ(f.tray()->ToolTip().find("Quiet"), std::string::npos) << f.tray()->ToolTip();
+  quiet = nullptr;
+}
+
 TEST_F(frmStatisticsTest, MinuteUpdateTellsWhenTheNextOnlineUpdateComes) {
   struct Case {
     std::string account;
@@ -904,23 +931,106 @@ TEST_F(frmStatisticsTest, TheTrayTooltipNamesTheNextBreakFromTheMinuteUpdate) {
   beat(true);
   const clsLumora& e = f.oUser();
   ASSERT_EQ(e.stats_next_breaktypeenglish, "Micro Pause");
-  EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Micro Pause at " + e.stats_next_breakdueenglish);
+  const int left = e.stats_next_breakdue - 10 * 60;
+  ASSERT_GT(left, 1);
+  EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Micro Pause in " + std::to_string(left) + " min (" +
+                                     e.stats_next_breakdueenglish + ")");
   EXPECT_EQ(f.tray()->tray_icon()->toolTip().toStdString(), f.tray()->ToolTip());
   EXPECT_EQ(e.stats_next_breakdueenglish.size(), 5u) << e.stats_next_breakdueenglish;
 
-  // Analysis mode shows no breaks, so the tooltip names none.
+  // Analysis mode shows no breaks, so neither the tooltip nor the page promises one.
   f.GUI_BreaksEnableDisable(false);
   EXPECT_EQ(f.tray()->ToolTip(), "Lumora");
+  EXPECT_EQ(f.lblNextIn->text().toStdString(), "");
+  tick_until(10, 2, 30, true);
+  EXPECT_EQ(f.tray()->ToolTip(), "Lumora") << "nor does the minute update";
+  EXPECT_EQ(f.lblNextIn->text().toStdString(), "") << "nor does the heartbeat";
+}
+
+// A fixed Rest Break at 14:31 and no Micro Pause before it: the texts of how long is left,
+// as the minute update (tooltip) and each beat (page) write them.
+TEST_F(frmStatisticsTest, TheTooltipAndTheNextMessagePageSayHowLongIsLeft) {
+  store_setting("break2_type", "2");
+  store_setting("break2_schedule", std::to_string(kMinute1431));
+  store_setting("break1_space_value", "100");
+  clock.set({2011, 2, 5, 14, 14, 0});
+  frmStatistics& f = start({.tray_available = true});
+  const struct {
+    int minute, second;
+    std::string tool_tip, page_line;
+  } cases[] = {
+      // The page follows each beat; the tooltip waits for second 10.
+      {24, 5, "Lumora: Rest Break in 8 min (14:31)", "Rest Break in 7 minutes"},
+      {24, 40, "Lumora: Rest Break in 7 min (14:31)", "Rest Break in 7 minutes"},
+      {28, 11, "Lumora: Rest Break in 3 min (14:31)", "Rest Break in 3 minutes"},
+      {29, 11, "Lumora: Rest Break in 2 min (14:31)", "Rest Break in 2 minutes"},
+      {30, 11, "Lumora: Rest Break in less than a minute (14:31)",
+       "Rest Break in less than a minute"},
+      {30, 58, "Lumora: Rest Break in less than a minute (14:31)",
+       "Rest Break in less than a minute"},
+  };
+  for (const auto& c : cases) {
+    tick_until(14, c.minute, c.second + 1, true);  // past the beat of that second
+    SCOPED_TRACE(clock.text());
+    EXPECT_EQ(f.tray()->ToolTip(), c.tool_tip);
+    EXPECT_EQ(f.tray()->tray_icon()->toolTip().toStdString(), c.tool_tip);
+    EXPECT_EQ(f.lblNextIn->text().toStdString(), c.page_line);
+  }
+  // Once the break is over the tooltip names the next one, not the break just taken.
+  tick_until(14, 31, 1, true);
+  ASSERT_TRUE(f.break_active());
+  frmMessage& window = *f.break_window();
+  for (int i = 0; i < 3600 && f.break_active(); ++i) {
+    beat(false);
+    window.timMessage_Timer();
+  }
+  ASSERT_FALSE(f.break_active());
+  EXPECT_EQ(f.tray()->ToolTip().find("(14:31)"), std::string::npos) << f.tray()->ToolTip();
+  EXPECT_EQ(f.tray()->ToolTip(), frmStatistics::tray_tool_tip(f.oUser()));
+}
+
+TEST_F(frmStatisticsTest, TheLineOfHowLongIsLeftFitsUnderTheNextMessageAndCoversNothing) {
+  // The fullest page: two lines of next message, the longest line of how long is left, and
+  // the input problem shown.
+  make_form({.input_problem =
+                 "Keyboard activity is not observed because LUMORA_INPUT is set to \"none\"."});
+  form->Show();
+  frmStatistics& f = *form;
+  beat(true);
+  f.btnKey[1]->trigger();
+  ASSERT_EQ(f.visible_page(), f.fpNext);
+  f.lblNextType->setText(
+      QStringLiteral("Micro Pause of 30 seconds at 10:30\n"
+                     "Last Micro Pause check was at 10:20"));
+  f.lblNextIn->setText(QStringLiteral("Micro Pause in less than a minute"));
+  f.fpNext->layout()->activate();
+  const QRect line = f.lblNextIn->geometry();
+  EXPECT_EQ(line.left(), f.lblNextType->geometry().left()) << "in the value column";
+  EXPECT_GE(line.top(), f.lblNextType->geometry().bottom()) << "under the next message";
+  const QList<QLabel*> labels = f.fpNext->findChildren<QLabel*>();
+  for (const QLabel* label : labels) {
+    if (label->isHidden()) continue;
+    const std::string name = label->objectName().toStdString();
+    const QRect box = label->geometry();
+    EXPECT_TRUE(f.fpNext->contentsRect().contains(box)) << name;
+    EXPECT_GE(box.height(), label->heightForWidth(box.width())) << name << " is cut";
+    for (const QLabel* other : labels) {
+      if (other == label || other->isHidden()) continue;
+      EXPECT_FALSE(box.intersects(other->geometry()))
+          << name << " covers " << other->objectName().toStdString();
+    }
+  }
 }
 
 TEST_F(frmStatisticsTest, TheQuietHourHoldsPlannedBreaksAndEndsByItselfInTheTooltip) {
   frmStatistics& f = start({.tray_available = true});
   f.tray()->popUpMenuQuiet->trigger();
   EXPECT_TRUE(f.tray()->popUpMenuQuiet->isChecked());
-  EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Quiet until 11:00");
+  EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Quiet until 11:00; breaks wait");
   tick_until(10, 30, 0, true);
-  EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Quiet until 11:00")
+  EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Quiet until 11:00; breaks wait")
       << "the minute update keeps saying so";
+  EXPECT_EQ(f.lblNextIn->text().toStdString(), "Quiet until 11:00; breaks wait");
   int seconds_with_a_break = 0;
   while (clock.now().hour < 11) {
     beat(true);
@@ -934,6 +1044,8 @@ TEST_F(frmStatisticsTest, TheQuietHourHoldsPlannedBreaksAndEndsByItselfInTheTool
   EXPECT_FALSE(f.tray()->popUpMenuQuiet->isChecked());
   EXPECT_EQ(f.tray()->ToolTip().rfind("Lumora: Quiet", 0), std::string::npos)
       << f.tray()->ToolTip();
+  EXPECT_EQ(f.lblNextIn->text().toStdString().rfind("Quiet", 0), std::string::npos)
+      << f.lblNextIn->text().toStdString();
 }
 
 TEST_F(frmStatisticsTest, BreaksAskedForFromTheTrayAreShownDuringTheQuietHour) {

@@ -48,18 +48,19 @@ TEST_F(TimeAwayWindowTest, TheFirstBeatAfterFiveMinutesAwayShowsTheRestAndTheDay
   f.GUI_1minuteUpdate();
   EXPECT_EQ(minute_views(f), after_wake)
       << "the tray and the minute views are as a minute update leaves them";
-  EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Micro Pause at 10:30");
+  EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Micro Pause in less than a minute (10:30)");
 }
 
 TEST_F(TimeAwayWindowTest, AfterSleepingThroughABreakTheTrayNamesTheNextOneAtTheFirstBeat) {
   frmStatistics& f = start();
   tick_until(10, 20, 0, /*typing=*/true);
-  ASSERT_EQ(f.tray()->ToolTip(), "Lumora: Micro Pause at 10:30");
+  ASSERT_EQ(f.tray()->ToolTip(), "Lumora: Micro Pause in 11 min (10:30)");
 
   clock.advance(25 * 60 + 1);  // asleep from 10:19:59 to 10:45:00, past the 10:30 break
   SCOPED_TRACE(clock.text());
   beat(false);
-  EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Micro Pause at 10:51") << "not the break slept through";
+  EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Micro Pause in 6 min (10:51)")
+      << "not the break slept through";
   EXPECT_EQ(f.lblNextType->text().toStdString(), "Micro Pause of 1 minute at 10:51");
   EXPECT_EQ(f.lblNextRequired->text().toStdString(), "No");
 }

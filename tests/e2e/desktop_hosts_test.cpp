@@ -79,7 +79,8 @@ TEST(DesktopHosts, AStatusNotifierHostReadsTheMenuOverDBusMenuAndQuitLumoraEndsT
   // The minute update names the next break in the tooltip (a minute is six seconds here).
   ASSERT_TRUE(wait_until([&] {
     menu = lines_of(desk.run_script("dbus_menu.py", {}));
-    return !menu.empty() && menu[0] == "tooltip|Lumora: Micro Pause at 10:30";
+    return !menu.empty() && menu[0].starts_with("tooltip|Lumora: Micro Pause in ") &&
+           menu[0].ends_with(" min (10:30)");
   })) << joined(menu);
 
   // The host's click on the mode item switches to Analysis mode; the menu it reads then
