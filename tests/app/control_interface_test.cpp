@@ -8,6 +8,7 @@
 #include <QDBusPendingReply>
 #include <sstream>
 
+#include "app/heartbeat_timer.h"
 #include "app_fixture.h"
 #include "configuration/frmConfiguration.h"
 #include "private_bus.h"
@@ -35,6 +36,9 @@ class ControlInterfaceTest : public AppFixture {
  protected:
   void serve(frmStatistics& window) {
     ASSERT_FALSE(bus_.address.isEmpty());
+    // The test gives every beat itself on the fake clock; the window's own timer would beat on
+    // the real seconds that pass while a call is answered, and start the break asked for.
+    window.timSecond->setEnabled(false);
     interface_ = std::make_unique<ControlInterface>(
         window, QStringLiteral("scripted"), bus_.connect(QStringLiteral("service")), errors_);
     ASSERT_TRUE(interface_->serving()) << errors_.str();
