@@ -565,6 +565,7 @@ void frmStatistics::oUser_breakDue(std::int16_t breakType, std::int32_t breakDur
   request.strMessage = breakMessage;
   request.cancel = breakCancel != 0;
   request.breakManual = breakManual;
+  request.postpone = oUser_->raised_break_postponable();
   frmMessage_->open_break(request);
 }
 
