@@ -157,6 +157,7 @@ void frmMessage::open_break(const BreakRequest& request) {
   breakManual = request.breakManual;
   // A break the user asked for is never put off.
   btnPostpone->setVisible(request.postpone && breakManual == kFlagFalse);
+  postponed_before_ = request.postponed;
   const std::string previous_line = fill_break_texts();
   lblMessage->setText(qt_text(strBreakUser));
   lblMessage->setAccessibleName(qt_text(strBreakUser));
@@ -254,7 +255,11 @@ void frmMessage::btnCancel_Click() { breakEnd(); }
 void frmMessage::btnPostpone_Click() {
   if (breakActive == kFlagFalse || btnPostpone->isHidden()) return;
   // Not taken, so neither the last-break time nor the day's table changes.
-  oUser_.postpone_break(breakType);
+  if (!oUser_.postpone_break(breakType, postponed_before_)) {
+    btnPostpone->setVisible(false);
+    lay_out();
+    return;
+  }
   secsDuration = 0;
   close_break();
 }

@@ -35,6 +35,7 @@ struct BreakRequest {
   std::string strMessage;                 // the engine's text for the break (not shown)
   bool cancel = true;                     // whether Cancel is offered
   bool postpone = false;                  // whether "Postpone 5 minutes" is offered
+  int postponed = 0;                      // how often this break was put off already
   std::int16_t breakManual = kFlagFalse;  // the user asked for this break
 };
 
@@ -96,7 +97,8 @@ class frmMessage : public QWidget {
   // Ends the break early (the Cancel button).
   void btnCancel_Click();
   // Closes the window without the break counting as taken; the engine brings it back in
-  // five minutes if it is still needed then (the Postpone button).
+  // five minutes if it is still needed then (the Postpone button). Should the engine refuse,
+  // the break goes on without the button.
   void btnPostpone_Click();
   // Drops a running break without reporting it (program shutdown): stops the countdown
   // and hides the window; the record keeps its values.
@@ -139,6 +141,7 @@ class frmMessage : public QWidget {
   std::int16_t flashCount_ = 0;  // ticks while the message is not black; never reset on opening
   QColor message_colour_;        // invalid = the label's default colour
   int height_twips_ = kTallHeightTwips;
+  int postponed_before_ = 0;        // how often the running break was put off before it came
   int countdown_lines_height_ = 0;  // the countdown line's height in this break; never shrinks
 };
 

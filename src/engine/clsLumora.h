@@ -217,10 +217,14 @@ class clsLumora {
   // breakN_postpone setting is on, the user did not ask for it, and it was put off fewer
   // than kPostponeLimit times.
   bool raised_break_postponable() const;
-  // Puts off the last raised break of `type` (its window closed with Postpone): it comes
-  // back kPostponeSeconds from now if it is still needed then. The day's table stays as it
-  // is. Ignored when that break may not be put off.
-  void postpone_break(std::int16_t type);
+  // How often the break being raised now was put off already (asked inside breakDue).
+  int raised_break_postponements() const { return raised_.postponed; }
+  // Puts off a planned break of `type` whose window the user closed with Postpone, after it
+  // had been put off `postponed_before` times: it comes back kPostponeSeconds from now if it
+  // is still needed then. The day's table stays as it is. Refused (false) when the setting
+  // is off or the limit is reached. The window says which break it shows: the engine may
+  // have raised another one meanwhile that the dispatcher dropped.
+  bool postpone_break(std::int16_t type, int postponed_before);
   // The type of the break put off and not yet back; kNoBreak when none.
   std::int16_t postponed_break_type() const { return postponed_ ? postponed_->type : kNoBreak; }
   static constexpr long kPostponeSeconds = 5 * 60;
@@ -342,6 +346,8 @@ class clsLumora {
   // the quiet has ended; a Rest Break is shown at the hold limit in any case.
   void tick_held_break();
   void drop_held_break(const std::string& why);
+  // Whether a planned break of `type`, put off `postponed_before` times, may be put off.
+  bool postpone_allowed(std::int16_t type, int postponed_before) const;
   // A planned break of the current minute met a postponed one: false when the new break is
   // covered by the postponed one and goes no further.
   bool planned_break_meets_postponed(std::int16_t type);

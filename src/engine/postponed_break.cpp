@@ -15,23 +15,27 @@ std::string break_name(std::int16_t type) {
 
 }  // namespace
 
-bool clsLumora::raised_break_postponable() const {
-  if (raised_.type != kMicroPause && raised_.type != kRestBreak) return false;
-  const std::int16_t allowed = raised_.type == kMicroPause ? break1_postpone : break2_postpone;
-  return allowed != kFlagFalse && !raised_.manual && raised_.postponed < kPostponeLimit;
+bool clsLumora::postpone_allowed(std::int16_t type, int postponed_before) const {
+  if (type != kMicroPause && type != kRestBreak) return false;
+  const std::int16_t allowed = type == kMicroPause ? break1_postpone : break2_postpone;
+  return allowed != kFlagFalse && postponed_before >= 0 && postponed_before < kPostponeLimit;
 }
 
-void clsLumora::postpone_break(std::int16_t type) {
-  if (type != raised_.type || !raised_break_postponable()) {
+bool clsLumora::raised_break_postponable() const {
+  return !raised_.manual && postpone_allowed(raised_.type, raised_.postponed);
+}
+
+bool clsLumora::postpone_break(std::int16_t type, int postponed_before) {
+  if (!postpone_allowed(type, postponed_before)) {
     log("Not postponing break :: " + break_name(type) + " (not allowed)");
-    return;
+    return false;
   }
-  const int times = raised_.postponed + 1;
+  const int times = postponed_before + 1;
   // The table is left alone: the rest of the day's breaks keep their minutes.
   postponed_ = PostponedBreak{type, now() + kPostponeSeconds / kSecondsPerDay, times};
-  raised_ = RaisedBreak{};
   log("Postponing break :: " + break_name(type) + " (5 minutes, " + std::to_string(times) + " of " +
       std::to_string(kPostponeLimit) + ")");
+  return true;
 }
 
 bool clsLumora::planned_break_meets_postponed(std::int16_t type) {

@@ -42,6 +42,7 @@ struct BreakRequest {
   bool cancel = true;
   bool manual = false;
   bool postpone = false;
+  int postponed = 0;
 };
 
 class BreakWindowTest : public ::testing::Test {
@@ -62,6 +63,7 @@ class BreakWindowTest : public ::testing::Test {
     opening.cancel = request.cancel;
     opening.breakManual = as_flag(request.manual);
     opening.postpone = request.postpone;
+    opening.postponed = request.postponed;
     window.open_break(opening);
   }
 
@@ -202,21 +204,30 @@ TEST_F(BreakWindowTest, PostponeClosesTheBreakWithoutCountingItOrMovingTheTable)
 }
 
 TEST_F(BreakWindowTest, PostponeIsOfferedOnlyWhereAllowedAndNeverForABreakAskedFor) {
+  engine().break1_postpone = kFlagTrue;
   struct Case {
     const char* name;
     bool postpone;
     bool manual;
+    int postponed;
     bool shown;
+    bool ends;
   };
-  for (const Case& c :
-       {Case{"allowed", true, false, true}, Case{"not allowed", false, false, false},
-        Case{"asked for", true, true, false}}) {
+  // The one that is put off comes last: the engine keeps it.
+  for (const Case& c : {Case{"not allowed", false, false, 0, false, false},
+                        Case{"asked for", true, true, 0, false, false},
+                        Case{"refused by the engine at the limit", true, false, 2, true, false},
+                        Case{"allowed", true, false, 1, true, true}}) {
     SCOPED_TRACE(c.name);
-    open({kMicroPause, 20, true, c.manual, c.postpone});
+    open({kMicroPause, 20, true, c.manual, c.postpone, c.postponed});
     EXPECT_EQ(window.btnPostpone->isVisible(), c.shown);
     window.btnPostpone_Click();  // refused where not offered
-    EXPECT_EQ(window.breakActive, c.shown ? kFlagFalse : kFlagTrue);
-    if (window.breakActive != kFlagFalse) window.btnCancel_Click();
+    EXPECT_EQ(window.breakActive, c.ends ? kFlagFalse : kFlagTrue);
+    EXPECT_EQ(engine().postponed_break_type(), c.ends ? kMicroPause : kNoBreak);
+    if (window.breakActive != kFlagFalse) {
+      EXPECT_FALSE(window.btnPostpone->isVisible()) << "a refused postpone takes the button away";
+      window.btnCancel_Click();
+    }
   }
 }
 

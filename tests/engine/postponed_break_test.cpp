@@ -45,7 +45,13 @@ class PostponedBreakTest : public ::testing::Test {
     world_.tick_until(*engine_, day_at(10, 21), always_typing);
     ASSERT_EQ(break_times(world_.listener), std::vector<std::string>{"10:21:00"});
     ASSERT_TRUE(engine_->raised_break_postponable());
-    engine_->postpone_break(kMicroPause);
+    postpone_raised_break();
+  }
+
+  // What the window's button does with the break the engine raised.
+  bool postpone_raised_break() {
+    return engine_->postpone_break(world_.listener.breaks.back().type,
+                                   engine_->raised_break_postponements());
   }
 
   std::vector<std::string> log() const { return debug_log_lines(world_.app_folder / "lme.lml"); }
@@ -82,10 +88,11 @@ TEST_F(PostponedBreakTest, PutOffAtMostTwiceWithoutMovingTheDaysPlan) {
   postpone_first_break();
   world_.tick_until(*engine_, day_at(10, 26), always_typing);
   ASSERT_TRUE(engine_->raised_break_postponable()) << "the second time is allowed";
-  engine_->postpone_break(kMicroPause);
+  EXPECT_EQ(engine_->raised_break_postponements(), 1);
+  EXPECT_TRUE(postpone_raised_break());
   world_.tick_until(*engine_, day_at(10, 31), always_typing);
   EXPECT_FALSE(engine_->raised_break_postponable()) << "no button after the second time";
-  engine_->postpone_break(kMicroPause);  // ignored
+  EXPECT_FALSE(postpone_raised_break()) << "refused";
   world_.tick_until(*engine_, day_at(10, 45), always_typing);
 
   EXPECT_EQ(break_times(world_.listener),
@@ -100,8 +107,7 @@ TEST_F(PostponedBreakTest, PutOffAtMostTwiceWithoutMovingTheDaysPlan) {
 TEST_F(PostponedBreakTest, ALaterBreakTakesThePlaceOfAPostponedOne) {
   // A break of the plan that falls due before the postponed one is back replaces it rather
   // than the user getting two in a row.
-  world_.tick_until(*engine_, day_at(10, 21), always_typing);
-  engine_->postpone_break(kMicroPause);
+  postpone_first_break();
   clsLumoraInspector::set_row(*engine_, 10 * 60 + 24, kMicroPause, 0, 0);
   world_.tick_until(*engine_, day_at(10, 35), always_typing);
 
@@ -151,6 +157,9 @@ TEST_F(PostponedBreakTest, TheRestBreakReadsItsOwnFlag) {
     ASSERT_FALSE(world_.listener.breaks.empty());
     EXPECT_EQ(world_.listener.breaks.back().type, kRestBreak);
     EXPECT_EQ(engine_->raised_break_postponable(), flag);
+    // The window names its break: each type is let off by its own flag, whatever was raised.
+    EXPECT_EQ(engine_->postpone_break(kMicroPause, 0), !flag);
+    EXPECT_EQ(engine_->postpone_break(kRestBreak, 0), flag);
   }
 }
 
