@@ -598,6 +598,8 @@ void frmStatistics::oUser_breakDue(std::int16_t breakType, std::int32_t breakDur
   request.strMessage = breakMessage;
   request.cancel = breakCancel != 0;
   request.breakManual = breakManual;
+  request.postpone = oUser_->raised_break_postponable();
+  request.postponed = oUser_->raised_break_postponements();
   frmMessage_->open_break(request);
 }
 

@@ -46,6 +46,9 @@ constexpr int kStripHeightPx = 8;
 constexpr int kBandBottomGapPx = 4;
 // Between the message's text and the Cancel button; pixels.
 constexpr int kClearOfCancelPx = 4;
+// Between the strip and the Postpone button, and under the button; pixels.
+constexpr int kStripToButtonGapPx = 4;
+constexpr int kButtonBottomGapPx = 4;
 
 QRect twips_rect(int left, int top, int width, int height) {
   return {twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width),
@@ -118,6 +121,13 @@ frmMessage::frmMessage(clsLumora& oUser, const Clock& clock, QWidget* parent)
   btnCancel->setAccessibleDescription(QStringLiteral("End this break now"));
   connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
 
+  // Under the countdown band, so it covers nothing of the designed area.
+  btnPostpone = new QPushButton(tr("Postpone 5 minutes"), this);
+  btnPostpone->setObjectName(QStringLiteral("btnPostpone"));
+  btnPostpone->setAccessibleDescription(tr("Put this break off; it comes back in 5 minutes"));
+  btnPostpone->setVisible(false);
+  connect(btnPostpone, &QPushButton::clicked, this, [this] { btnPostpone_Click(); });
+
   // Placed by lay_out, under whichever designed height is shown.
   lblCountdown = new QLabel(this);
   lblCountdown->setObjectName(QStringLiteral("lblCountdown"));
@@ -145,6 +155,9 @@ void frmMessage::open_break(const BreakRequest& request) {
   strMessage = request.strMessage;
   btnCancel->setVisible(request.cancel);
   breakManual = request.breakManual;
+  // A break the user asked for is never put off.
+  btnPostpone->setVisible(request.postpone && breakManual == kFlagFalse);
+  postponed_before_ = request.postponed;
   const std::string previous_line = fill_break_texts();
   lblMessage->setText(qt_text(strBreakUser));
   lblMessage->setAccessibleName(qt_text(strBreakUser));
@@ -239,6 +252,18 @@ void frmMessage::changeEvent(QEvent* event) {
 
 void frmMessage::btnCancel_Click() { breakEnd(); }
 
+void frmMessage::btnPostpone_Click() {
+  if (breakActive == kFlagFalse || btnPostpone->isHidden()) return;
+  // Not taken, so neither the last-break time nor the day's table changes.
+  if (!oUser_.postpone_break(breakType, postponed_before_)) {
+    btnPostpone->setVisible(false);
+    lay_out();
+    return;
+  }
+  secsDuration = 0;
+  close_break();
+}
+
 void frmMessage::unload() {
   timMessage->stop();
   hide();
@@ -286,9 +311,13 @@ void frmMessage::breakEnd() {
   }
 
   secsDuration = 0;
+  record_break_end();
+  close_break();
+}
+
+void frmMessage::close_break() {
   breakActive = kFlagFalse;
   timMessage->stop();
-  record_break_end();
   if (listener_) listener_->break_ended();
   hide();
 }
@@ -362,7 +391,15 @@ void frmMessage::place_countdown_band(int top) {
   lblCountdown->setGeometry(left, top, inner, countdown_lines_height_);
   const int strip_top = top + countdown_lines_height_ + kLineToStripGapPx;
   prgRemaining->setGeometry(left, strip_top, inner, kStripHeightPx);
-  const int band = strip_top + kStripHeightPx + kBandBottomGapPx - top;
+  int band = strip_top + kStripHeightPx + kBandBottomGapPx - top;
+  if (!btnPostpone->isHidden()) {
+    // Right under the strip, at the right like Cancel; the window grows by its height.
+    const QSize button = btnPostpone->sizeHint();
+    const int button_top = strip_top + kStripHeightPx + kStripToButtonGapPx;
+    btnPostpone->setGeometry(left + inner - button.width(), button_top, button.width(),
+                             button.height());
+    band = button_top + button.height() + kButtonBottomGapPx - top;
+  }
   setFixedSize(width, top + std::max(kCountdownBandPx, band));
 }
 

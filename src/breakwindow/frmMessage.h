@@ -34,6 +34,8 @@ struct BreakRequest {
   double secsDuration = 0;                // nominal length, seconds
   std::string strMessage;                 // the engine's text for the break (not shown)
   bool cancel = true;                     // whether Cancel is offered
+  bool postpone = false;                  // whether "Postpone 5 minutes" is offered
+  int postponed = 0;                      // how often this break was put off already
   std::int16_t breakManual = kFlagFalse;  // the user asked for this break
 };
 
@@ -77,6 +79,8 @@ class frmMessage : public QWidget {
   QLabel* lblMessage = nullptr;
   QLabel* lblPrevious = nullptr;
   QPushButton* btnCancel = nullptr;
+  // Puts the break off for five minutes; under the countdown, where the request allows it.
+  QPushButton* btnPostpone = nullptr;
   QTimer* timMessage = nullptr;
   // The countdown as the caption words it, and the share of the break still to come.
   QLabel* lblCountdown = nullptr;
@@ -92,6 +96,10 @@ class frmMessage : public QWidget {
   void secsRemainingReset();
   // Ends the break early (the Cancel button).
   void btnCancel_Click();
+  // Closes the window without the break counting as taken; the engine brings it back in
+  // five minutes if it is still needed then (the Postpone button). Should the engine refuse,
+  // the break goes on without the button.
+  void btnPostpone_Click();
   // Drops a running break without reporting it (program shutdown): stops the countdown
   // and hides the window; the record keeps its values.
   void unload();
@@ -120,6 +128,8 @@ class frmMessage : public QWidget {
   void keep_message_clear_of_cancel();
   // The countdown line and the strip from `top` (the designed area's bottom) down.
   void place_countdown_band(int top);
+  // Stops the countdown, tells the owner, hides the window.
+  void close_break();
   void set_message_colour(const QColor& colour);
   void record_break_end();
   void centre_on_pointer_screen();
@@ -131,6 +141,7 @@ class frmMessage : public QWidget {
   std::int16_t flashCount_ = 0;  // ticks while the message is not black; never reset on opening
   QColor message_colour_;        // invalid = the label's default colour
   int height_twips_ = kTallHeightTwips;
+  int postponed_before_ = 0;        // how often the running break was put off before it came
   int countdown_lines_height_ = 0;  // the countdown line's height in this break; never shrinks
 };
 

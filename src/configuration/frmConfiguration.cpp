@@ -248,6 +248,11 @@ void frmConfiguration::build_controls() {
   chkBreak1Cancel = make<QCheckBox>(this, "chkBreak1Cancel", 5040, 960, 1215, 195);
   chkBreak1Cancel->setText(QStringLiteral("allow cancel"));
   chkBreak1Cancel->setAccessibleName(QStringLiteral("Allow cancelling a Micro Pause"));
+  // Under its cancel box, in the room left above the next section.
+  chkBreak1Postpone = make<QCheckBox>(this, "chkBreak1Postpone", 5040, 1200, 1215, 195);
+  chkBreak1Postpone->setText(tr("postpone"));
+  chkBreak1Postpone->setAccessibleName(tr("Allow postponing a Micro Pause"));
+  chkBreak1Postpone->setToolTip(chkBreak1Postpone->accessibleName());
 
   FramePlus3 = make_header(this, "FramePlus3", "Rest Breaks", 240, 1440, 6135, 255);
   Label3 = make_label(this, "Label3", "Rest Break of", 600, 2040, 1215, 255, true);
@@ -302,6 +307,10 @@ void frmConfiguration::build_controls() {
   chkBreak2Cancel = make<QCheckBox>(this, "chkBreak2Cancel", 5040, 3960, 1215, 195);
   chkBreak2Cancel->setText(QStringLiteral("allow cancel"));
   chkBreak2Cancel->setAccessibleName(QStringLiteral("Allow cancelling a Rest Break"));
+  chkBreak2Postpone = make<QCheckBox>(this, "chkBreak2Postpone", 5040, 4200, 1215, 195);
+  chkBreak2Postpone->setText(tr("postpone"));
+  chkBreak2Postpone->setAccessibleName(tr("Allow postponing a Rest Break"));
+  chkBreak2Postpone->setToolTip(chkBreak2Postpone->accessibleName());
 
   FramePlus4 = make_header(this, "FramePlus4", "", 240, 4440, 6135, 255);
   chkHoldBreaks = make<QCheckBox>(this, "chkHoldBreaks", 360, 4800, 5895, 255);
@@ -380,6 +389,8 @@ void frmConfiguration::run_opening_steps() {
   txtBreak2_Detail_Repeat->setText(QString::number(oUser_.break2_space_value()));
   chkBreak1Cancel->setChecked(oUser_.break1_cancel != kFlagFalse);
   chkBreak2Cancel->setChecked(oUser_.break2_cancel != kFlagFalse);
+  chkBreak1Postpone->setChecked(oUser_.break1_postpone != kFlagFalse);
+  chkBreak2Postpone->setChecked(oUser_.break2_postpone != kFlagFalse);
   chkHoldBreaks->setChecked(oUser_.break_hold_quiet() != kFlagFalse);
   prepare_schedule_editor();
   txtBreak1_Message->setText(QString::fromStdString(oUser_.break1_message()));
@@ -551,6 +562,8 @@ void frmConfiguration::storeSettings() {
   oUser_.break2_mark_value(whole_number(txtBreak2_Mark_Value));
   oUser_.break1_cancel = as_flag(chkBreak1Cancel->isChecked());
   oUser_.break2_cancel = as_flag(chkBreak2Cancel->isChecked());
+  oUser_.break1_postpone = as_flag(chkBreak1Postpone->isChecked());
+  oUser_.break2_postpone = as_flag(chkBreak2Postpone->isChecked());
   oUser_.break_hold_quiet(as_flag(chkHoldBreaks->isChecked()));
   oUser_.break1_message(text_of(txtBreak1_Message));
   oUser_.break2_message(text_of(txtBreak2_Message));

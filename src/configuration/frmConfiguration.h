@@ -109,6 +109,7 @@ class frmConfiguration : public QDialog {
   QLabel* Label9 = nullptr;
   QLineEdit* txtBreak1_Message = nullptr;
   QCheckBox* chkBreak1Cancel = nullptr;
+  QCheckBox* chkBreak1Postpone = nullptr;
   QLabel* FramePlus3 = nullptr;
   QLabel* Label3 = nullptr;
   QLineEdit* txtBreak2_Mark_Value = nullptr;
@@ -128,6 +129,7 @@ class frmConfiguration : public QDialog {
   QLabel* Label12 = nullptr;
   QLineEdit* txtBreak2_Message = nullptr;
   QCheckBox* chkBreak2Cancel = nullptr;
+  QCheckBox* chkBreak2Postpone = nullptr;
   // Planned breaks wait while a full-screen program has the focus or do-not-disturb is on.
   QCheckBox* chkHoldBreaks = nullptr;
   QLabel* FramePlus4 = nullptr;

@@ -212,6 +212,24 @@ class clsLumora {
   // the desktop, so it is for a rare moment such as the one-minute warning.
   std::string quiet_reason_in(long seconds);
 
+  // --- postponed breaks (postponed_break.cpp) ---
+  // Whether the break being raised now (asked inside breakDue) may be put off: its
+  // breakN_postpone setting is on, the user did not ask for it, and it was put off fewer
+  // than kPostponeLimit times.
+  bool raised_break_postponable() const;
+  // How often the break being raised now was put off already (asked inside breakDue).
+  int raised_break_postponements() const { return raised_.postponed; }
+  // Puts off a planned break of `type` whose window the user closed with Postpone, after it
+  // had been put off `postponed_before` times: it comes back kPostponeSeconds from now if it
+  // is still needed then. The day's table stays as it is. Refused (false) when the setting
+  // is off or the limit is reached. The window says which break it shows: the engine may
+  // have raised another one meanwhile that the dispatcher dropped.
+  bool postpone_break(std::int16_t type, int postponed_before);
+  // The type of the break put off and not yet back; kNoBreak when none.
+  std::int16_t postponed_break_type() const { return postponed_ ? postponed_->type : kNoBreak; }
+  static constexpr long kPostponeSeconds = 5 * 60;
+  static constexpr int kPostponeLimit = 2;
+
   // --- recalculation and the break table ---
   // Recomputes the derived values and rebuilds today's break table. Called after the
   // settings are loaded or saved and at each day change.
@@ -305,8 +323,9 @@ class clsLumora {
   void tick_current_minute(std::int16_t due);
   // Seconds since the previous tick that had no tick of their own.
   long long tick_measure_gap();
-  // Raises breakDue for a break of `type` (1 or 2); manual is a flag.
-  void raise_break(std::int16_t type, std::int16_t manual);
+  // Raises breakDue for a break of `type` (1 or 2); manual is a flag; postponed counts how
+  // often this break was put off already.
+  void raise_break(std::int16_t type, std::int16_t manual, int postponed = 0);
   // Records that the rest already taken counts as the break of `type`.
   void record_break_check(std::int16_t type);
 
@@ -322,11 +341,20 @@ class clsLumora {
   // covered by the held one and goes no further.
   bool planned_break_meets_held(std::int16_t type);
   // Holds a planned break that is shown now when it is quiet; true when held.
-  bool hold_if_quiet(std::int16_t type);
+  bool hold_if_quiet(std::int16_t type, int postponed = 0);
   // Once a tick: a held break is shown, or let pass when the rest made it unnecessary, once
   // the quiet has ended; a Rest Break is shown at the hold limit in any case.
   void tick_held_break();
   void drop_held_break(const std::string& why);
+  // Whether a planned break of `type`, put off `postponed_before` times, may be put off.
+  bool postpone_allowed(std::int16_t type, int postponed_before) const;
+  // A planned break of the current minute met a postponed one: false when the new break is
+  // covered by the postponed one and goes no further.
+  bool planned_break_meets_postponed(std::int16_t type);
+  // Once a tick: a postponed break whose time has come is shown, held, or let pass when the
+  // rest made it unnecessary.
+  void tick_postponed_break();
+  void drop_postponed_break(const std::string& why);
   // The keyboard-rest rule of usage_due for a break of `type`: whether it is still needed.
   bool break_needed(std::int16_t type) const;
   // Seconds since the last break that counts for a break of `type` (usage_due's period).
@@ -415,11 +443,26 @@ class clsLumora {
   // A planned break waiting for the quiet to end.
   struct HeldBreak {
     std::int16_t type;
-    double since;  // serial date it fell due
+    double since;       // serial date it fell due
+    int postponed = 0;  // how often the user had put it off before it was held
   };
   std::optional<HeldBreak> held_;
   double held_checked_ = 0;  // serial date the quiet was last asked about
   double quiet_until_ = 0;
+
+  // A break the user put off, and the break last raised (which the window shows).
+  struct PostponedBreak {
+    std::int16_t type;
+    double returns_at;  // serial date
+    int times;          // how often it was put off, this time included
+  };
+  std::optional<PostponedBreak> postponed_;
+  struct RaisedBreak {
+    std::int16_t type = kNoBreak;
+    bool manual = false;
+    int postponed = 0;
+  };
+  RaisedBreak raised_;
 
   // Keyboard history. Only the active seconds are kept, as tick numbers (the n-th
   // recorded second is tick n); every other second of the last two hours was idle.

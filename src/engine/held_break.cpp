@@ -68,10 +68,10 @@ bool clsLumora::planned_break_meets_held(std::int16_t type) {
   return true;
 }
 
-bool clsLumora::hold_if_quiet(std::int16_t type) {
+bool clsLumora::hold_if_quiet(std::int16_t type, int postponed) {
   const std::string reason = quiet_reason();
   if (reason.empty()) return false;
-  held_ = HeldBreak{type, now()};
+  held_ = HeldBreak{type, now(), postponed};
   held_checked_ = now();
   log("Holding break :: " + break_name(type) + " (" + reason + ")");
   return true;
@@ -90,10 +90,10 @@ void clsLumora::tick_held_break() {
   held_.reset();
   if (at_limit) {
     log("Releasing held break :: Rest Break (waited 30 minutes)");
-    raise_break(held.type, kFlagFalse);
+    raise_break(held.type, kFlagFalse, held.postponed);
   } else if (break_needed(held.type)) {
     log("Releasing held break :: " + break_name(held.type));
-    raise_break(held.type, kFlagFalse);
+    raise_break(held.type, kFlagFalse, held.postponed);
   } else {
     log("Dropping held break :: " + break_name(held.type) + " (rest taken while it waited)");
     record_break_check(held.type);

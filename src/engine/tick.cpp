@@ -55,8 +55,10 @@ void clsLumora::settings_tick(std::int16_t keyboardUsage) {
   if (breaks_enabled_ != 0) {
     tick_current_minute(due);
     tick_held_break();
-  } else if (held_) {
+    tick_postponed_break();
+  } else {
     drop_held_break("Analysis mode");
+    drop_postponed_break("Analysis mode");
   }
   if (LM_DEBUG != 0) schedule_debug(0);
 }
@@ -114,6 +116,7 @@ void clsLumora::tick_current_minute(std::int16_t due) {
   const std::int16_t kind = row[kColKind];
   if (type != kMicroPause && type != kRestBreak) return;
   const bool planned = kind == 0;
+  if (planned && !planned_break_meets_postponed(type)) return;
   if (planned && !planned_break_meets_held(type)) return;
   const bool shown = (planned && due != 0) || kind == 1;
   if (!shown) {
@@ -125,8 +128,9 @@ void clsLumora::tick_current_minute(std::int16_t due) {
   raise_break(type, as_flag(kind > 0));
 }
 
-void clsLumora::raise_break(std::int16_t type, std::int16_t manual) {
+void clsLumora::raise_break(std::int16_t type, std::int16_t manual, int postponed) {
   const bool micro = type == kMicroPause;
+  raised_ = RaisedBreak{type, manual != kFlagFalse, postponed};
   log(micro ? "Raising break :: Micro Pause" : "Raising break :: Rest Break");
   // The break window tells the longest rest, whether or not the main window was showing it.
   build_rest_texts();

@@ -41,6 +41,8 @@ struct BreakRequest {
   double seconds = 20;
   bool cancel = true;
   bool manual = false;
+  bool postpone = false;
+  int postponed = 0;
 };
 
 class BreakWindowTest : public ::testing::Test {
@@ -60,6 +62,8 @@ class BreakWindowTest : public ::testing::Test {
     opening.strMessage = "engine message";
     opening.cancel = request.cancel;
     opening.breakManual = as_flag(request.manual);
+    opening.postpone = request.postpone;
+    opening.postponed = request.postponed;
     window.open_break(opening);
   }
 
@@ -164,6 +168,67 @@ TEST_F(BreakWindowTest, TwentySecondMicroPauseCountsDownAndEndsWithoutMovingTheT
   EXPECT_EQ(engine().next_break_time(), next_break);
   EXPECT_EQ(end_lines(), (std::vector<std::string>{"iMinsOver = 0)", "iMinsUnder = -1)",
                                                    "secsActual = 21)", "secsDuration = 20)"}));
+}
+
+TEST_F(BreakWindowTest, PostponeClosesTheBreakWithoutCountingItOrMovingTheTable) {
+  // The engine raises the planned break first, so it knows the break the window shows.
+  engine().break1_postpone = kFlagTrue;
+  engine().break2_postpone = kFlagTrue;
+  const int due = engine().next_break_time();
+  const std::int16_t type = engine().next_break_type();
+  // Typing since the last break, so the break is needed.
+  engine().stats_last_micropauseend = world.clock.now_serial();
+  engine().stats_last_restbreakend = world.clock.now_serial();
+  world.tick_until(engine(), {2011, 2, 7, due / 60, due % 60, 1}, always_typing);
+  ASSERT_TRUE(engine().raised_break_postponable());
+  const std::int16_t next_break = engine().next_break_time();
+  const std::string last_micro = engine().stats_last_micropauseendenglish;
+  const std::string last_rest = engine().stats_last_restbreakendenglish;
+
+  open({type, 60, true, false, true});
+  EXPECT_TRUE(window.btnPostpone->isVisible());
+  EXPECT_EQ(window.btnPostpone->text(), "Postpone 5 minutes");
+  tick_times(30);
+  window.btnPostpone->click();
+
+  EXPECT_EQ(window.breakActive, kFlagFalse);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(window.timMessage->isActive());
+  EXPECT_EQ(owner.ends, 1);
+  EXPECT_EQ(owner.active_at_end, kFlagFalse);
+  EXPECT_EQ(engine().postponed_break_type(), type);
+  EXPECT_EQ(engine().stats_last_micropauseendenglish, last_micro) << "the break was not taken";
+  EXPECT_EQ(engine().stats_last_restbreakendenglish, last_rest);
+  EXPECT_EQ(engine().next_break_time(), next_break);
+  EXPECT_TRUE(end_lines().empty()) << "nothing is pushed or pulled";
+}
+
+TEST_F(BreakWindowTest, PostponeIsOfferedOnlyWhereAllowedAndNeverForABreakAskedFor) {
+  engine().break1_postpone = kFlagTrue;
+  struct Case {
+    const char* name;
+    bool postpone;
+    bool manual;
+    int postponed;
+    bool shown;
+    bool ends;
+  };
+  // The one that is put off comes last: the engine keeps it.
+  for (const Case& c : {Case{"not allowed", false, false, 0, false, false},
+                        Case{"asked for", true, true, 0, false, false},
+                        Case{"refused by the engine at the limit", true, false, 2, true, false},
+                        Case{"allowed", true, false, 1, true, true}}) {
+    SCOPED_TRACE(c.name);
+    open({kMicroPause, 20, true, c.manual, c.postpone, c.postponed});
+    EXPECT_EQ(window.btnPostpone->isVisible(), c.shown);
+    window.btnPostpone_Click();  // refused where not offered
+    EXPECT_EQ(window.breakActive, c.ends ? kFlagFalse : kFlagTrue);
+    EXPECT_EQ(engine().postponed_break_type(), c.ends ? kMicroPause : kNoBreak);
+    if (window.breakActive != kFlagFalse) {
+      EXPECT_FALSE(window.btnPostpone->isVisible()) << "a refused postpone takes the button away";
+      window.btnCancel_Click();
+    }
+  }
 }
 
 TEST_F(BreakWindowTest, TheCountdownAndTheTimeLeftShowInsideTheWindow) {
@@ -375,6 +440,7 @@ TEST_F(BreakWindowTest, EveryTextShowsWholeAtItsLongestAndTheStripLiesBelowIt) {
     double seconds = 20;
     bool cancel = true;
     bool manual = false;
+    bool postpone = false;
     std::string message = "";     // the user's message; empty: the test world's
     std::string last_break = "";  // the engine's text about the last break; empty: none
     std::string countdown = "";   // the countdown the window opens with
@@ -428,6 +494,18 @@ TEST_F(BreakWindowTest, EveryTextShowsWholeAtItsLongestAndTheStripLiesBelowIt) {
       {.name = "a message of one long word beside Cancel",
        .message = "Restyourhandsandyourarmsnow!!",
        .countdown = "20 seconds remaining"},
+      {.name = "Micro Pause with Postpone, short",
+       .postpone = true,
+       .message = "Wide WWWWWW MMMMMM WWWWW MMMMM",
+       .countdown = "20 seconds remaining"},
+      {.name = "Rest Break of hours with Postpone and without Cancel, tall",
+       .type = kRestBreak,
+       .seconds = 3 * 3600 - 1,
+       .cancel = false,
+       .postpone = true,
+       .message = "Walk about and drink water!!!",
+       .last_break = "Last Rest Break check was at 23:59",
+       .countdown = "2 hours 59 minutes 59 seconds remaining"},
   };
   const std::filesystem::path artifacts =
       std::filesystem::path(kBinDir).parent_path() / "artifacts";
@@ -439,8 +517,9 @@ TEST_F(BreakWindowTest, EveryTextShowsWholeAtItsLongestAndTheStripLiesBelowIt) {
     engine().break2_message(c.message.empty() ? "Time for a Rest Break" : c.message);
     engine().stats_last_micropauseendenglish = c.type == kMicroPause ? c.last_break : "";
     engine().stats_last_restbreakendenglish = c.type == kRestBreak ? c.last_break : "";
-    open({c.type, c.seconds, c.cancel, c.manual});
+    open({c.type, c.seconds, c.cancel, c.manual, c.postpone});
     QApplication::processEvents();
+    EXPECT_EQ(!window.btnPostpone->isHidden(), c.postpone);
     EXPECT_EQ(window.lblCountdown->text().toStdString(), c.countdown);
     EXPECT_EQ(window.window_height_twips(), c.last_break.empty() ? 1035 : 1905);
     EXPECT_TRUE(window.grab().save(QString::fromStdString(
@@ -469,6 +548,19 @@ TEST_F(BreakWindowTest, EveryTextShowsWholeAtItsLongestAndTheStripLiesBelowIt) {
       const QRect text = window.lblMessage->contentsRect().translated(window.lblMessage->pos());
       EXPECT_FALSE(text.intersects(window.btnCancel->geometry()))
           << "the message's text runs under Cancel";
+    }
+    // Postpone shows its whole text inside the window, under every other control.
+    if (!window.btnPostpone->isHidden()) {
+      const QRect button = window.btnPostpone->geometry();
+      EXPECT_TRUE(inside.contains(button)) << "Postpone lies outside the window";
+      EXPECT_GE(button.width(), window.btnPostpone->sizeHint().width());
+      EXPECT_GT(button.top(), strip.bottom());
+      for (const QWidget* other : std::initializer_list<const QWidget*>{
+               window.lblMessage, window.lblPrevious, window.lblCountdown, window.btnCancel}) {
+        if (other->isHidden()) continue;
+        EXPECT_FALSE(button.intersects(other->geometry()))
+            << "Postpone covers " << other->objectName().toStdString();
+      }
     }
     window.btnCancel_Click();
   }

@@ -154,6 +154,7 @@ TEST_F(ConfigurationDialog, EveryControlSitsWhereItWasDesignedUnderItsNameAndCap
       {"Label9", "Message", 720, 960, 1095, 300, Edge::right},
       {"txtBreak1_Message", nullptr, 2040, 960, 2775, 285},
       {"chkBreak1Cancel", "allow cancel", 5040, 960, 1215, 195, Edge::left},
+      {"chkBreak1Postpone", "postpone", 5040, 1200, 1215, 195, Edge::left},
       {"FramePlus3", "Rest Breaks", 240, 1440, 6135, 255, Edge::left},
       {"Label3", "Rest Break of", 600, 2040, 1215, 255, Edge::right},
       {"txtBreak2_Mark_Value", nullptr, 2040, 2040, 495, 285},
@@ -175,6 +176,7 @@ TEST_F(ConfigurationDialog, EveryControlSitsWhereItWasDesignedUnderItsNameAndCap
       {"Label12", "Message", 730, 3960, 1095, 300, Edge::right},
       {"txtBreak2_Message", nullptr, 2040, 3960, 2775, 285},
       {"chkBreak2Cancel", "allow cancel", 5040, 3960, 1215, 195, Edge::left},
+      {"chkBreak2Postpone", "postpone", 5040, 4200, 1215, 195, Edge::left},
       {"FramePlus4", "", 240, 4440, 6135, 255},
       {"chkHoldBreaks", "Hold breaks during full-screen programs and do-not-disturb", 360, 4800,
        5895, 255},
@@ -270,6 +272,8 @@ TEST_F(ConfigurationDialog, OpeningShowsTheEngineValuesAndLocksLast) {
   engine().break2_space_value(4);
   engine().break1_cancel = kFlagFalse;
   engine().break2_cancel = kFlagTrue;
+  engine().break1_postpone = kFlagTrue;
+  engine().break2_postpone = kFlagFalse;
   engine().break_hold_quiet(kFlagFalse);
   engine().break1_message("Stretch");
   engine().break2_message("Walk about");
@@ -287,6 +291,8 @@ TEST_F(ConfigurationDialog, OpeningShowsTheEngineValuesAndLocksLast) {
   EXPECT_EQ(d.txtBreak2_Detail_Repeat->text(), "4");
   EXPECT_FALSE(d.chkBreak1Cancel->isChecked());
   EXPECT_TRUE(d.chkBreak2Cancel->isChecked());
+  EXPECT_TRUE(d.chkBreak1Postpone->isChecked());
+  EXPECT_FALSE(d.chkBreak2Postpone->isChecked());
   EXPECT_FALSE(d.chkHoldBreaks->isChecked());
   EXPECT_EQ(d.txtBreak1_Message->text(), "Stretch");
   EXPECT_EQ(d.txtBreak2_Message->text(), "Walk about");
@@ -642,6 +648,8 @@ TEST_F(ConfigurationDialog, SaveWritesEveryFieldStoresThemAndRecomputes) {
   d.txtBreak2_Detail_Repeat->setText("3");
   d.chkBreak1Cancel->setChecked(false);
   d.chkBreak2Cancel->setChecked(false);
+  EXPECT_TRUE(d.chkBreak1Postpone->isChecked()) << "ticked by default";
+  d.chkBreak2Postpone->setChecked(false);
   EXPECT_TRUE(d.chkHoldBreaks->isChecked()) << "ticked by default";
   d.chkHoldBreaks->setChecked(false);
   d.txtBreak1_Message->setText(QString::fromUtf8("Schultern lockern \u00e4"));
@@ -657,6 +665,8 @@ TEST_F(ConfigurationDialog, SaveWritesEveryFieldStoresThemAndRecomputes) {
   EXPECT_EQ(engine().break2_space_value(), 3);
   EXPECT_EQ(engine().break1_cancel, kFlagFalse);
   EXPECT_EQ(engine().break2_cancel, kFlagFalse);
+  EXPECT_EQ(engine().break1_postpone, kFlagTrue);
+  EXPECT_EQ(engine().break2_postpone, kFlagFalse);
   EXPECT_EQ(engine().break_hold_quiet(), kFlagFalse);
   EXPECT_EQ(engine().break1_message(), "Schultern lockern \u00e4");
   EXPECT_EQ(engine().break2_message(), "Walk about");
@@ -671,6 +681,8 @@ TEST_F(ConfigurationDialog, SaveWritesEveryFieldStoresThemAndRecomputes) {
   EXPECT_EQ(again->break1_mark_unit(), kUnitSeconds);
   EXPECT_EQ(again->break2_space_value(), 3);
   EXPECT_EQ(again->break1_cancel, kFlagFalse);
+  EXPECT_EQ(again->break1_postpone, kFlagTrue);
+  EXPECT_EQ(again->break2_postpone, kFlagFalse);
   EXPECT_EQ(again->break_hold_quiet(), kFlagFalse);
   EXPECT_EQ(again->break1_message(), "Schultern lockern \u00e4");
   EXPECT_EQ(owner_.calls, (std::vector<std::string>{"lock", "unlock"}));

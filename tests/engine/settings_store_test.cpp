@@ -182,7 +182,7 @@ TEST_F(SettingsStore, SaveWritesTheEditableValuesAndALoadGivesThemBack) {
   e.usage_threshold = 180;
   e.break_hold_quiet(kFlagFalse);
   e.name_internet = "4711";
-  e.break2_postpone = kFlagFalse;         // never written
+  e.break2_postpone = kFlagFalse;         // written, so postponing can be turned off
   e.web_URL_upload = "http://elsewhere";  // never written
   e.settings_save();
 
@@ -199,7 +199,7 @@ TEST_F(SettingsStore, SaveWritesTheEditableValuesAndALoadGivesThemBack) {
   EXPECT_EQ(load(HKLM, kConfig, "config_01"), "4711");
   EXPECT_EQ(load(HKCU, kConfig, "config_01"), "<none>");
   EXPECT_EQ(load(HKCU, kConfig, "break1_postpone"), "False");
-  EXPECT_EQ(load(HKCU, kConfig, "break2_postpone"), "<none>");
+  EXPECT_EQ(load(HKCU, kConfig, "break2_postpone"), "False");
   EXPECT_EQ(load(HKLM, kConfig, "web_02"), "http://s/upload");
 
   clsLumora& again = make_engine();
@@ -214,7 +214,8 @@ TEST_F(SettingsStore, SaveWritesTheEditableValuesAndALoadGivesThemBack) {
   EXPECT_EQ(again.usage_threshold, 180);
   EXPECT_EQ(again.break_hold_quiet(), kFlagFalse);
   EXPECT_EQ(again.name_internet, "4711");
-  EXPECT_EQ(again.break2_postpone, kFlagTrue);
+  EXPECT_EQ(again.break1_postpone, kFlagFalse);
+  EXPECT_EQ(again.break2_postpone, kFlagFalse);
 }
 
 TEST_F(SettingsStore, SaveThatCannotWriteTheComputerHiveHasSavedTheUserValuesFirst) {
