@@ -160,7 +160,11 @@ TEST_F(QuietJourney, WithNothingQuietTheBalloonAnnouncesTheBreakAMinuteBefore) {
   ASSERT_TRUE(drive([&] { return break_showing_; }, true, 150s)) << desk_->log_text();
   ASSERT_EQ(breaks_seen_.size(), 1u);
   EXPECT_EQ(breaks_seen_[0].type, "Micro Pause");
-  EXPECT_EQ(breaks_seen_[0].minute, kMinute0948);
+  // The minute from the program's own line: its title clock moves later in the beat that
+  // shows the window, so a look at the title in between still reads the minute before.
+  const auto raised = debug_lines("Raising break");
+  ASSERT_EQ(raised.size(), 1u) << desk_->log_text();
+  EXPECT_EQ(raised[0].second.substr(0, 5), "09:48");
   EXPECT_EQ(times_notified(desktop, kWarning), 1) << desk_->log_text();
   EXPECT_TRUE(debug_lines("One-minute warning :: not given").empty());
   ASSERT_EQ(desk_->terminate(), 0) << desk_->log_text();
