@@ -32,6 +32,10 @@ endif()
 lumora_exec_word(LUMORA_DESKTOP_EXEC "${lumora_program}")
 string(REPLACE "\\" "\\\\" LUMORA_DESKTOP_TRYEXEC "${lumora_program}")
 
+# Each destination gets a staging folder of its own: two installs at once (the tests' installs
+# side by side, or cpack beside a hand install) would otherwise write and read the same files.
+string(SHA1 lumora_destination "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+set(LUMORA_DESKTOP_STAGING_DIR "${LUMORA_DESKTOP_STAGING_DIR}/${lumora_destination}")
 file(MAKE_DIRECTORY "${LUMORA_DESKTOP_STAGING_DIR}")
 foreach(entry lumora lumora-autostart)
   file(READ "${LUMORA_DESKTOP_SOURCE_DIR}/${entry}.desktop.in" text)
@@ -43,3 +47,4 @@ file(INSTALL DESTINATION "${lumora_datadir}/applications" TYPE FILE
      FILES "${LUMORA_DESKTOP_STAGING_DIR}/lumora.desktop")
 file(INSTALL DESTINATION "${lumora_sysconfdir}/xdg/autostart" TYPE FILE
      RENAME lumora.desktop FILES "${LUMORA_DESKTOP_STAGING_DIR}/lumora-autostart.desktop")
+file(REMOVE_RECURSE "${LUMORA_DESKTOP_STAGING_DIR}")

@@ -39,11 +39,15 @@ lumora_unit_command_word(LUMORA_REPORT_EXEC "${lumora_program}")
 lumora_unit_text(LUMORA_REPORT_ENVIRONMENT_FILE "${lumora_environment_file}")
 file(READ "${LUMORA_REPORT_SOURCE_DIR}/lumora-report.service.in" unit)
 string(CONFIGURE "${unit}" unit @ONLY)
+# A staging folder of each destination's own, as for the desktop entries.
+string(SHA1 lumora_destination "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+set(LUMORA_REPORT_STAGING_DIR "${LUMORA_REPORT_STAGING_DIR}/${lumora_destination}")
 file(MAKE_DIRECTORY "${LUMORA_REPORT_STAGING_DIR}")
 file(WRITE "${LUMORA_REPORT_STAGING_DIR}/lumora-report.service" "${unit}")
 lumora_full_dir(lumora_unit_dir "lib/systemd/system")
 file(INSTALL DESTINATION "${lumora_unit_dir}" TYPE FILE
      FILES "${LUMORA_REPORT_STAGING_DIR}/lumora-report.service")
+file(REMOVE_RECURSE "${LUMORA_REPORT_STAGING_DIR}")
 
 # It may come to hold a database password: readable by root only.
 if(EXISTS "$ENV{DESTDIR}${lumora_environment_file}")
