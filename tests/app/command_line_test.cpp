@@ -13,6 +13,14 @@ namespace {
 using Action = CommandLine::Action;
 using Fault = CommandLine::Fault;
 
+// The command line as a failure names it, each argument bracketed so blanks and empty ones show.
+std::string shown(const std::vector<std::string>& arguments) {
+  std::ostringstream line;
+  line << "lumora";
+  for (const std::string& argument : arguments) line << " [" << argument << "]";
+  return line.str();
+}
+
 CommandLine parsed(std::vector<std::string> arguments) {
   std::vector<const char*> argv{"lumora"};
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
@@ -67,9 +75,7 @@ TEST(CommandLineTest, EachLineIsReadAsOneActionOrOneFault) {
       {{"--", "fsbe55whxkc"}, Action::wrong, Fault::unexpected_argument, "fsbe55whxkc"},
   };
   for (const auto& c : cases) {
-    std::ostringstream line;
-    for (const std::string& argument : c.arguments) line << " [" << argument << "]";
-    SCOPED_TRACE("lumora" + line.str());
+    SCOPED_TRACE(shown(c.arguments));
     const CommandLine result = parsed(c.arguments);
     EXPECT_EQ(result.action, c.action);
     EXPECT_EQ(result.fault, c.fault);
@@ -244,9 +250,7 @@ TEST(CommandLineTest, EachCommandToTheRunningProgramIsReadWithItsValue) {
        "stray"},
   };
   for (const auto& c : cases) {
-    std::ostringstream line;
-    for (const std::string& argument : c.arguments) line << " [" << argument << "]";
-    SCOPED_TRACE("lumora" + line.str());
+    SCOPED_TRACE(shown(c.arguments));
     const CommandLine result = parsed(c.arguments);
     EXPECT_EQ(result.action, c.action);
     EXPECT_EQ(result.fault, c.fault);
