@@ -177,6 +177,9 @@ class frmStatistics final : public StatisticsPages,
   void set_quiet(long seconds);
   // Runs request_shutdown once the menu's click is over (the shutdown destroys the menu).
   void quit_program() override;
+  // The buttons of the one-minute notice, for the break it announced.
+  void start_announced_break() override;
+  void postpone_announced_break() override;
   QIcon main_window_icon() const override { return windowIcon(); }
 
   // --- ConfigurationOwner ---
@@ -221,6 +224,9 @@ class frmStatistics final : public StatisticsPages,
   void refresh_next_message_page();
   void show_input_line();
   void one_minute_warning();
+  // Withdraws the one-minute notice once the break it announced will not come at its minute
+  // (started, put off, dropped, quiet, Analysis mode, rest taken).
+  void withdraw_stale_notice();
   void debug_heartbeat_extras();
   void set_mode_button_selected(QPushButton* button, bool selected);
   void show_mode_on_buttons();
@@ -252,6 +258,12 @@ class frmStatistics final : public StatisticsPages,
   bool quiet_ended_in_tick_ = false;
   // Whether the tooltip and the page last said that breaks wait.
   bool shown_breaks_wait_ = false;
+  // The break the one-minute notice announced, while the notice may be showing.
+  struct AnnouncedBreak {
+    std::int16_t type;
+    std::int16_t minute;
+  };
+  std::optional<AnnouncedBreak> announced_;
   int heartbeats_without_tray_ = 0;
   bool starts_hidden_ = false;
   bool unloaded_ = false;
