@@ -26,6 +26,7 @@
 #include "test_paths.h"
 #include "x_error_tolerance.h"
 #include "x_screenshot.h"
+#include "x_window_type.h"
 #include "xvfb_server.h"
 
 #include <X11/Xlib.h>
@@ -202,8 +203,8 @@ class ProgramTest : public ::testing::Test {
     XCloseDisplay(display);
   }
 
-  // A right click on the icon, then waits until the menu shows: the window that was not there
-  // before.
+  // A right click on the icon, then waits until the menu shows: a popup menu that was not
+  // there before (a balloon may show beside it).
   bool open_tray_menu(const WindowInfo& icon) {
     std::vector<unsigned long> shown;
     for (const WindowInfo& w : lumora_windows()) shown.push_back(w.id);
@@ -212,7 +213,7 @@ class ProgramTest : public ::testing::Test {
     return wait_until([&] {
       for (const WindowInfo& w : lumora_windows()) {
         const bool is_new = std::find(shown.begin(), shown.end(), w.id) == shown.end();
-        if (is_new && w.width > 64 && w.height > 64) {
+        if (is_new && is_popup_menu(x_.display(), w.id)) {
           menu_window_ = w.id;
           return true;
         }

@@ -19,6 +19,7 @@
 #include "desktop_process.h"
 #include "test_paths.h"
 #include "x_screenshot.h"
+#include "x_window_type.h"
 
 #include <X11/Xlib.h>
 
@@ -192,12 +193,10 @@ class TwoMonitorsTest : public ::testing::Test {
     return std::nullopt;
   }
 
-  // The tray's popup menu: the window of the program besides the icon and the main window.
+  // The tray's popup menu.
   std::optional<Geometry> menu() {
-    const std::optional<Geometry> main = main_window();
     for (const Geometry& g : program_windows("")) {
-      const bool icon_sized = g.width <= 64 && g.height <= 64;
-      if (!icon_sized && (!main || g.id != main->id)) return g;
+      if (is_popup_menu(display_, g.id)) return g;
     }
     return std::nullopt;
   }

@@ -17,6 +17,7 @@
 #include "test_paths.h"
 #include "x_error_tolerance.h"
 #include "x_screenshot.h"
+#include "x_window_type.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -398,13 +399,14 @@ bool DesktopSession::open_tray_menu(std::chrono::milliseconds limit) {
   std::vector<unsigned long> shown;
   for (const WindowInfo& w : windows()) shown.push_back(w.id);
   click(icon->x + icon->width / 2, icon->y + icon->height / 2, 3);
-  // The menu is the window that was not there before the click.
+  // The menu is the popup menu that was not there before the click (a balloon may show
+  // beside it).
   menu_window_ = 0;
   return wait_until(
       [&] {
         for (const WindowInfo& w : windows()) {
           const bool is_new = std::find(shown.begin(), shown.end(), w.id) == shown.end();
-          if (is_new && w.width > 64 && w.height > 64) {
+          if (is_new && is_popup_menu(display(), w.id)) {
             menu_window_ = w.id;
             return true;
           }
