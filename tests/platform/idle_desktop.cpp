@@ -1,6 +1,7 @@
 #include "idle_desktop.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/eventfd.h>
 #include <sys/stat.h>
@@ -286,6 +287,30 @@ std::uint64_t MutterSession::idle_milliseconds() {
 
 // --- KwinSession ---
 
+namespace {
+
+// Whether the compositor at `socket` answers a round trip within `limit`.
+bool answers_within(const std::string& socket, std::chrono::milliseconds limit) {
+  wl_display* display = wl_display_connect(socket.c_str());
+  if (display == nullptr) return false;
+  bool done = false;
+  static constexpr wl_callback_listener kDone{
+      [](void* data, wl_callback*, std::uint32_t) { *static_cast<bool*>(data) = true; }};
+  wl_callback* callback = wl_display_sync(display);
+  wl_callback_add_listener(callback, &kDone, &done);
+  wl_display_flush(display);
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done && std::chrono::steady_clock::now() < deadline) {
+    pollfd readable{wl_display_get_fd(display), POLLIN, 0};
+    if (::poll(&readable, 1, 100) > 0 && wl_display_dispatch(display) < 0) break;
+  }
+  wl_callback_destroy(callback);
+  wl_display_disconnect(display);
+  return done;
+}
+
+}  // namespace
+
 KwinSession::KwinSession() : runtime_dir_(private_folder("kwin-")) {
   // WORKAROUND: Debian's kwin_wayland carries the file capability cap_sys_resource, and exec
   // fails with EPERM where the bounding set lacks it (containers). A copy carries no
@@ -303,6 +328,12 @@ KwinSession::KwinSession() : runtime_dir_(private_folder("kwin-")) {
       !kwin_.running()) {
     throw std::runtime_error(
         "kwin_wayland did not come up (is the kwin-wayland package installed?)");
+  }
+  // KWin makes its socket before it serves it; on a busy machine the first answer comes
+  // later than the second the program waits at its start, so the session is ready only
+  // once KWin has answered.
+  if (!answers_within(wayland_display(), 60s)) {
+    throw std::runtime_error("kwin_wayland made its socket but did not answer on it");
   }
 }
 
