@@ -635,6 +635,19 @@ void frmStatistics::oUser_breakDue(std::int16_t breakType, std::int32_t breakDur
   request.postpone = oUser_->raised_break_postponable();
   request.postponed = oUser_->raised_break_postponements();
   frmMessage_->open_break(request);
+  play_break_sound("bell", tr("A break starts"));
+}
+
+void frmStatistics::play_break_sound(const char* event_id, const QString& description) {
+  if (oUser_->break_sound() == kFlagFalse) return;
+  if (!break_sound_) break_sound_ = std::make_unique<EventSound>();
+  break_sound_->play(event_id, description.toStdString());
+  oUser_->oLogWriter().writeData(std::string("Break sound :: ") + event_id);
+}
+
+void frmStatistics::break_time_over() {
+  // The user who looked away may go back to work.
+  play_break_sound("complete", tr("The break is over"));
 }
 
 void frmStatistics::show_break_lock(bool locked) {

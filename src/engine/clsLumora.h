@@ -195,6 +195,10 @@ class clsLumora {
   // do-not-disturb is on waits until that ends (true by default).
   std::int16_t break_hold_quiet() const { return break_hold_quiet_; }
   void break_hold_quiet(std::int16_t value) { break_hold_quiet_ = value; }
+  // Whether the desktop's sound theme plays a sound when a break starts and when it has run
+  // its time (false by default).
+  std::int16_t break_sound() const { return break_sound_; }
+  void break_sound(std::int16_t value) { break_sound_ = value; }
 
   // --- quiet time and held breaks ---
   // Lumora's own quiet time: planned breaks wait for `seconds` from now, then it ends by
@@ -456,6 +460,7 @@ class clsLumora {
   std::int32_t break1_mark_seconds_ = 0;
   std::int32_t break2_mark_seconds_ = 0;
   std::int16_t break_hold_quiet_ = kFlagTrue;
+  std::int16_t break_sound_ = kFlagFalse;
 
   // A planned break waiting for the quiet to end.
   struct HeldBreak {
