@@ -19,8 +19,7 @@ bool clsLumora::announced_break_open(std::int16_t type, std::int16_t minute) con
   if (breaks_enabled_ == 0 || quiet_until_ != 0 || held_) return false;
   if (minute < oFunctions().f_now2mins() || minute >= kMinutesPerDay) return false;
   const ScheduleRow& row = break_schedule_[minute];
-  return row[kColType] == type && row[kColHandled] == 0 && row[kColKind] == 0 &&
-         break_needed(type);
+  return row[kColType] == type && row[kColHandled] == 0 && row[kColKind] == 0 && break_needed(type);
 }
 
 bool clsLumora::announced_break_postponable(std::int16_t type, std::int16_t minute) const {

@@ -55,8 +55,7 @@ class NoticeJourney : public Journey {
   // 09:47:00, and the user has six real seconds to click before the break's minute.
   void launch(const std::vector<std::string>& environment = {}) {
     desk_->launch({local_epoch(2011, 2, 5, 9, 32), 10, "", false}, {kDebugSwitch}, environment);
-    ASSERT_TRUE(wait_until([&] { return desk_->main_window().has_value(); }))
-        << desk_->log_text();
+    ASSERT_TRUE(wait_until([&] { return desk_->main_window().has_value(); })) << desk_->log_text();
   }
 
   // Types until the notice of the 09:48 break is shown; the notice as the server got it.

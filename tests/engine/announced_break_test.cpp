@@ -151,7 +151,9 @@ TEST_F(AnnouncedBreakTest, ButtonsOfANoticeWhoseBreakWillNotComeDoNothing) {
        .meanwhile =
            [](clsLumora& e) { clsLumoraInspector::set_row(e, kMinute1021, kMicroPause, 1, 0); }},
       {.name = "another break's notice", .meanwhile = [](clsLumora&) {}, .type = kRestBreak},
-      {.name = "a minute without a break", .meanwhile = [](clsLumora&) {}, .minute = kMinute1021 + 1},
+      {.name = "a minute without a break",
+       .meanwhile = [](clsLumora&) {},
+       .minute = kMinute1021 + 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
