@@ -348,7 +348,8 @@ void frmStatistics::withdraw_stale_notice() {
 
 void frmStatistics::start_announced_break() {
   guarded("Start now", [&] {
-    if (!announced_) return;
+    // A break the user asked for meanwhile has the screen; its start withdrew the notice.
+    if (!announced_ || break_active()) return;
     // The break window opens with the next beat; the notice goes now.
     oUser_->start_announced_break(announced_->type, announced_->minute);
     withdraw_stale_notice();
@@ -357,7 +358,7 @@ void frmStatistics::start_announced_break() {
 
 void frmStatistics::postpone_announced_break() {
   guarded("Postpone 5 minutes", [&] {
-    if (!announced_) return;
+    if (!announced_ || break_active()) return;
     oUser_->postpone_announced_break(announced_->type, announced_->minute);
     withdraw_stale_notice();
   });
