@@ -108,9 +108,9 @@ struct EventSound::Worker {
 
   void play(const Request& request) {
     if (!open()) return;
-    const int played = calls.context_play(context, 0, CA_PROP_EVENT_ID, request.event_id.c_str(),
-                                          CA_PROP_EVENT_DESCRIPTION, request.description.c_str(),
-                                          nullptr);
+    const int played =
+        calls.context_play(context, 0, CA_PROP_EVENT_ID, request.event_id.c_str(),
+                           CA_PROP_EVENT_DESCRIPTION, request.description.c_str(), nullptr);
     // Told once: a machine without a sound server would say so at every break.
     if (played != CA_SUCCESS && !play_failure_told) {
       play_failure_told = true;

@@ -84,10 +84,10 @@ class SoundJourney : public Journey {
 TEST_F(SoundJourney, SoundsWhenTheSettingIsOnAndNoLibraryWhenItIsOff) {
   struct Case {
     const char* name;
-    const char* setting;   // break_sound in the user's hive; null: as the first run writes it
-    bool library = true;   // false: libcanberra's file is hidden from the program
-    bool sounds = false;   // asked for, at the start and the end
-    bool loaded = false;   // libcanberra mapped once the break is over
+    const char* setting;  // break_sound in the user's hive; null: as the first run writes it
+    bool library = true;  // false: libcanberra's file is hidden from the program
+    bool sounds = false;  // asked for, at the start and the end
+    bool loaded = false;  // libcanberra mapped once the break is over
   };
   const Case cases[] = {
       {.name = "off by default", .setting = nullptr},
@@ -144,8 +144,9 @@ TEST_F(SoundJourney, SoundsWhenTheSettingIsOnAndNoLibraryWhenItIsOff) {
           << watch.text();
     }
     if (!c.library) {
-      ASSERT_TRUE(wait_until([&] { return desk_->log_text().find(kNoLibrary) != std::string::npos; }))
-          << desk_->log_text();
+      ASSERT_TRUE(wait_until([&] {
+        return desk_->log_text().find(kNoLibrary) != std::string::npos;
+      })) << desk_->log_text();
     }
     EXPECT_EQ(libcanberra_mapped(), c.loaded);
     // The program beats on: its clock moves past the break.
