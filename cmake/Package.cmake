@@ -38,6 +38,9 @@ small database in your own data folder.")
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_SHLIBDEPS ON)
 # xdg-open shows the online report and the help pages; everything else works without it.
 set(CPACK_DEBIAN_DESKTOP_PACKAGE_RECOMMENDS xdg-utils)
+# The break sounds, off by default, load libcanberra at run time and play the desktop's
+# sound theme.
+set(CPACK_DEBIAN_DESKTOP_PACKAGE_SUGGESTS "libcanberra0, sound-theme-freedesktop")
 # The autostart entry lives in /etc, so an administrator's change to it (say, switching it
 # off for every user) survives upgrades; `dpkg --purge` removes it.
 file(WRITE ${lumora_control_files}/desktop/conffiles

@@ -262,6 +262,7 @@ void frmStatistics::timSecond_Timer() {
     const bool keyboardUsage = oUser_->oFunctions().f_inputcheck();
     show_input_line();
     oUser_->settings_tick(as_flag(keyboardUsage));
+    withdraw_stale_notice();
     if (quiet_ended_in_tick_ || breaks_wait() != shown_breaks_wait_) {
       quiet_ended_in_tick_ = false;
       show_quiet_in_tray();
@@ -324,9 +325,43 @@ void frmStatistics::one_minute_warning() {
     oUser_->oLogWriter().writeData("One-minute warning :: not given (" + quiet + ")");
     return;
   }
+  const AnnouncedBreak announced{oUser_->stats_next_breaktype, oUser_->stats_next_breakdue};
   frmMenu_->BalloonMessage("Break of " + oUser_->stats_next_breakdurationenglish +
                            " due in 1 minute.");
-  frmMenu_->BalloonShow();
+  BalloonActions actions;
+  actions.start_now = true;
+  actions.postpone = oUser_->announced_break_postponable(announced.type, announced.minute);
+  const bool through_service = frmMenu_->BalloonShow(actions);
+  announced_ = announced;
+  // The tray icon's own balloon has no buttons.
+  const char* const way = !through_service   ? "tray icon"
+                          : actions.postpone ? "notification service, may be postponed"
+                                             : "notification service";
+  oUser_->oLogWriter().writeData(std::string("One-minute warning :: given (") + way + ")");
+}
+
+void frmStatistics::withdraw_stale_notice() {
+  if (!announced_ || oUser_->announced_break_open(announced_->type, announced_->minute)) return;
+  announced_.reset();
+  if (frmMenu_) frmMenu_->ShellTrayHideBalloonTip();
+}
+
+void frmStatistics::start_announced_break() {
+  guarded("Start now", [&] {
+    // A break the user asked for meanwhile has the screen; its start withdrew the notice.
+    if (!announced_ || break_active()) return;
+    // The break window opens with the next beat; the notice goes now.
+    oUser_->start_announced_break(announced_->type, announced_->minute);
+    withdraw_stale_notice();
+  });
+}
+
+void frmStatistics::postpone_announced_break() {
+  guarded("Postpone 5 minutes", [&] {
+    if (!announced_ || break_active()) return;
+    oUser_->postpone_announced_break(announced_->type, announced_->minute);
+    withdraw_stale_notice();
+  });
 }
 
 void frmStatistics::debug_heartbeat_extras() {
@@ -601,6 +636,19 @@ void frmStatistics::oUser_breakDue(std::int16_t breakType, std::int32_t breakDur
   request.postpone = oUser_->raised_break_postponable();
   request.postponed = oUser_->raised_break_postponements();
   frmMessage_->open_break(request);
+  play_break_sound("bell", tr("A break starts"));
+}
+
+void frmStatistics::play_break_sound(const char* event_id, const QString& description) {
+  if (oUser_->break_sound() == kFlagFalse) return;
+  if (!break_sound_) break_sound_ = std::make_unique<EventSound>();
+  break_sound_->play(event_id, description.toStdString());
+  oUser_->oLogWriter().writeData(std::string("Break sound :: ") + event_id);
+}
+
+void frmStatistics::break_time_over() {
+  // The user who looked away may go back to work.
+  play_break_sound("complete", tr("The break is over"));
 }
 
 void frmStatistics::show_break_lock(bool locked) {

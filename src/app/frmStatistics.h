@@ -15,6 +15,7 @@
 #include "configuration/frmConfiguration.h"
 #include "engine/clsLumora.h"
 #include "engine/engine_listener.h"
+#include "platform/event_sound.h"
 #include "tray/frmMenu.h"
 
 class QCloseEvent;
@@ -166,6 +167,7 @@ class frmStatistics final : public StatisticsPages,
 
   // --- BreakEndListener ---
   void break_ended() override;
+  void break_time_over() override;
 
   // --- TrayCommands ---
   void show_main_window() override;
@@ -177,6 +179,9 @@ class frmStatistics final : public StatisticsPages,
   void set_quiet(long seconds);
   // Runs request_shutdown once the menu's click is over (the shutdown destroys the menu).
   void quit_program() override;
+  // The buttons of the one-minute notice, for the break it announced.
+  void start_announced_break() override;
+  void postpone_announced_break() override;
   QIcon main_window_icon() const override { return windowIcon(); }
 
   // --- ConfigurationOwner ---
@@ -221,6 +226,12 @@ class frmStatistics final : public StatisticsPages,
   void refresh_next_message_page();
   void show_input_line();
   void one_minute_warning();
+  // Withdraws the one-minute notice once the break it announced will not come at its minute
+  // (started, put off, dropped, quiet, Analysis mode, rest taken).
+  void withdraw_stale_notice();
+  // The sound theme's `event_id`, when the user asked for break sounds; the description is
+  // what a sound server's volume control shows for it.
+  void play_break_sound(const char* event_id, const QString& description);
   void debug_heartbeat_extras();
   void set_mode_button_selected(QPushButton* button, bool selected);
   void show_mode_on_buttons();
@@ -245,6 +256,8 @@ class frmStatistics final : public StatisticsPages,
   std::unique_ptr<clsLumora> oUser_;
   std::unique_ptr<frmMenu> frmMenu_;
   std::unique_ptr<frmMessage> frmMessage_;
+  // Made at the first sound: with the setting off libcanberra is never loaded.
+  std::unique_ptr<EventSound> break_sound_;
   std::unique_ptr<HistoryView> history_;
   QColor normal_text_colour_;
   bool tray_available_ = false;
@@ -252,6 +265,12 @@ class frmStatistics final : public StatisticsPages,
   bool quiet_ended_in_tick_ = false;
   // Whether the tooltip and the page last said that breaks wait.
   bool shown_breaks_wait_ = false;
+  // The break the one-minute notice announced, while the notice may be showing.
+  struct AnnouncedBreak {
+    std::int16_t type;
+    std::int16_t minute;
+  };
+  std::optional<AnnouncedBreak> announced_;
   int heartbeats_without_tray_ = 0;
   bool starts_hidden_ = false;
   bool unloaded_ = false;

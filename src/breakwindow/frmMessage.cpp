@@ -226,7 +226,10 @@ void frmMessage::timMessage_Timer() {
   }
   secsRemaining -= 1;
   secsActual += 1;
-  if (secsRemaining < 0) breakEnd();
+  if (secsRemaining < 0) {
+    if (listener_) listener_->break_time_over();
+    breakEnd();
+  }
 }
 
 void frmMessage::secsRemainingReset() {

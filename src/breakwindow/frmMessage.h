@@ -25,6 +25,9 @@ class BreakEndListener {
  public:
   virtual ~BreakEndListener() = default;
   virtual void break_ended() = 0;
+  // The countdown has run out: the break was taken in full (not cancelled, not put off).
+  // Called just before the break ends.
+  virtual void break_time_over() {}
 };
 
 // What the dispatcher asks for when a break falls due.

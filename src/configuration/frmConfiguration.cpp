@@ -38,7 +38,7 @@ namespace {
 // Outer size the dialog is designed for, and the room a fixed dialog border and title bar
 // take of it, so that the client area ends where the Repeating area starts out of view.
 constexpr int kOuterWidthTwips = 6600;
-constexpr int kOuterHeightTwips = 6460;  // with the row of the hold setting
+constexpr int kOuterHeightTwips = 6760;  // with the rows of the hold and sound settings
 constexpr int kBorderWidthTwips = 120;
 constexpr int kBorderHeightTwips = 390;
 
@@ -66,7 +66,7 @@ void place(QWidget* widget, int left, int top, int width, int height) {
 }
 
 // The two lines whose texts change while the dialog is open, refitted to each new text.
-QRect status_line_box() { return designed_box(360, 5640, 5895, 255); }
+QRect status_line_box() { return designed_box(360, 5940, 5895, 255); }
 QRect summary_line_box() { return designed_box(840, 600, 2775, 255); }
 
 template <typename W>
@@ -317,10 +317,13 @@ void frmConfiguration::build_controls() {
   chkHoldBreaks->setText(
       QStringLiteral("Hold breaks during full-screen programs and do-not-disturb"));
   chkHoldBreaks->setAccessibleName(chkHoldBreaks->text());
-  cmdOK = make<QPushButton>(this, "cmdOK", 2880, 5160, 1575, 375);
+  chkBreakSound = make<QCheckBox>(this, "chkBreakSound", 360, 5100, 5895, 255);
+  chkBreakSound->setText(tr("Play a sound when a break starts and ends"));
+  chkBreakSound->setAccessibleName(chkBreakSound->text());
+  cmdOK = make<QPushButton>(this, "cmdOK", 2880, 5460, 1575, 375);
   cmdOK->setText(QStringLiteral("Save Settings"));
   cmdOK->setDefault(true);
-  cmdCancel = make<QPushButton>(this, "cmdCancel", 4680, 5160, 1575, 375);
+  cmdCancel = make<QPushButton>(this, "cmdCancel", 4680, 5460, 1575, 375);
   cmdCancel->setText(QStringLiteral("Cancel"));
   cmdCancel->setAutoDefault(false);
   lblValidation = make_label(this, "lblValidation", "", status_line_box());
@@ -392,6 +395,7 @@ void frmConfiguration::run_opening_steps() {
   chkBreak1Postpone->setChecked(oUser_.break1_postpone != kFlagFalse);
   chkBreak2Postpone->setChecked(oUser_.break2_postpone != kFlagFalse);
   chkHoldBreaks->setChecked(oUser_.break_hold_quiet() != kFlagFalse);
+  chkBreakSound->setChecked(oUser_.break_sound() != kFlagFalse);
   prepare_schedule_editor();
   txtBreak1_Message->setText(QString::fromStdString(oUser_.break1_message()));
   txtBreak2_Message->setText(QString::fromStdString(oUser_.break2_message()));
@@ -565,6 +569,7 @@ void frmConfiguration::storeSettings() {
   oUser_.break1_postpone = as_flag(chkBreak1Postpone->isChecked());
   oUser_.break2_postpone = as_flag(chkBreak2Postpone->isChecked());
   oUser_.break_hold_quiet(as_flag(chkHoldBreaks->isChecked()));
+  oUser_.break_sound(as_flag(chkBreakSound->isChecked()));
   oUser_.break1_message(text_of(txtBreak1_Message));
   oUser_.break2_message(text_of(txtBreak2_Message));
   // The new values are the engine's now, stored or not: recompute even when the store

@@ -132,6 +132,7 @@ class frmConfiguration : public QDialog {
   QCheckBox* chkBreak2Postpone = nullptr;
   // Planned breaks wait while a full-screen program has the focus or do-not-disturb is on.
   QCheckBox* chkHoldBreaks = nullptr;
+  QCheckBox* chkBreakSound = nullptr;
   QLabel* FramePlus4 = nullptr;
   QPushButton* cmdOK = nullptr;
   QPushButton* cmdCancel = nullptr;

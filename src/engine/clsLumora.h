@@ -195,6 +195,10 @@ class clsLumora {
   // do-not-disturb is on waits until that ends (true by default).
   std::int16_t break_hold_quiet() const { return break_hold_quiet_; }
   void break_hold_quiet(std::int16_t value) { break_hold_quiet_ = value; }
+  // Whether the desktop's sound theme plays a sound when a break starts and when it has run
+  // its time (false by default).
+  std::int16_t break_sound() const { return break_sound_; }
+  void break_sound(std::int16_t value) { break_sound_ = value; }
 
   // --- quiet time and held breaks ---
   // Lumora's own quiet time: planned breaks wait for `seconds` from now, then it ends by
@@ -229,6 +233,21 @@ class clsLumora {
   std::int16_t postponed_break_type() const { return postponed_ ? postponed_->type : kNoBreak; }
   static constexpr long kPostponeSeconds = 5 * 60;
   static constexpr int kPostponeLimit = 2;
+
+  // --- the break the one-minute notice announced (announced_break.cpp) ---
+  // Whether the planned break of `type` at `minute` of today is still to come as far as is
+  // known now: Preventative mode, not quiet, its row not yet dealt with, and still needed.
+  bool announced_break_open(std::int16_t type, std::int16_t minute) const;
+  // Whether the notice may offer to put it off: the break window's rule for a break that
+  // was not put off before.
+  bool announced_break_postponable(std::int16_t type, std::int16_t minute) const;
+  // The user asked the notice to start the announced break now: its minute is passed over
+  // and the next tick deals with it as that minute would have. False when it is no longer
+  // to come.
+  bool start_announced_break(std::int16_t type, std::int16_t minute);
+  // The user put the announced break off from the notice: as postpone_break does for the
+  // break window, and its minute is passed over. False when refused.
+  bool postpone_announced_break(std::int16_t type, std::int16_t minute);
 
   // --- recalculation and the break table ---
   // Recomputes the derived values and rebuilds today's break table. Called after the
@@ -355,6 +374,8 @@ class clsLumora {
   // rest made it unnecessary.
   void tick_postponed_break();
   void drop_postponed_break(const std::string& why);
+  // Once a tick: the announced break the user started from the notice.
+  void tick_started_early();
   // The keyboard-rest rule of usage_due for a break of `type`: whether it is still needed.
   bool break_needed(std::int16_t type) const;
   // Seconds since the last break that counts for a break of `type` (usage_due's period).
@@ -439,6 +460,7 @@ class clsLumora {
   std::int32_t break1_mark_seconds_ = 0;
   std::int32_t break2_mark_seconds_ = 0;
   std::int16_t break_hold_quiet_ = kFlagTrue;
+  std::int16_t break_sound_ = kFlagFalse;
 
   // A planned break waiting for the quiet to end.
   struct HeldBreak {
@@ -463,6 +485,8 @@ class clsLumora {
     int postponed = 0;
   };
   RaisedBreak raised_;
+  // The announced break the user asked to start now; kNoBreak when none.
+  std::int16_t started_early_ = kNoBreak;
 
   // Keyboard history. Only the active seconds are kept, as tick numbers (the n-th
   // recorded second is tick n); every other second of the last two hours was idle.

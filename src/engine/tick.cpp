@@ -53,12 +53,14 @@ void clsLumora::settings_tick(std::int16_t keyboardUsage) {
   const std::int16_t due = usage_due();
   tick_own_quiet_end();
   if (breaks_enabled_ != 0) {
+    tick_started_early();
     tick_current_minute(due);
     tick_held_break();
     tick_postponed_break();
   } else {
     drop_held_break("Analysis mode");
     drop_postponed_break("Analysis mode");
+    started_early_ = kNoBreak;
   }
   if (LM_DEBUG != 0) schedule_debug(0);
 }

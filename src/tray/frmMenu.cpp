@@ -82,6 +82,7 @@ frmMenu::frmMenu(clsLumora& oUser, TrayCommands& owner, QObject* parent, IconWhe
 }
 
 frmMenu::~frmMenu() {
+  stop_listening_to_notifications();
   ShellTrayRemove();
   // The icon goes before its menu, so it never exports a menu that is being destroyed.
   delete tray_icon_;
@@ -217,16 +218,19 @@ void frmMenu::ToolTip(const std::string& text) {
 
 // --- balloons ---
 
-void frmMenu::BalloonShow() { ShellTrayShowBalloonTip(); }
+bool frmMenu::BalloonShow(BalloonActions actions) { return ShellTrayShowBalloonTip(actions); }
 
-void frmMenu::ShellTrayShowBalloonTip() {
+bool frmMenu::ShellTrayShowBalloonTip(BalloonActions actions) {
   const QString title = field_text(balloon_title_, kBalloonTitleLimit);
   const QString message = field_text(balloon_message_, kBalloonMessageLimit);
   if (notifications_available()) {
-    notify(title, message);
-  } else if (tray_icon_) {
+    notify(title, message, actions);
+    return true;
+  }
+  if (tray_icon_) {
     tray_icon_->showMessage(title, message, QSystemTrayIcon::Information, kBalloonTimeoutMs);
   }
+  return false;
 }
 
 void frmMenu::ShellTrayHideBalloonTip() {
@@ -235,12 +239,20 @@ void frmMenu::ShellTrayHideBalloonTip() {
   if (pending_notifies_ > 0) close_when_notified_ = true;
   if (notification_id_ != 0) close_notification(notification_id_);
   notification_id_ = 0;
+  shown_actions_ = {};
 }
 
-void frmMenu::set_notification_bus(const QDBusConnection& bus) { bus_ = bus; }
+void frmMenu::set_notification_bus(const QDBusConnection& bus) {
+  stop_listening_to_notifications();
+  bus_ = bus;
+}
+
+QDBusConnection frmMenu::notification_bus() const {
+  return bus_ ? *bus_ : QDBusConnection::sessionBus();
+}
 
 bool frmMenu::notifications_available() const {
-  const QDBusConnection bus = bus_ ? *bus_ : QDBusConnection::sessionBus();
+  const QDBusConnection bus = notification_bus();
   if (!bus.isConnected()) return false;
   const QDBusConnectionInterface* daemon = bus.interface();
   if (!daemon) return false;
@@ -248,18 +260,75 @@ bool frmMenu::notifications_available() const {
   return daemon->activatableServiceNames().value().contains(kNotificationsService);
 }
 
-void frmMenu::notify(const QString& title, const QString& message) {
-  const QDBusConnection bus = bus_ ? *bus_ : QDBusConnection::sessionBus();
+void frmMenu::listen_to_notifications() {
+  QDBusConnection bus = notification_bus();
+  if (listening_on_ == bus.name()) return;
+  stop_listening_to_notifications();
+  // Any sender: the signals may come before the name's owner is known, and each one is
+  // checked against the server that answered our Notify.
+  bus.connect(QString(), kNotificationsPath, kNotificationsInterface,
+              QStringLiteral("ActionInvoked"), this,
+              SLOT(notification_action_invoked(uint, QString, QDBusMessage)));
+  bus.connect(QString(), kNotificationsPath, kNotificationsInterface,
+              QStringLiteral("NotificationClosed"), this,
+              SLOT(notification_closed(uint, uint, QDBusMessage)));
+  listening_on_ = bus.name();
+}
+
+void frmMenu::stop_listening_to_notifications() {
+  if (!listening_on_) return;
+  QDBusConnection bus(*listening_on_);
+  bus.disconnect(QString(), kNotificationsPath, kNotificationsInterface,
+                 QStringLiteral("ActionInvoked"), this,
+                 SLOT(notification_action_invoked(uint, QString, QDBusMessage)));
+  bus.disconnect(QString(), kNotificationsPath, kNotificationsInterface,
+                 QStringLiteral("NotificationClosed"), this,
+                 SLOT(notification_closed(uint, uint, QDBusMessage)));
+  listening_on_.reset();
+}
+
+bool frmMenu::from_our_notification(uint id, const QDBusMessage& message) const {
+  // Anyone on the bus may send these signals; only the server showing our balloon speaks
+  // for it.
+  return id != 0 && id == notification_id_ && !notification_server_.isEmpty() &&
+         message.service() == notification_server_;
+}
+
+void frmMenu::notification_action_invoked(uint id, const QString& action_key,
+                                          const QDBusMessage& message) {
+  if (!from_our_notification(id, message)) return;
+  const BalloonActions offered = shown_actions_;
+  if (action_key == QLatin1String(kStartNowAction) && offered.start_now) {
+    owner_.start_announced_break();
+  } else if (action_key == QLatin1String(kPostponeAction) && offered.postpone) {
+    owner_.postpone_announced_break();
+  }
+}
+
+void frmMenu::notification_closed(uint id, uint reason, const QDBusMessage& message) {
+  (void)reason;
+  if (!from_our_notification(id, message)) return;
+  // Gone from the screen: nothing to withdraw, and its buttons can no longer be clicked.
+  notification_id_ = 0;
+  shown_actions_ = {};
+}
+
+void frmMenu::notify(const QString& title, const QString& message, BalloonActions actions) {
+  listen_to_notifications();
+  const QDBusConnection bus = notification_bus();
   QDBusMessage call = QDBusMessage::createMethodCall(
       kNotificationsService, kNotificationsPath, kNotificationsInterface, QStringLiteral("Notify"));
+  QStringList action_list;
+  if (actions.start_now) action_list << QLatin1String(kStartNowAction) << tr("Start now");
+  if (actions.postpone) action_list << QLatin1String(kPostponeAction) << tr("Postpone 5 minutes");
   // A new balloon replaces the one still showing rather than stacking up beside it.
   call << QString::fromUtf8(kProgramName) << static_cast<uint>(notification_id_) << QString()
-       << title << message << QStringList() << QVariantMap() << kBalloonTimeoutMs;
+       << title << message << action_list << QVariantMap() << kBalloonTimeoutMs;
   ++pending_notifies_;
   // Asynchronous, so a slow notification service never holds up the heartbeat.
   auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this,
-          [this, title, message](QDBusPendingCallWatcher* finished) {
+          [this, title, message, actions](QDBusPendingCallWatcher* finished) {
             finished->deleteLater();
             --pending_notifies_;
             const QDBusPendingReply<uint> reply = *finished;
@@ -273,6 +342,8 @@ void frmMenu::notify(const QString& title, const QString& message) {
               return;
             }
             notification_id_ = reply.value();
+            notification_server_ = finished->reply().service();
+            shown_actions_ = actions;
             if (close_when_notified_ && pending_notifies_ == 0) {
               close_when_notified_ = false;
               ShellTrayHideBalloonTip();
@@ -281,7 +352,7 @@ void frmMenu::notify(const QString& title, const QString& message) {
 }
 
 void frmMenu::close_notification(std::uint32_t id) {
-  const QDBusConnection bus = bus_ ? *bus_ : QDBusConnection::sessionBus();
+  const QDBusConnection bus = notification_bus();
   QDBusMessage call =
       QDBusMessage::createMethodCall(kNotificationsService, kNotificationsPath,
                                      kNotificationsInterface, QStringLiteral("CloseNotification"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QIcon>
 #include <QObject>
 #include <QPoint>
@@ -35,8 +36,18 @@ class TrayCommands {
   virtual void hInternet_Click() = 0;
   // Ends the program by the orderly shutdown, as SIGTERM does.
   virtual void quit_program() = 0;
+  // The buttons of the notice that announces a break: "Start now" and "Postpone 5 minutes".
+  virtual void start_announced_break() = 0;
+  virtual void postpone_announced_break() = 0;
   // The main window's current icon; the tray icon always shows it.
   virtual QIcon main_window_icon() const = 0;
+};
+
+// The buttons a balloon of the notification service offers (the tray icon's own balloon has
+// none); a click reaches the owner's start_announced_break or postpone_announced_break.
+struct BalloonActions {
+  bool start_now = false;
+  bool postpone = false;
 };
 
 // The hidden owner of the notification-area icon, its tooltip, its balloon tips and its
@@ -89,8 +100,9 @@ class frmMenu : public QObject {
   const std::string& BalloonTitle() const { return balloon_title_; }
   void BalloonMessage(const std::string& text);
   const std::string& BalloonMessage() const { return balloon_message_; }
-  // Shows the stored title and message as a balloon tip for 10 seconds.
-  void BalloonShow();
+  // Shows the stored title and message as a balloon tip for 10 seconds; true when it went to
+  // the notification service (which may still refuse it), false through the tray icon.
+  bool BalloonShow(BalloonActions actions = {});
   // Assigning also updates the icon's tooltip at once (at most 127 characters shown).
   void ToolTip(const std::string& text);
   const std::string& ToolTip() const { return tool_tip_; }
@@ -153,19 +165,36 @@ class frmMenu : public QObject {
   // Whether balloons currently go through the notification service (else through the
   // tray icon itself).
   bool notifications_available() const;
-  // The notification id of the balloon last shown through the service; 0 for none.
+  // The notification id of the balloon last shown through the service; 0 for none (or
+  // once the service has closed it).
   std::uint32_t balloon_notification_id() const { return notification_id_; }
+  // The action keys sent with a balloon, and their captions.
+  static constexpr const char* kStartNowAction = "start-now";
+  static constexpr const char* kPostponeAction = "postpone-5-minutes";
 
   // Null while the icon waits for a notification area.
   QSystemTrayIcon* tray_icon() const { return tray_icon_; }
 
  private:
   void ShellTrayAdd();
-  void ShellTrayShowBalloonTip();
+  bool ShellTrayShowBalloonTip(BalloonActions actions);
   void ShellTrayModifyTip();
   void build_menu();
-  void notify(const QString& title, const QString& message);
+  void notify(const QString& title, const QString& message, BalloonActions actions);
   void close_notification(std::uint32_t id);
+  QDBusConnection notification_bus() const;
+  // Listens to the service's ActionInvoked and NotificationClosed on the bus balloons go to.
+  void listen_to_notifications();
+  void stop_listening_to_notifications();
+
+ private slots:
+  // The signals of the notification service; only those from the server that gave our
+  // balloon its id, for that id, are taken.
+  void notification_action_invoked(uint id, const QString& action_key, const QDBusMessage& message);
+  void notification_closed(uint id, uint reason, const QDBusMessage& message);
+
+ private:
+  bool from_our_notification(uint id, const QDBusMessage& message) const;
 
   clsLumora& oUser_;
   TrayCommands& owner_;
@@ -175,8 +204,11 @@ class frmMenu : public QObject {
   std::string tool_tip_;
   std::optional<QDBusConnection> bus_;
   std::uint32_t notification_id_ = 0;
-  int pending_notifies_ = 0;          // Notify calls still waiting for their id
-  bool close_when_notified_ = false;  // a hide came while a Notify was pending
+  QString notification_server_;          // unique bus name of the server that gave the id
+  BalloonActions shown_actions_;         // the buttons of the balloon with that id
+  std::optional<QString> listening_on_;  // the connection the signals are taken from
+  int pending_notifies_ = 0;             // Notify calls still waiting for their id
+  bool close_when_notified_ = false;     // a hide came while a Notify was pending
 };
 
 }  // namespace lumora

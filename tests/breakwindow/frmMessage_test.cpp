@@ -29,7 +29,9 @@ class EndRecorder final : public BreakEndListener {
     ++ends;
     active_at_end = window_.breakActive;
   }
+  void break_time_over() override { ++times_over; }
   int ends = 0;
+  int times_over = 0;  // breaks whose countdown ran out
   std::int16_t active_at_end = kFlagTrue;
 
  private:
@@ -162,6 +164,7 @@ TEST_F(BreakWindowTest, TwentySecondMicroPauseCountsDownAndEndsWithoutMovingTheT
   EXPECT_FALSE(window.timMessage->isActive());
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(owner.ends, 1);
+  EXPECT_EQ(owner.times_over, 1);
   EXPECT_EQ(owner.active_at_end, kFlagFalse);
   EXPECT_EQ(engine().stats_last_micropauseendenglish, "Last Micro Pause ended at 10:00");
   EXPECT_EQ(engine().stats_last_micropauseend, world.clock.now_serial());
@@ -195,6 +198,7 @@ TEST_F(BreakWindowTest, PostponeClosesTheBreakWithoutCountingItOrMovingTheTable)
   EXPECT_FALSE(window.isVisible());
   EXPECT_FALSE(window.timMessage->isActive());
   EXPECT_EQ(owner.ends, 1);
+  EXPECT_EQ(owner.times_over, 0) << "put off, not taken";
   EXPECT_EQ(owner.active_at_end, kFlagFalse);
   EXPECT_EQ(engine().postponed_break_type(), type);
   EXPECT_EQ(engine().stats_last_micropauseendenglish, last_micro) << "the break was not taken";
@@ -348,6 +352,8 @@ TEST_F(BreakWindowTest, CancelBeforeTheFirstTick) {
   open({kRestBreak, 600, true, false});
   window.btnCancel_Click();
   EXPECT_EQ(window.breakActive, kFlagFalse);
+  EXPECT_EQ(owner.ends, 1);
+  EXPECT_EQ(owner.times_over, 0) << "cancelled, not taken";
   EXPECT_EQ(end_lines(),
             (std::vector<std::string>{"iMinsOver = -1)", "iMinsUnder = 9)", "secsActual = 0)",
                                       "secsDuration = 600)",

@@ -180,9 +180,10 @@ TEST_F(ConfigurationDialog, EveryControlSitsWhereItWasDesignedUnderItsNameAndCap
       {"FramePlus4", "", 240, 4440, 6135, 255},
       {"chkHoldBreaks", "Hold breaks during full-screen programs and do-not-disturb", 360, 4800,
        5895, 255},
-      {"cmdOK", "Save Settings", 2880, 5160, 1575, 375},
-      {"cmdCancel", "Cancel", 4680, 5160, 1575, 375},
-      {"lblValidation", nullptr, 360, 5640, 5895, 255},
+      {"chkBreakSound", "Play a sound when a break starts and ends", 360, 5100, 5895, 255},
+      {"cmdOK", "Save Settings", 2880, 5460, 1575, 375},
+      {"cmdCancel", "Cancel", 4680, 5460, 1575, 375},
+      {"lblValidation", nullptr, 360, 5940, 5895, 255},
   };
   for (const Placed& row : table) {
     SCOPED_TRACE(row.name);
@@ -254,7 +255,7 @@ TEST_F(ConfigurationDialog, NoCaptionIsCutInEitherMode) {
       expect_whole_captions(d);
       d.txtBreak2_Detail_Repeat->setText(QStringLiteral("10"));
       EXPECT_EQ(d.lblValidation->text(), "Quarnel");
-      EXPECT_EQ(d.lblValidation->geometry(), QRect(px(360), px(5640), px(5895), px(255)));
+      EXPECT_EQ(d.lblValidation->geometry(), QRect(px(360), px(5940), px(5895), px(255)));
     }
     d.cmdCancel_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -275,6 +276,7 @@ TEST_F(ConfigurationDialog, OpeningShowsTheEngineValuesAndLocksLast) {
   engine().break1_postpone = kFlagTrue;
   engine().break2_postpone = kFlagFalse;
   engine().break_hold_quiet(kFlagFalse);
+  engine().break_sound(kFlagTrue);
   engine().break1_message("Stretch");
   engine().break2_message("Walk about");
   frmConfiguration& d = open();
@@ -294,6 +296,7 @@ TEST_F(ConfigurationDialog, OpeningShowsTheEngineValuesAndLocksLast) {
   EXPECT_TRUE(d.chkBreak1Postpone->isChecked());
   EXPECT_FALSE(d.chkBreak2Postpone->isChecked());
   EXPECT_FALSE(d.chkHoldBreaks->isChecked());
+  EXPECT_TRUE(d.chkBreakSound->isChecked());
   EXPECT_EQ(d.txtBreak1_Message->text(), "Stretch");
   EXPECT_EQ(d.txtBreak2_Message->text(), "Walk about");
   EXPECT_EQ(d.windowIcon().cacheKey(), owner_.icon.cacheKey());
@@ -652,6 +655,8 @@ TEST_F(ConfigurationDialog, SaveWritesEveryFieldStoresThemAndRecomputes) {
   d.chkBreak2Postpone->setChecked(false);
   EXPECT_TRUE(d.chkHoldBreaks->isChecked()) << "ticked by default";
   d.chkHoldBreaks->setChecked(false);
+  EXPECT_FALSE(d.chkBreakSound->isChecked()) << "off by default";
+  d.chkBreakSound->setChecked(true);
   d.txtBreak1_Message->setText(QString::fromUtf8("Schultern lockern \u00e4"));
   d.txtBreak2_Message->setText("Walk about");
   d.cmdOK->click();
@@ -668,6 +673,7 @@ TEST_F(ConfigurationDialog, SaveWritesEveryFieldStoresThemAndRecomputes) {
   EXPECT_EQ(engine().break1_postpone, kFlagTrue);
   EXPECT_EQ(engine().break2_postpone, kFlagFalse);
   EXPECT_EQ(engine().break_hold_quiet(), kFlagFalse);
+  EXPECT_EQ(engine().break_sound(), kFlagTrue);
   EXPECT_EQ(engine().break1_message(), "Schultern lockern \u00e4");
   EXPECT_EQ(engine().break2_message(), "Walk about");
   // Recomputed...
@@ -684,6 +690,7 @@ TEST_F(ConfigurationDialog, SaveWritesEveryFieldStoresThemAndRecomputes) {
   EXPECT_EQ(again->break1_postpone, kFlagTrue);
   EXPECT_EQ(again->break2_postpone, kFlagFalse);
   EXPECT_EQ(again->break_hold_quiet(), kFlagFalse);
+  EXPECT_EQ(again->break_sound(), kFlagTrue);
   EXPECT_EQ(again->break1_message(), "Schultern lockern \u00e4");
   EXPECT_EQ(owner_.calls, (std::vector<std::string>{"lock", "unlock"}));
 }

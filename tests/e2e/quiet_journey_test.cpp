@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -167,6 +168,14 @@ TEST_F(QuietJourney, WithNothingQuietTheBalloonAnnouncesTheBreakAMinuteBefore) {
   EXPECT_EQ(raised[0].second.substr(0, 5), "09:48");
   EXPECT_EQ(times_notified(desktop, kWarning), 1) << desk_->log_text();
   EXPECT_TRUE(debug_lines("One-minute warning :: not given").empty());
+  // The notice offered its buttons and went once its break had started.
+  const std::vector<DesktopStandIn::Notice> notices = desktop.notices();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].actions,
+            (std::vector<std::string>{"start-now", "Start now", "postpone-5-minutes",
+                                      "Postpone 5 minutes"}));
+  ASSERT_TRUE(wait_until([&] { return !desktop.closed_ids().empty(); }));
+  EXPECT_EQ(desktop.closed_ids(), std::vector<std::uint32_t>{notices[0].id});
   ASSERT_EQ(desk_->terminate(), 0) << desk_->log_text();
 }
 

@@ -51,6 +51,9 @@ TEST_F(SettingsStore, EmptyRegistryLoadsTheDefaults) {
   EXPECT_EQ(e.break_hold_quiet(), kFlagTrue);
   EXPECT_EQ(load(HKCU, kConfig, "break_hold_quiet"), "True")
       << "its default is written on the first run";
+  EXPECT_EQ(e.break_sound(), kFlagFalse);
+  EXPECT_EQ(load(HKCU, kConfig, "break_sound"), "False")
+      << "its default is written on the first run";
   EXPECT_EQ(e.name_internet, "0");
   EXPECT_EQ(e.web_URL_register, "");
   EXPECT_EQ(e.web_URL_upload, "");
@@ -85,6 +88,7 @@ TEST_F(SettingsStore, EveryValueIsReadFromItsOwnRoot) {
       {HKCU, "breaks_enabled", "False"},
       {HKCU, "usage_threshold", "300"},
       {HKCU, "break_hold_quiet", "False"},
+      {HKCU, "break_sound", "true"},
       {HKLM, "config_01", "130"},
       {HKLM, "web_01", "http://s/register"},
       {HKLM, "web_02", "http://s/upload"},
@@ -117,6 +121,7 @@ TEST_F(SettingsStore, EveryValueIsReadFromItsOwnRoot) {
   EXPECT_EQ(e.usage_threshold, 300);
   EXPECT_EQ(e.break_hold_quiet(), kFlagFalse);
   EXPECT_EQ(load(HKCU, kConfig, "break_hold_quiet"), "False") << "a stored value is left alone";
+  EXPECT_EQ(e.break_sound(), kFlagTrue);
   EXPECT_EQ(e.name_internet, "130");
   EXPECT_EQ(e.web_URL_register, "http://s/register");
   EXPECT_EQ(e.web_URL_upload, "http://s/upload");

@@ -36,22 +36,38 @@ struct DesktopStandIn::Callbacks {
     const char* icon = nullptr;
     const char* summary = nullptr;
     const char* body = nullptr;
-    const int read =
-        sd_bus_message_read(call, "susss", &app_name, &replaces_id, &icon, &summary, &body);
+    int read = sd_bus_message_read(call, "susss", &app_name, &replaces_id, &icon, &summary, &body);
     if (read < 0) return read;
-    std::uint32_t id = 0;
+    Notice notice{0, replaces_id, summary, body, {}};
+    read = sd_bus_message_enter_container(call, 'a', "s");
+    if (read < 0) return read;
+    const char* action = nullptr;
+    while ((read = sd_bus_message_read(call, "s", &action)) > 0)
+      notice.actions.emplace_back(action);
+    if (read < 0) return read;
+    sd_bus_message_exit_container(call);
     {
       const std::lock_guard lock(self.notified_mutex_);
-      self.notified_.emplace_back(body);
-      id = static_cast<std::uint32_t>(self.notified_.size());
+      notice.id = replaces_id != 0 ? replaces_id : ++self.last_id_;
+      self.notified_.push_back(notice);
     }
-    return sd_bus_reply_method_return(call, "u", replaces_id != 0 ? replaces_id : id);
+    return sd_bus_reply_method_return(call, "u", notice.id);
   }
-  static int close_notification(sd_bus_message* call, void*, sd_bus_error*) {
+  static int close_notification(sd_bus_message* call, void* data, sd_bus_error*) {
+    auto& self = *static_cast<DesktopStandIn*>(data);
+    std::uint32_t id = 0;
+    const int read = sd_bus_message_read(call, "u", &id);
+    if (read < 0) return read;
+    {
+      const std::lock_guard lock(self.notified_mutex_);
+      self.closed_.push_back(id);
+      // Closed by a call to CloseNotification.
+      self.queued_.push_back({id, "", 3});
+    }
     return sd_bus_reply_method_return(call, "");
   }
   static int capabilities(sd_bus_message* call, void*, sd_bus_error*) {
-    return sd_bus_reply_method_return(call, "as", 1, "body");
+    return sd_bus_reply_method_return(call, "as", 2, "body", "actions");
   }
   static int server_information(sd_bus_message* call, void*, sd_bus_error*) {
     return sd_bus_reply_method_return(call, "ssss", "desktop-stand-in", "Lumora tests", "1", "1.2");
@@ -79,7 +95,47 @@ DesktopStandIn::DesktopStandIn(const std::string& address, Offer offer)
 
 std::vector<std::string> DesktopStandIn::notified_bodies() const {
   const std::lock_guard lock(notified_mutex_);
+  std::vector<std::string> bodies;
+  for (const Notice& notice : notified_) bodies.push_back(notice.body);
+  return bodies;
+}
+
+std::vector<DesktopStandIn::Notice> DesktopStandIn::notices() const {
+  const std::lock_guard lock(notified_mutex_);
   return notified_;
+}
+
+std::vector<std::uint32_t> DesktopStandIn::closed_ids() const {
+  const std::lock_guard lock(notified_mutex_);
+  return closed_;
+}
+
+void DesktopStandIn::click_action(std::uint32_t id, const std::string& key) {
+  const std::lock_guard lock(notified_mutex_);
+  queued_.push_back({id, key, 0});
+  queued_.push_back({id, "", 2});
+}
+
+void DesktopStandIn::expire(std::uint32_t id) {
+  const std::lock_guard lock(notified_mutex_);
+  queued_.push_back({id, "", 1});
+}
+
+void DesktopStandIn::emit_queued(sd_bus* bus) {
+  std::vector<Signal> signals;
+  {
+    const std::lock_guard lock(notified_mutex_);
+    signals.swap(queued_);
+  }
+  for (const Signal& signal : signals) {
+    if (signal.action_key.empty()) {
+      sd_bus_emit_signal(bus, "/org/freedesktop/Notifications", "org.freedesktop.Notifications",
+                         "NotificationClosed", "uu", signal.id, signal.reason);
+    } else {
+      sd_bus_emit_signal(bus, "/org/freedesktop/Notifications", "org.freedesktop.Notifications",
+                         "ActionInvoked", "us", signal.id, signal.action_key.c_str());
+    }
+  }
 }
 
 DesktopStandIn::~DesktopStandIn() {
@@ -108,6 +164,8 @@ void DesktopStandIn::run() {
                     SD_BUS_VTABLE_UNPRIVILEGED),
       SD_BUS_METHOD("GetServerInformation", "", "ssss", &Callbacks::server_information,
                     SD_BUS_VTABLE_UNPRIVILEGED),
+      SD_BUS_SIGNAL("ActionInvoked", "us", 0),
+      SD_BUS_SIGNAL("NotificationClosed", "uu", 0),
       SD_BUS_VTABLE_END};
   static const sd_bus_vtable portal_with_read_one[] = {
       SD_BUS_VTABLE_START(0),
@@ -143,6 +201,8 @@ void DesktopStandIn::run() {
   while (!stop_) {
     while (sd_bus_process(bus, nullptr) > 0) {
     }
+    emit_queued(bus);
+    sd_bus_flush(bus);
     sd_bus_wait(bus, 10'000);
   }
   sd_bus_flush_close_unref(bus);

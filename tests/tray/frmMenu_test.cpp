@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
@@ -37,6 +39,8 @@ class CommandRecorder final : public TrayCommands {
   void toggle_quiet() override { calls.push_back("toggle_quiet"); }
   void hInternet_Click() override { calls.push_back("hInternet_Click"); }
   void quit_program() override { calls.push_back("quit_program"); }
+  void start_announced_break() override { calls.push_back("start_announced_break"); }
+  void postpone_announced_break() override { calls.push_back("postpone_announced_break"); }
   QIcon main_window_icon() const override { return icon; }
 
   std::vector<std::string> calls;
@@ -468,6 +472,92 @@ TEST_F(BalloonTest, NewBalloonReplacesTheOneShowingAndTextsFitTheirRoom) {
   EXPECT_EQ(notifications.notified[0].summary, QString(63, 'T'));
   EXPECT_EQ(notifications.notified[0].body, QString(255, 'm'));
   EXPECT_EQ(notifications.notified[1].replaces_id, 41u);
+}
+
+// A signal of the notification service's interface, sent from one connection.
+void send_notification_signal(QDBusConnection& from, const QString& name,
+                              const QVariantList& arguments) {
+  QDBusMessage signal =
+      QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                 QStringLiteral("org.freedesktop.Notifications"), name);
+  signal.setArguments(arguments);
+  ASSERT_TRUE(from.send(signal));
+  // A round trip to the bus: what this connection sent before is on its way to every
+  // receiver ahead of whatever another connection sends afterwards.
+  ASSERT_TRUE(from.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.DBus")));
+}
+
+TEST_F(BalloonTest, TheNoticesButtonsReachTheOwnerOnlyFromItsServerForItsIdAndAsOffered) {
+  menu.BalloonMessage("Break of 1 minute due in 1 minute.");
+  menu.BalloonShow({.start_now = true, .postpone = true});
+  ASSERT_TRUE(notified(1));
+  EXPECT_EQ(notifications.notified[0].actions,
+            (QStringList{"start-now", "Start now", "postpone-5-minutes", "Postpone 5 minutes"}));
+  EXPECT_EQ(notifications.notified[0].body, "Break of 1 minute due in 1 minute.");
+  ASSERT_TRUE(wait_until([&] { return menu.balloon_notification_id() == 41; }));
+
+  QDBusConnection service(QStringLiteral("notification-service"));
+  QDBusConnection stranger = bus.connect(QStringLiteral("stranger"));
+  ASSERT_TRUE(stranger.isConnected());
+  struct Forged {
+    const char* name;
+    QDBusConnection* from;
+    uint id;
+    const char* key;
+  };
+  const Forged forged[] = {
+      {"another program on the bus", &stranger, 41, "start-now"},
+      {"another notification's id", &service, 7, "start-now"},
+      {"a key that was not offered", &service, 41, "default"},
+  };
+  for (const Forged& f : forged) {
+    SCOPED_TRACE(f.name);
+    send_notification_signal(*f.from, QStringLiteral("ActionInvoked"),
+                             {f.id, QString::fromLatin1(f.key)});
+  }
+  // The server's own click comes after them all, so once it is seen they were looked at.
+  send_notification_signal(service, QStringLiteral("ActionInvoked"),
+                           {41u, QStringLiteral("postpone-5-minutes")});
+  ASSERT_TRUE(wait_until([&] { return !owner.calls.empty(); }));
+  EXPECT_EQ(owner.calls, std::vector<std::string>{"postpone_announced_break"});
+
+  owner.calls.clear();
+  send_notification_signal(service, QStringLiteral("ActionInvoked"),
+                           {41u, QStringLiteral("start-now")});
+  ASSERT_TRUE(wait_until([&] { return !owner.calls.empty(); }));
+  EXPECT_EQ(owner.calls, std::vector<std::string>{"start_announced_break"});
+  stranger.disconnectFromBus(QStringLiteral("stranger"));
+}
+
+TEST_F(BalloonTest, AButtonNotOfferedOrOfAClosedNoticeDoesNothing) {
+  menu.BalloonMessage("Break of 1 minute due in 1 minute.");
+  menu.BalloonShow({.start_now = true});
+  ASSERT_TRUE(notified(1));
+  EXPECT_EQ(notifications.notified[0].actions, (QStringList{"start-now", "Start now"}));
+  ASSERT_TRUE(wait_until([&] { return menu.balloon_notification_id() == 41; }));
+
+  QDBusConnection service(QStringLiteral("notification-service"));
+  send_notification_signal(service, QStringLiteral("ActionInvoked"),
+                           {41u, QStringLiteral("postpone-5-minutes")});
+  // Dismissed by the user: a stranger's word for it does not count, the server's does.
+  QDBusConnection stranger = bus.connect(QStringLiteral("stranger"));
+  send_notification_signal(stranger, QStringLiteral("NotificationClosed"), {41u, 2u});
+  send_notification_signal(service, QStringLiteral("NotificationClosed"), {41u, 2u});
+  ASSERT_TRUE(wait_until([&] { return menu.balloon_notification_id() == 0; }));
+  EXPECT_TRUE(owner.calls.empty());
+
+  // A click that arrives late for the closed notice, then a hide with nothing to withdraw,
+  // then the next notice: the late click was looked at before the new notice's id came.
+  send_notification_signal(service, QStringLiteral("ActionInvoked"),
+                           {41u, QStringLiteral("start-now")});
+  menu.ShellTrayHideBalloonTip();
+  menu.BalloonShow({.start_now = true});
+  ASSERT_TRUE(notified(2));
+  EXPECT_EQ(notifications.notified[1].replaces_id, 0u) << "the closed notice is not replaced";
+  ASSERT_TRUE(wait_until([&] { return menu.balloon_notification_id() == 42; }));
+  EXPECT_TRUE(owner.calls.empty());
+  EXPECT_TRUE(notifications.closed.empty()) << "a notice already gone is not withdrawn";
+  stranger.disconnectFromBus(QStringLiteral("stranger"));
 }
 
 TEST_F(TrayTest, WithoutTheServiceBalloonsGoThroughTheTrayIcon) {
