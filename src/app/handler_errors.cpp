@@ -34,7 +34,11 @@ void report_handler_failure(const std::string& where, const std::string& what,
                             const std::string& key) {
   std::cerr << "lumora: " << where << ": " << what << std::endl;
   if (!keys_shown().insert(key.empty() ? what : key).second) return;
-  show_box("Something went wrong (" + where + "):\n" + what + "\n\nLumora keeps running.");
+  //: A message box: %1 names the part of Lumora, %2 what failed
+  show_box(QCoreApplication::translate("Failures",
+                                       "Something went wrong (%1):\n%2\n\nLumora keeps running.")
+               .arg(QString::fromStdString(where), QString::fromStdString(what))
+               .toStdString());
 }
 
 void show_user_notice(const std::string& key, const std::string& text) {

@@ -66,6 +66,14 @@ std::optional<std::string> unwritable_reason(const fs::path& file) {
   return std::nullopt;
 }
 
+// A failure's sentence in the user's language; %3 is the registry's own code, in English.
+std::string main_words(const char* text, const std::string& a, const std::string& b,
+                       const std::string& c) {
+  return QCoreApplication::translate("lumora::Main", text)
+      .arg(QString::fromStdString(a), QString::fromStdString(b), QString::fromStdString(c))
+      .toStdString();
+}
+
 std::string describe_registry_failure(const RegistryError& error, const HiveLocations& hives) {
   // The store's own words name the file and the cause.
   if (!error.notice_key().empty()) return error.detail();
@@ -73,16 +81,19 @@ std::string describe_registry_failure(const RegistryError& error, const HiveLoca
       " (" + std::string(error.what()) + ", error " + std::to_string(error.number()) + ")";
   for (const fs::path& hive : {hives.user, hives.system}) {
     if (const auto reason = unreadable_reason(hive)) {
-      return "Lumora could not read its settings file " + hive.string() + ": " + *reason + code +
-             ".";
+      return main_words(
+          QT_TRANSLATE_NOOP("lumora::Main", "Lumora could not read its settings file %1: %2%3."),
+          hive.string(), *reason, code);
     }
   }
   if (const auto reason = unwritable_reason(hives.user)) {
-    return "Lumora could not write its settings file " + hives.user.string() + ": " + *reason +
-           code + ".";
+    return main_words(
+        QT_TRANSLATE_NOOP("lumora::Main", "Lumora could not write its settings file %1: %2%3."),
+        hives.user.string(), *reason, code);
   }
-  return "Lumora could not use its settings files " + hives.user.string() + " and " +
-         hives.system.string() + code + ".";
+  return main_words(
+      QT_TRANSLATE_NOOP("lumora::Main", "Lumora could not use its settings files %1 and %2%3."),
+      hives.user.string(), hives.system.string(), code);
 }
 
 // WORKAROUND: Qt ends the process with exit() when its X server goes away, past the orderly
@@ -156,7 +167,9 @@ std::string describe_load_failure(const std::exception& error, const HiveLocatio
     return describe_registry_failure(*registry, hives);
   }
   if (dynamic_cast<const DatabaseError*>(&error)) return error.what();
-  return std::string("Lumora could not start: ") + error.what();
+  return QCoreApplication::translate("lumora::Main", "Lumora could not start: %1")
+      .arg(QString::fromStdString(error.what()))
+      .toStdString();
 }
 
 namespace {
@@ -266,7 +279,10 @@ int run_until_quit(QApplication& app, int argc, char** argv, const DisplaySessio
   // Only the X11 source under Wayland sees part of the activity; the other sources see it all.
   if (keys.name == "x11" && !session.wayland_display.empty()) {
     options.activity_notice =
-        "On Wayland, Lumora sees only part of your keyboard activity (see Next Message).";
+        QCoreApplication::translate(
+            "lumora::Main",
+            "On Wayland, Lumora sees only part of your keyboard activity (see Next Message).")
+            .toStdString();
   }
   frmStatistics form(options);
   const RunningForm running_form(form);
