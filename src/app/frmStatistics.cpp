@@ -64,6 +64,17 @@ void show_text(QLabel* label, const std::string& text) {
   show_value(label, qs(text));
 }
 
+// The engine's name and time of the next break, in the user's language.
+QString next_break_type(const clsLumora& engine) {
+  return words::engine_text(engine.stats_next_breaktypeenglish,
+                            [&] { return words::break_type(engine.stats_next_breaktype); });
+}
+
+QString next_break_time(const clsLumora& engine) {
+  return words::engine_text(engine.stats_next_breakdueenglish,
+                            [&] { return words::clock_time(engine.stats_next_breakdue); });
+}
+
 // The engine's sentence on the last break of the type, in the user's language.
 QString last_break_line(const clsLumora& engine, std::int16_t type) {
   if (type == kMicroPause) {
@@ -311,6 +322,30 @@ void frmStatistics::show_input_line() {
 
 void frmStatistics::refresh_next_message_page() {
   const clsLumora& engine = *oUser_;
+  show_value(lblNextIn, next_break_line(engine));
+  if (!words::english_interface()) {
+    refresh_next_message_page_in_words(engine);
+    return;
+  }
+  std::string next = engine.stats_next_breaktypeenglish + " of " +
+                     engine.stats_next_breakdurationenglish + " at " +
+                     engine.stats_next_breakdueenglish;
+  if (engine.stats_next_breaktype == kMicroPause &&
+      !engine.stats_last_micropauseendenglish.empty()) {
+    next += "\n" + engine.stats_last_micropauseendenglish;
+  } else if (engine.stats_next_breaktype == kRestBreak &&
+             !engine.stats_last_restbreakendenglish.empty()) {
+    next += "\n" + engine.stats_last_restbreakendenglish;
+  }
+  show_text(lblNextType, next);
+  show_text(lblNextRequired, engine.stats_next_breakrequiredenglish);
+  show_text(lblCurrentBreak, "Currently " + engine.stats_secs_currentbreakenglish + "\nLongest " +
+                                 engine.stats_secs_longestbreakenglish);
+  show_text(lblAvoid, "Minimum of " + engine.stats_secs_nextbreakthresholdenglish);
+}
+
+void frmStatistics::refresh_next_message_page_in_words(const clsLumora& engine) {
+  // The same texts as the English ones above, worded from the engine's numbers.
   //: The Next Message page: "Micro Pause of 20 seconds at 10:21"
   QString next = tr("%1 of %2 at %3")
                      .arg(words::break_type(engine.stats_next_breaktype),
@@ -320,7 +355,6 @@ void frmStatistics::refresh_next_message_page() {
   if (!last.isEmpty()) next += QLatin1Char('\n') + last;
   show_value(lblNextType, next);
   show_value(lblNextRequired, words::yes_no(engine.stats_next_breakrequired != 0));
-  show_value(lblNextIn, next_break_line(engine));
   //: The rest the user takes now and the longest since the last break, on two lines
   show_value(lblCurrentBreak, tr("Currently %1\nLongest %2")
                                   .arg(words::duration(engine.stats_secs_currentbreak, false),
@@ -341,9 +375,10 @@ void frmStatistics::one_minute_warning() {
     oUser_->oLogWriter().writeData("One-minute warning :: not given (" + quiet + ")");
     return;
   }
-  frmMenu_->BalloonMessage(tr("Break of %1 due in 1 minute.")
-                               .arg(words::duration(oUser_->stats_next_breakduration, false))
-                               .toStdString());
+  const QString length = words::engine_text(oUser_->stats_next_breakdurationenglish, [&] {
+    return words::duration(oUser_->stats_next_breakduration, false);
+  });
+  frmMenu_->BalloonMessage(tr("Break of %1 due in 1 minute.").arg(length).toStdString());
   frmMenu_->BalloonShow();
 }
 
@@ -416,8 +451,7 @@ std::string frmStatistics::tray_tool_tip(const clsLumora& engine) {
   const QString when = left <= 1 ? tr("in less than a minute") : tr("in %n min", nullptr, left);
   //: The tray's tooltip: "Lumora: Micro Pause in 5 min (10:21)"
   return tr("Lumora: %1 %2 (%3)")
-      .arg(words::break_type(engine.stats_next_breaktype), when,
-           words::clock_time(engine.stats_next_breakdue))
+      .arg(next_break_type(engine), when, next_break_time(engine))
       .toStdString();
 }
 
@@ -428,7 +462,7 @@ QString frmStatistics::next_break_line(const clsLumora& engine) {
   const QString when =
       left <= 1 ? tr("in less than a minute") : tr("in %n minute(s)", nullptr, left);
   //: The Next Message page: "Micro Pause in 5 minutes"
-  return tr("%1 %2").arg(words::break_type(engine.stats_next_breaktype), when);
+  return tr("%1 %2").arg(next_break_type(engine), when);
 }
 
 int frmStatistics::minutes_to_next_break(const clsLumora& engine) {

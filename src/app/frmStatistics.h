@@ -219,6 +219,7 @@ class frmStatistics final : public StatisticsPages,
   void set_up_views_at_load();
   void set_up_usage_picker();
   void refresh_next_message_page();
+  void refresh_next_message_page_in_words(const clsLumora& engine);
   void show_input_line();
   void one_minute_warning();
   void debug_heartbeat_extras();

@@ -24,6 +24,7 @@
 #include "app/single_instance_channel.h"
 #include "app/sleep_watcher.h"
 #include "engine/engine_services.h"
+#include "i18n/user_language.h"
 #include "online/transfer_process.h"
 #include "persistence/clsRegistry.h"
 #include "persistence/private_files.h"
@@ -118,8 +119,10 @@ struct RunningForm {
 
 // A second start in the same session: the running program is asked to show its main window,
 // and this process leaves. An older copy has no channel; then the window stays as it is.
-int show_running_program(const SingleInstance& instance) {
+int show_running_program(const SingleInstance& instance, int argc, char** argv) {
   if (const auto problem = send_show_request(channel_path(instance.path()))) {
+    QCoreApplication core(argc, argv);
+    install_user_translations(core, program_folder());
     std::cerr << QCoreApplication::translate(
                      "lumora::Main",
                      "lumora: Lumora already runs in this session, but its window could not be "
@@ -196,17 +199,22 @@ int run_until_quit(QApplication& app, int argc, char** argv, const DisplaySessio
 int Main(int argc, char** argv) {
   // Qt's own message for a missing display suggests reinstalling; say what is wrong.
   const DisplaySession session = DisplaySession::from_environment();
-  if (const auto problem = missing_display_problem(session)) {
-    std::cerr << *problem << std::endl;
+  if (missing_display_problem(session)) {
+    // Said in the user's language: a core application holds the translations, and needs no
+    // display.
+    QCoreApplication core(argc, argv);
+    install_user_translations(core, program_folder());
+    std::cerr << missing_display_problem(session).value_or(std::string()) << std::endl;
     return 1;
   }
   apply_preferred_platform(session);
   // A second start in the same session makes no window and no icon of its own.
   SingleInstance instance;
-  if (!instance.owns() && !instance.failed()) return show_running_program(instance);
+  if (!instance.owns() && !instance.failed()) return show_running_program(instance, argc, argv);
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Lumora"));
+  install_user_translations(app, program_folder());
   QApplication::setQuitOnLastWindowClosed(false);
   end_process(run_until_quit(app, argc, argv, session, instance));
 }

@@ -196,7 +196,9 @@ void frmMessage::show_countdown() {
 }
 
 QString frmMessage::fill_break_texts() {
-  const QString longest = words::duration(oUser_.stats_secs_longestbreak, false);
+  const QString longest = words::engine_text(oUser_.stats_secs_longestbreakenglish, [&] {
+    return words::duration(oUser_.stats_secs_longestbreak, false);
+  });
   switch (breakType) {
     case kMicroPause: {
       strBreakType = kMicroPauseName;

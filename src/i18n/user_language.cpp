@@ -5,6 +5,8 @@
 #include <QTranslator>
 #include <cstdlib>
 
+#include "i18n/words.h"
+
 namespace lumora {
 namespace {
 
@@ -76,23 +78,18 @@ std::filesystem::path translations_folder(const std::filesystem::path& program_f
 
 QString install_translations(QCoreApplication& app, const QStringList& languages,
                              const std::filesystem::path& folder) {
-  // English words its plurals through a translation of its own ("%n minute(s)" is "1 minute"
-  // and "2 minutes"); built in, so English never depends on an installed file, and a text a
-  // language has not translated yet still reads as proper English.
-  auto* english = new QTranslator(&app);
-  if (english->load(QStringLiteral(":/i18n/lumora_en.qm"))) {
-    QCoreApplication::installTranslator(english);
-  } else {
-    delete english;
-  }
+  // English, which only words plurals, is installed with every application object
+  // (i18n/words.cpp); a language's own translations go over it.
   for (const QString& language : languages) {
     if (language == QLatin1String("en") || language.startsWith(QLatin1String("en_"))) break;
     if (QTranslator* translator = load_lumora(app, language, folder)) {
       QCoreApplication::installTranslator(translator);
       install_qt_translations(app, language);
+      words::set_interface_language(language);
       return language;
     }
   }
+  words::set_interface_language(QStringLiteral("en"));
   return QStringLiteral("en");
 }
 

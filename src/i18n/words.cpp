@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTime>
+#include <QTranslator>
 
 #include "platform/clock.h"
 #include "util/clsFunctions.h"
@@ -30,12 +31,21 @@ QString locale_time(int minute_of_day) {
 
 }  // namespace
 
-bool fixed_formats() {
-  const QLocale locale;
-  return locale.language() == QLocale::C || locale.language() == QLocale::English;
+namespace {
+bool g_english_interface = true;
+}  // namespace
+
+bool english_interface() { return g_english_interface; }
+
+void set_interface_language(const QString& language) {
+  g_english_interface = language.isEmpty() || language == QLatin1String("en") ||
+                        language.startsWith(QLatin1String("en_"));
 }
 
+bool fixed_formats() { return english_interface(); }
+
 QString duration(double seconds, bool hide_seconds) {
+  if (english_interface()) return qs(clsFunctions::f_secs2english(seconds, hide_seconds));
   const DurationParts parts = clsFunctions::f_secs2parts(seconds);
   if (!parts.valid) return QCoreApplication::translate("Duration", "no data");
   QStringList words;
@@ -92,10 +102,29 @@ QString last_break(std::int16_t type, BreakNote note, int minute_of_day) {
 QString last_break_line(std::int16_t type, const std::string& english, std::int16_t note,
                         double when) {
   if (english.empty()) return {};
-  if (note != 1 && note != 2) return qs(english);
+  if (english_interface() || (note != 1 && note != 2)) return qs(english);
   const LocalTime at = from_serial_date(when);
   return last_break(type, note == 1 ? BreakNote::checked : BreakNote::ended,
                     at.hour * 60 + at.minute);
 }
 
 }  // namespace lumora::words
+
+namespace {
+
+// English words its plurals through a translation of its own ("%n minute(s)" is "1 minute"
+// and "2 minutes"), built in and installed with every application object, so English never
+// depends on an installed file, and a text a language has not translated yet still reads as
+// proper English.
+void install_english_plurals() {
+  auto* english = new QTranslator(QCoreApplication::instance());
+  if (english->load(QStringLiteral(":/i18n/lumora_en.qm"))) {
+    QCoreApplication::installTranslator(english);
+  } else {
+    delete english;
+  }
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(install_english_plurals)

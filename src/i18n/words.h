@@ -23,9 +23,22 @@ QString clock_time(int minute_of_day);
 // The schedule list's clock time: "h:mm am" / "h:mm pm" in English, else as clock_time.
 QString schedule_time(double minute_of_day);
 
-// Whether the user's locale is English or C: the clock times and dates then keep the fixed
-// English formats.
+// Whether Lumora speaks English (no translation of the user's language is installed): the
+// windows then show the engine's own English texts as they stand, and the clock times and
+// dates keep their fixed formats. Otherwise the windows word the engine's numbers in the
+// user's language, and the clock times and dates follow the locale.
+bool english_interface();
+// Set by install_translations for the language it installed ("en" for English).
+void set_interface_language(const QString& language);
 bool fixed_formats();
+
+// The engine's English text as it stands in an English interface, else the text `worded`
+// makes in the user's language.
+template <typename Worded>
+QString engine_text(const std::string& english, Worded worded) {
+  if (english_interface()) return QString::fromStdString(english);
+  return worded();
+}
 
 // How the last break of a type is noted on the Next Message page and in the break window.
 enum class BreakNote { checked, ended };
@@ -33,7 +46,8 @@ enum class BreakNote { checked, ended };
 QString last_break(std::int16_t type, BreakNote note, int minute_of_day);
 // The engine's sentence on the last break of a type worded again: `note` 1 a check, 2 an
 // end, at the serial date `when`. Empty while the engine's sentence is; the engine's own
-// sentence for any other note (one written without saying how it came about).
+// sentence in an English interface and for any other note (one written without saying how
+// it came about).
 QString last_break_line(std::int16_t type, const std::string& english, std::int16_t note,
                         double when);
 
