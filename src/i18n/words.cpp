@@ -21,7 +21,16 @@ int count(long long value) {
 }
 
 QString part(const char* form, long long value) {
-  return QCoreApplication::translate("Duration", form, nullptr, count(value));
+  const int n = count(value);
+  if (n >= 0) return QCoreApplication::translate("Duration", form, nullptr, n);
+  // Qt words no negative count; no caller passes one, but it reads as the English words do,
+  // with the plural and a minus sign ("-1 seconds").
+  const int shown = n == -1 ? 2 : -n;
+  QString text = QCoreApplication::translate("Duration", form, nullptr, shown);
+  const QString digits = QString::number(shown);
+  const qsizetype at = text.indexOf(digits);
+  if (at >= 0) text.replace(at, digits.size(), QString::number(n));
+  return text;
 }
 
 QString locale_time(int minute_of_day) {
