@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QStringList>
 #include <iostream>
 #include <set>
 
+#include "i18n/words.h"
 #include "persistence/user_notices.h"
 
 namespace lumora {
@@ -43,7 +45,21 @@ void report_handler_failure(const std::string& where, const std::string& what,
 
 void show_user_notice(const std::string& key, const std::string& text) {
   if (!keys_shown().insert(key).second) return;
-  show_box(text);
+  const std::optional<UserNotice> posted = posted_user_notice(key);
+  show_box(posted ? notice_words(*posted).toStdString() : text);
+}
+
+QString notice_words(const UserNotice& notice) {
+  if (words::english_interface() || notice.sentences.empty())
+    return QString::fromStdString(notice.text);
+  QStringList sentences;
+  for (const NoticeSentence& sentence : notice.sentences) {
+    QString text = QCoreApplication::translate("UserNotice", sentence.format);
+    for (const std::string& arg : sentence.args) text = text.arg(QString::fromStdString(arg));
+    sentences << text;
+  }
+  //: Joins the sentences of a notice
+  return sentences.join(QCoreApplication::translate("UserNotice", " ", "between sentences"));
 }
 
 void show_user_notices_in_boxes() {

@@ -230,7 +230,13 @@ int run_until_quit(QApplication& app, int argc, char** argv, const DisplaySessio
     post_user_notice(
         {"single-instance",
          "Lumora cannot make sure that it runs only once in this session: " + instance.problem() +
-             ". A second copy started now would not be noticed."});
+             ". A second copy started now would not be noticed.",
+         {{LUMORA_TRANSLATE_NOOP("UserNotice",
+                                 "Lumora cannot make sure that it runs only once in this "
+                                 "session: %1."),
+           {instance.problem()}},
+          {LUMORA_TRANSLATE_NOOP("UserNotice", "A second copy started now would not be noticed."),
+           {}}}});
   }
 
   const SystemClock system_clock;
