@@ -5,37 +5,37 @@
     <name>Breaks</name>
     <message>
         <source>Micro Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Micropauze</translation>
     </message>
     <message>
         <source>Rest Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Rustpauze</translation>
     </message>
     <message>
         <source>Yes</source>
         <comment>the next break is required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
         <comment>the next break is required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Last Micro Pause check was at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste controle op Micropauze om %1</translation>
     </message>
     <message>
         <source>Last Micro Pause ended at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste Micropauze eindigde om %1</translation>
     </message>
     <message>
         <source>Last Rest Break check was at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste controle op Rustpauze om %1</translation>
     </message>
     <message>
         <source>Last Rest Break ended at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste Rustpauze eindigde om %1</translation>
     </message>
 </context>
 <context>
@@ -43,40 +43,40 @@
     <message>
         <source>no data</source>
         <extracomment>A duration too short to tell with the units shown, or one that cannot be told</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geen gegevens</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
         </translation>
     </message>
     <message>
         <source> </source>
         <comment>between duration parts</comment>
         <extracomment>Joins the parts of a duration: &quot;1 hour&quot; and &quot;5 minutes&quot; give &quot;1 hour 5 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
         </translation>
     </message>
 </context>
@@ -88,7 +88,10 @@
 
 Lumora keeps running.</source>
         <extracomment>A message box: %1 names the part of Lumora, %2 what failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Er is iets misgegaan (%1):
+%2
+
+Lumora blijft actief.</translation>
     </message>
 </context>
 <context>
@@ -96,15 +99,15 @@ Lumora keeps running.</source>
     <message>
         <source>Cannot write %1: %2.</source>
         <extracomment>%1 is the file, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven: %2.</translation>
     </message>
     <message>
         <source>Cannot write %1: it is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven: het is een map.</translation>
     </message>
     <message>
         <source>Cannot write to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet naar de standaarduitvoer schrijven.</translation>
     </message>
 </context>
 <context>
@@ -112,43 +115,45 @@ Lumora keeps running.</source>
     <message>
         <source>none</source>
         <comment>no usage</comment>
-        <translation type="unfinished"></translation>
+        <translation>geen</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>day month</comment>
         <extracomment>A day on the history&apos;s scale: the day of the month and the month&apos;s short name, &quot;7 Feb&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>SignUp</name>
     <message>
         <source>the vendor&apos;s web site</source>
-        <translation type="unfinished"></translation>
+        <translation>de website van de leverancier</translation>
     </message>
     <message>
         <source>Please provide an e-mail address for your account information to be sent to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef een e-mailadres op waarnaar uw accountgegevens kunnen worden verzonden.</translation>
     </message>
     <message>
         <source>The e-mail address supplied does not appear to be valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opgegeven e-mailadres lijkt niet geldig te zijn.</translation>
     </message>
     <message>
         <source>Online reporting tools could not be acquired.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hulpmiddelen voor online rapportage konden niet worden verkregen.
+Probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>Waiting for the online-reporting service to answer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op antwoord van de online-rapportagedienst...</translation>
     </message>
     <message>
         <source>I have read and accept the disclaimers, terms and conditions for use 
 as defined on the download section of %1</source>
         <extracomment>%1 is the vendor&apos;s web site (its host name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ik heb de disclaimers en gebruiksvoorwaarden gelezen en ga ermee akkoord, 
+zoals vastgelegd in het downloadgedeelte van %1</translation>
     </message>
     <message>
         <source>Online reporting tools have been successfully acquired.
@@ -159,310 +164,316 @@ There are several ways to access Lumora online reporting.
 &gt; Right click over the Lumora taskbar icon and choose &apos;Online Reporting&apos;
 &gt; Login to %1 using the credentials sent to &apos;%2&apos;</source>
         <extracomment>%1 is the vendor&apos;s web site (its host name), %2 the e-mail address the user typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De hulpmiddelen voor online rapportage zijn verkregen.
+
+Er zijn verschillende manieren om de online rapportage van Lumora te openen.
+
+&gt; Kies &apos;Online rapportage&apos; in het gedeelte Toetsenbordgebruik van Lumora
+&gt; Klik met de rechtermuisknop op het Lumora-pictogram in de taakbalk en kies &apos;Online rapportage&apos;
+&gt; Meld u aan bij %1 met de inloggegevens die naar &apos;%2&apos; zijn gestuurd</translation>
     </message>
 </context>
 <context>
     <name>lumora::HistoryBars</name>
     <message>
         <source>Keyboard usage per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenbordgebruik per dag</translation>
     </message>
     <message>
         <source>%1 h</source>
         <comment>hours on the scale of the bars</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 u</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag</translation>
     </message>
 </context>
 <context>
     <name>lumora::HistoryHeatMap</name>
     <message>
         <source>Keyboard use through each day</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenbordgebruik over de dag</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>weekday day</comment>
         <extracomment>A row of the history&apos;s heat map: the weekday&apos;s short name and the day, &quot;Mon 7&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>month year</comment>
         <extracomment>The first row of a year on the history&apos;s heat map: &quot;Jan 2012&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>lumora::HistoryView</name>
     <message>
         <source>Lumora History</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora-geschiedenis</translation>
     </message>
     <message>
         <source>&amp;Show</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tonen</translation>
     </message>
     <message>
         <source>Days shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Getoonde dagen</translation>
     </message>
     <message numerus="yes">
         <source>Last %n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Afgelopen %n dag</numerusform>
+            <numerusform>Afgelopen %n dagen</numerusform>
         </translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren...</translation>
     </message>
     <message>
         <source>Keyboard usage per day. Red with a mark: over the daily limit; dashed line: the daily limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenbordgebruik per dag. Rood met markering: boven de daglimiet; stippellijn: de daglimiet.</translation>
     </message>
     <message>
         <source>Keyboard use in each quarter hour, 00:00 to 24:00. Darker: more minutes with use; grey: Lumora was not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenbordgebruik per kwartier, 00:00 tot 24:00. Donkerder: meer minuten met gebruik; grijs: Lumora was niet actief.</translation>
     </message>
     <message>
         <source>No history yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen geschiedenis</translation>
     </message>
     <message>
         <source>%1 (today)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (vandaag)</translation>
     </message>
     <message>
         <source>%1: no usage recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: geen gebruik vastgelegd.</translation>
     </message>
     <message>
         <source>%1: no keyboard use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: geen toetsenbordgebruik.</translation>
     </message>
     <message>
         <source>%1: first active %2, last active %3, total %4, longest continuous usage %5</source>
         <extracomment>The figures of one day; %1 is the date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: eerst actief %2, laatst actief %3, totaal %4, langste ononderbroken gebruik %5</translation>
     </message>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1, over the daily limit of %2.</source>
         <extracomment>The figures of a day over the limit: %1 the figures as above, %2 the daily limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, boven de daglimiet van %2.</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n day(s) to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dag geëxporteerd naar %1.</numerusform>
+            <numerusform>%n dagen geëxporteerd naar %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The history was not exported. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De geschiedenis is niet geëxporteerd. %1</translation>
     </message>
     <message>
         <source>Export History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis exporteren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*)</translation>
     </message>
 </context>
 <context>
     <name>lumora::Main</name>
     <message>
         <source>lumora: Lumora already runs in this session, but its window could not be shown: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora draait al in deze sessie, maar het venster kon niet worden getoond: %1.</translation>
     </message>
     <message>
         <source>lumora: a second start will not show the window: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: een tweede start zal het venster niet tonen: %1.</translation>
     </message>
     <message>
         <source>Lumora needs a graphical desktop session: DISPLAY and WAYLAND_DISPLAY are not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora heeft een grafische bureaubladsessie nodig: DISPLAY en WAYLAND_DISPLAY zijn niet ingesteld.</translation>
     </message>
     <message>
         <source>Lumora could not read its settings file %1: %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora kon het instellingenbestand %1 niet lezen: %2%3.</translation>
     </message>
     <message>
         <source>Lumora could not write its settings file %1: %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora kon het instellingenbestand %1 niet schrijven: %2%3.</translation>
     </message>
     <message>
         <source>Lumora could not use its settings files %1 and %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora kon de instellingenbestanden %1 en %2 niet gebruiken%3.</translation>
     </message>
     <message>
         <source>Lumora could not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora kon niet starten: %1</translation>
     </message>
     <message>
         <source>On Wayland, Lumora sees only part of your keyboard activity (see Next Message).</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder Wayland ziet Lumora maar een deel van uw toetsenbordactiviteit (zie &apos;Volgende melding&apos;).</translation>
     </message>
 </context>
 <context>
     <name>lumora::SleepWatcher</name>
     <message>
         <source>Saving the day&apos;s keyboard usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Het toetsenbordgebruik van vandaag wordt opgeslagen</translation>
     </message>
 </context>
 <context>
     <name>lumora::StatisticsPages</name>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen</translation>
     </message>
     <message>
         <source>Next Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende melding</translation>
     </message>
     <message>
         <source>Keyboard Usage Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenbordgebruik vandaag</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Online help</translation>
     </message>
     <message>
         <source>About Lumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Lumora</translation>
     </message>
     <message>
         <source>Debugging</source>
-        <translation type="unfinished"></translation>
+        <translation>Foutopsporing</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina&apos;s</translation>
     </message>
     <message>
         <source>Keyboard Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenbordgebruik</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>Preventative Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Preventiemodus</translation>
     </message>
     <message>
         <source>Analysis Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysemodus</translation>
     </message>
     <message>
         <source>Show micro pause and rest break messages on high keyboard usage.  Includes analysis features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldingen voor Micropauzes en Rustpauzes tonen bij veel toetsenbordgebruik.  Inclusief analysefuncties.</translation>
     </message>
     <message>
         <source>Monitor my keyboard usage for optional analysis online.  See Keyboard Usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn toetsenbordgebruik bijhouden voor optionele online analyse.  Zie &apos;Toetsenbordgebruik&apos;.</translation>
     </message>
     <message>
         <source>Configure Messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldingen instellen.</translation>
     </message>
     <message>
         <source>No notification area was found, so this window stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen systeemvak gevonden, daarom blijft dit venster open.</translation>
     </message>
     <message>
         <source>Next message </source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende melding </translation>
     </message>
     <message>
         <source>Next message required </source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende melding verplicht </translation>
     </message>
     <message>
         <source>Break from keyboard since last message check</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauze van het toetsenbord sinds de laatste meldingscontrole</translation>
     </message>
     <message>
         <source>Break required to prevent next message </source>
-        <translation type="unfinished"></translation>
+        <translation>Pauze nodig om de volgende melding te voorkomen </translation>
     </message>
     <message>
         <source>Total usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal gebruik</translation>
     </message>
     <message>
         <source>Longest continuous usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Langste ononderbroken gebruik</translation>
     </message>
     <message>
         <source>Daily keyboard limit hh:mm </source>
-        <translation type="unfinished"></translation>
+        <translation>Dagelijkse toetsenbordlimiet uu:mm </translation>
     </message>
     <message>
         <source>Daily keyboard limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagelijkse toetsenbordlimiet</translation>
     </message>
     <message>
         <source>Today, 00:00 to 24:00</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag, 00:00 tot 24:00</translation>
     </message>
     <message>
         <source>Online Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Online rapportage</translation>
     </message>
     <message>
         <source>History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis...</translation>
     </message>
     <message>
         <source>To view online help in your web browser please click the link below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op de onderstaande link om de online help in uw webbrowser te bekijken.</translation>
     </message>
     <message>
         <source>Check for Newer Versions of Lumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar nieuwere versies van Lumora zoeken</translation>
     </message>
     <message>
         <source>A globe</source>
-        <translation type="unfinished"></translation>
+        <translation>Een wereldbol</translation>
     </message>
     <message>
         <source>Made for the Linux desktop.  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemaakt voor het Linux-bureaublad.  %1</translation>
     </message>
     <message>
         <source>Show the usage pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gebruikspatroon tonen</translation>
     </message>
     <message>
         <source>Show the schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Het schema tonen</translation>
     </message>
 </context>
 <context>
@@ -470,400 +481,401 @@ There are several ways to access Lumora online reporting.
     <message>
         <source>Today so far: %1, %2.</source>
         <extracomment>%1 and %2 are the two counts of minutes that follow</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag tot nu toe: %1, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes with keyboard use</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuut met toetsenbordgebruik</numerusform>
+            <numerusform>%n minuten met toetsenbordgebruik</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes idle</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuut inactief</numerusform>
+            <numerusform>%n minuten inactief</numerusform>
         </translation>
     </message>
     <message>
         <source>Today&apos;s keyboard usage by minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenbordgebruik van vandaag per minuut</translation>
     </message>
     <message>
         <source>Today, 00:00 to 24:00: dark = keyboard used, light = idle, blank = Lumora not running</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandaag, 00:00 tot 24:00: donker = toetsenbord gebruikt, licht = inactief, leeg = Lumora niet actief</translation>
     </message>
 </context>
 <context>
     <name>lumora::frmConfiguration</name>
     <message>
         <source>Time between Rest Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd tussen Rustpauzes</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Lumora Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora-instellingen</translation>
     </message>
     <message>
         <source>Micro Pauses</source>
-        <translation type="unfinished"></translation>
+        <translation>Micropauzes</translation>
     </message>
     <message>
         <source>Micro Pause of</source>
-        <translation type="unfinished"></translation>
+        <translation>Micropauze van</translation>
     </message>
     <message>
         <source>Micro Pause length unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheid van de Micropauzeduur</translation>
     </message>
     <message>
         <source>Minutes between Micro Pauses</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten tussen Micropauzes</translation>
     </message>
     <message>
         <source>minutes apart</source>
-        <translation type="unfinished"></translation>
+        <translation>minuten ertussen</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding</translation>
     </message>
     <message>
         <source>Micro Pause message</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding bij Micropauze</translation>
     </message>
     <message>
         <source>allow cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>annuleerbaar</translation>
     </message>
     <message>
         <source>Allow cancelling a Micro Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren van een Micropauze toestaan</translation>
     </message>
     <message>
         <source>postpone</source>
-        <translation type="unfinished"></translation>
+        <translation>uitstelbaar</translation>
     </message>
     <message>
         <source>Allow postponing a Micro Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitstellen van een Micropauze toestaan</translation>
     </message>
     <message>
         <source>Rest Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Rustpauzes</translation>
     </message>
     <message>
         <source>Rest Break of</source>
-        <translation type="unfinished"></translation>
+        <translation>Rustpauze van</translation>
     </message>
     <message>
         <source>Rest Break of, in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rustpauze van, in minuten</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minuten</translation>
     </message>
     <message>
         <source>Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhalend</translation>
     </message>
     <message>
         <source>Repeating Rest Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhalende Rustpauzes</translation>
     </message>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepland</translation>
     </message>
     <message>
         <source>Rest Breaks at fixed times</source>
-        <translation type="unfinished"></translation>
+        <translation>Rustpauzes op vaste tijden</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke</translation>
     </message>
     <message>
         <source>Micro Pauses between Rest Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Micropauzes tussen Rustpauzes</translation>
     </message>
     <message>
         <source>Remove the selected time</source>
-        <translation type="unfinished"></translation>
+        <translation>De geselecteerde tijd verwijderen</translation>
     </message>
     <message>
         <source>Add the time</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijd toevoegen</translation>
     </message>
     <message>
         <source>New Rest Break time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe Rustpauzetijd</translation>
     </message>
     <message>
         <source>Rest Break times</source>
-        <translation type="unfinished"></translation>
+        <translation>Rustpauzetijden</translation>
     </message>
     <message>
         <source>Rest Break message</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding bij Rustpauze</translation>
     </message>
     <message>
         <source>Allow cancelling a Rest Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren van een Rustpauze toestaan</translation>
     </message>
     <message>
         <source>Allow postponing a Rest Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitstellen van een Rustpauze toestaan</translation>
     </message>
     <message>
         <source>Hold breaks during full-screen programs and do-not-disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzes uitstellen bij programma&apos;s op volledig scherm en bij &apos;Niet storen&apos;</translation>
     </message>
     <message>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>seconden</translation>
     </message>
     <message>
         <source>Please enter a numeric value for Micro Pause frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een numerieke waarde in voor de frequentie van Micropauzes</translation>
     </message>
     <message>
         <source>Micro Pause frequency must be between 2 minutes and 45 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>De frequentie van Micropauzes moet tussen 2 minuten en 45 minuten liggen</translation>
     </message>
     <message>
         <source>Please enter a numeric value for Micro Pause duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een numerieke waarde in voor de duur van een Micropauze</translation>
     </message>
     <message>
         <source>Micro Pause duration must be between 15 seconds and 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>De duur van een Micropauze moet tussen 15 seconden en 15 minuten liggen</translation>
     </message>
     <message>
         <source>Please enter a numeric value for Rest Break duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een numerieke waarde in voor de duur van een Rustpauze</translation>
     </message>
     <message>
         <source>Rest Break duration must be between 15 seconds and 60 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>De duur van een Rustpauze moet tussen 15 seconden en 60 minuten liggen</translation>
     </message>
     <message>
         <source>Micro Pause message must be 2 to 30 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>De melding bij een Micropauze moet 2 tot 30 tekens lang zijn</translation>
     </message>
     <message>
         <source>Rest Break message must be 2 to 30 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>De melding bij een Rustpauze moet 2 tot 30 tekens lang zijn</translation>
     </message>
     <message>
         <source>Please use numeric values for timing parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik numerieke waarden voor de tijdinstellingen.</translation>
     </message>
     <message>
         <source>Duraton between rest breaks must be between 10 minutes and 12 hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijd tussen Rustpauzes moet tussen 10 minuten en 12 uur liggen.</translation>
     </message>
     <message>
         <source>The settings could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen konden niet worden opgeslagen: %1</translation>
     </message>
 </context>
 <context>
     <name>lumora::frmMenu</name>
     <message>
         <source>&amp;Micro Pause Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Micropauze nu</translation>
     </message>
     <message>
         <source>&amp;Rest Break Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rustpauze nu</translation>
     </message>
     <message>
         <source>&amp;Configure Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldingen &amp;instellen</translation>
     </message>
     <message>
         <source>Quiet for 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 uur stil</translation>
     </message>
     <message>
         <source>&amp;Online Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Online rapportage</translation>
     </message>
     <message>
         <source>Quit Lumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora afsluiten</translation>
     </message>
     <message>
         <source>Analysis Mode</source>
         <extracomment>The tray menu item that switches to the mode it names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Analysemodus</translation>
     </message>
     <message>
         <source>Preventative Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Preventiemodus</translation>
     </message>
 </context>
 <context>
     <name>lumora::frmMessage</name>
     <message>
         <source>Lumora Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora-melding</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>End this break now</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze pauze nu beëindigen</translation>
     </message>
     <message>
         <source>Postpone 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minuten uitstellen</translation>
     </message>
     <message>
         <source>Put this break off; it comes back in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze pauze uitstellen; hij komt over 5 minuten terug</translation>
     </message>
     <message>
         <source>Time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende tijd</translation>
     </message>
     <message>
         <source>%1 remaining</source>
         <extracomment>Under the break&apos;s message: &quot;20 seconds remaining&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nog %1</translation>
     </message>
     <message>
         <source>%1. Longest break since then was %2.</source>
         <extracomment>The break window: &quot;Last Micro Pause ended at 10:21. Longest break since then was 1 minute.&quot;; %1 is that first sentence, %2 the rest</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Langste pauze sindsdien was %2.</translation>
     </message>
     <message>
         <source>%1. Longest break since then was %2 (2 minutes required).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Langste pauze sindsdien was %2 (2 minuten vereist).</translation>
     </message>
     <message>
         <source>%1 %2 remaining</source>
         <extracomment>The break window&apos;s title: &quot;Micro Pause 20 seconds remaining&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: nog %2</translation>
     </message>
 </context>
 <context>
     <name>lumora::frmStatistics</name>
     <message>
         <source>the help page %1 could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>De hulppagina %1 kon niet worden geopend</translation>
     </message>
     <message>
         <source>Online Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Online rapportage</translation>
     </message>
     <message>
         <source>Free Online Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratis online hulpmiddelen</translation>
     </message>
     <message>
         <source>%1 of %2 at %3</source>
         <extracomment>The Next Message page: &quot;Micro Pause of 20 seconds at 10:21&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 om %3</translation>
     </message>
     <message>
         <source>Currently %1
 Longest %2</source>
         <extracomment>The rest the user takes now and the longest since the last break, on two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nu %1
+Langste %2</translation>
     </message>
     <message>
         <source>Minimum of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimaal %1</translation>
     </message>
     <message>
         <source>Break of %1 due in 1 minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauze van %1 over 1 minuut.</translation>
     </message>
     <message numerus="yes">
         <source>Next update in %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Volgende update over %n minuut</numerusform>
+            <numerusform>Volgende update over %n minuten</numerusform>
         </translation>
     </message>
     <message>
         <source>To acquire online tools click the link to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op de link links om online hulpmiddelen te verkrijgen</translation>
     </message>
     <message>
         <source>Lumora: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora: %1</translation>
     </message>
     <message>
         <source>in less than a minute</source>
         <extracomment>The tray&apos;s tooltip: &quot;in 5 min&quot;, said of the next break</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>binnen een minuut</translation>
     </message>
     <message numerus="yes">
         <source>in %n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>over %n min</numerusform>
+            <numerusform>over %n min</numerusform>
         </translation>
     </message>
     <message>
         <source>Lumora: %1 %2 (%3)</source>
         <extracomment>The tray&apos;s tooltip: &quot;Lumora: Micro Pause in 5 min (10:21)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lumora: %1 %2 (%3)</translation>
     </message>
     <message numerus="yes">
         <source>in %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>over %n minuut</numerusform>
+            <numerusform>over %n minuten</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>The Next Message page: &quot;Micro Pause in 5 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Quiet until %1; breaks wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil tot %1; pauzes wachten</translation>
     </message>
     <message>
         <source>Quiet; breaks wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil; pauzes wachten</translation>
     </message>
     <message>
         <source>Preventative mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preventiemodus is actief.</translation>
     </message>
     <message>
         <source>Analysis mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysemodus is actief.</translation>
     </message>
     <message>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>geselecteerd</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 </TS>
