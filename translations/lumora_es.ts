@@ -772,7 +772,7 @@ Hay varias formas de acceder a los informes en línea de Lumora.
     <message>
         <source>%1 %2 remaining</source>
         <extracomment>The break window&apos;s title: &quot;Micro Pause 20 seconds remaining&quot;</extracomment>
-        <translation>%1: quedan %2</translation>
+        <translation>%1 – tiempo restante: %2</translation>
     </message>
 </context>
 <context>
