@@ -772,7 +772,7 @@ Há várias formas de acessar os relatórios online do Lumora.
     <message>
         <source>%1 %2 remaining</source>
         <extracomment>The break window&apos;s title: &quot;Micro Pause 20 seconds remaining&quot;</extracomment>
-        <translation>%1: faltam %2</translation>
+        <translation>%1 – tempo restante: %2</translation>
     </message>
 </context>
 <context>
