@@ -5,37 +5,37 @@
     <name>Breaks</name>
     <message>
         <source>Micro Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Micropausa</translation>
     </message>
     <message>
         <source>Rest Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Descanso</translation>
     </message>
     <message>
         <source>Yes</source>
         <comment>the next break is required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
         <comment>the next break is required</comment>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Last Micro Pause check was at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La última comprobación de micropausa fue a las %1</translation>
     </message>
     <message>
         <source>Last Micro Pause ended at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La última micropausa terminó a las %1</translation>
     </message>
     <message>
         <source>Last Rest Break check was at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La última comprobación de descanso fue a las %1</translation>
     </message>
     <message>
         <source>Last Rest Break ended at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El último descanso terminó a las %1</translation>
     </message>
 </context>
 <context>
@@ -43,40 +43,40 @@
     <message>
         <source>no data</source>
         <extracomment>A duration too short to tell with the units shown, or one that cannot be told</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sin datos</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message>
         <source> </source>
         <comment>between duration parts</comment>
         <extracomment>Joins the parts of a duration: &quot;1 hour&quot; and &quot;5 minutes&quot; give &quot;1 hour 5 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
 </context>
@@ -88,7 +88,10 @@
 
 Lumora keeps running.</source>
         <extracomment>A message box: %1 names the part of Lumora, %2 what failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Algo ha fallado (%1):
+%2
+
+Lumora sigue en funcionamiento.</translation>
     </message>
 </context>
 <context>
@@ -96,15 +99,15 @@ Lumora keeps running.</source>
     <message>
         <source>Cannot write %1: %2.</source>
         <extracomment>%1 is the file, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: %2.</translation>
     </message>
     <message>
         <source>Cannot write %1: it is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: es una carpeta.</translation>
     </message>
     <message>
         <source>Cannot write to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en la salida estándar.</translation>
     </message>
 </context>
 <context>
@@ -112,43 +115,45 @@ Lumora keeps running.</source>
     <message>
         <source>none</source>
         <comment>no usage</comment>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>day month</comment>
         <extracomment>A day on the history&apos;s scale: the day of the month and the month&apos;s short name, &quot;7 Feb&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>SignUp</name>
     <message>
         <source>the vendor&apos;s web site</source>
-        <translation type="unfinished"></translation>
+        <translation>el sitio web del proveedor</translation>
     </message>
     <message>
         <source>Please provide an e-mail address for your account information to be sent to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique una dirección de correo electrónico a la que enviar los datos de su cuenta.</translation>
     </message>
     <message>
         <source>The e-mail address supplied does not appear to be valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección de correo electrónico indicada no parece válida.</translation>
     </message>
     <message>
         <source>Online reporting tools could not be acquired.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido obtener las herramientas de informes en línea.
+Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>Waiting for the online-reporting service to answer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando la respuesta del servicio de informes en línea...</translation>
     </message>
     <message>
         <source>I have read and accept the disclaimers, terms and conditions for use 
 as defined on the download section of %1</source>
         <extracomment>%1 is the vendor&apos;s web site (its host name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>He leído y acepto las exenciones de responsabilidad y las condiciones de uso 
+definidas en la sección de descargas de %1</translation>
     </message>
     <message>
         <source>Online reporting tools have been successfully acquired.
@@ -159,310 +164,316 @@ There are several ways to access Lumora online reporting.
 &gt; Right click over the Lumora taskbar icon and choose &apos;Online Reporting&apos;
 &gt; Login to %1 using the credentials sent to &apos;%2&apos;</source>
         <extracomment>%1 is the vendor&apos;s web site (its host name), %2 the e-mail address the user typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las herramientas de informes en línea se han obtenido correctamente.
+
+Hay varias formas de acceder a los informes en línea de Lumora.
+
+&gt; Elija «Informes en línea» en el área Uso del teclado de Lumora
+&gt; Haga clic con el botón derecho en el icono de Lumora de la barra de tareas y elija «Informes en línea»
+&gt; Inicie sesión en %1 con las credenciales enviadas a «%2»</translation>
     </message>
 </context>
 <context>
     <name>lumora::HistoryBars</name>
     <message>
         <source>Keyboard usage per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso del teclado por día</translation>
     </message>
     <message>
         <source>%1 h</source>
         <comment>hours on the scale of the bars</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
 </context>
 <context>
     <name>lumora::HistoryHeatMap</name>
     <message>
         <source>Keyboard use through each day</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso del teclado a lo largo de cada día</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>weekday day</comment>
         <extracomment>A row of the history&apos;s heat map: the weekday&apos;s short name and the day, &quot;Mon 7&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>month year</comment>
         <extracomment>The first row of a year on the history&apos;s heat map: &quot;Jan 2012&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>lumora::HistoryView</name>
     <message>
         <source>Lumora History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de Lumora</translation>
     </message>
     <message>
         <source>&amp;Show</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar</translation>
     </message>
     <message>
         <source>Days shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Días mostrados</translation>
     </message>
     <message numerus="yes">
         <source>Last %n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Último %n día</numerusform>
+            <numerusform>Últimos %n días</numerusform>
         </translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar...</translation>
     </message>
     <message>
         <source>Keyboard usage per day. Red with a mark: over the daily limit; dashed line: the daily limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso del teclado por día. Rojo con marca: por encima del límite diario; línea discontinua: el límite diario.</translation>
     </message>
     <message>
         <source>Keyboard use in each quarter hour, 00:00 to 24:00. Darker: more minutes with use; grey: Lumora was not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso del teclado en cada cuarto de hora, de 00:00 a 24:00. Más oscuro: más minutos con uso; gris: Lumora no estaba en funcionamiento.</translation>
     </message>
     <message>
         <source>No history yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay historial</translation>
     </message>
     <message>
         <source>%1 (today)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (hoy)</translation>
     </message>
     <message>
         <source>%1: no usage recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se ha registrado uso.</translation>
     </message>
     <message>
         <source>%1: no keyboard use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: sin uso del teclado.</translation>
     </message>
     <message>
         <source>%1: first active %2, last active %3, total %4, longest continuous usage %5</source>
         <extracomment>The figures of one day; %1 is the date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: primera actividad %2, última actividad %3, total %4, uso continuo más largo %5</translation>
     </message>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1, over the daily limit of %2.</source>
         <extracomment>The figures of a day over the limit: %1 the figures as above, %2 the daily limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, por encima del límite diario de %2.</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n day(s) to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha exportado %n día a %1.</numerusform>
+            <numerusform>Se han exportado %n días a %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The history was not exported. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha exportado el historial. %1</translation>
     </message>
     <message>
         <source>Export History</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar historial</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>lumora::Main</name>
     <message>
         <source>lumora: Lumora already runs in this session, but its window could not be shown: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora ya se está ejecutando en esta sesión, pero no se ha podido mostrar su ventana: %1.</translation>
     </message>
     <message>
         <source>lumora: a second start will not show the window: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: un segundo inicio no mostrará la ventana: %1.</translation>
     </message>
     <message>
         <source>Lumora needs a graphical desktop session: DISPLAY and WAYLAND_DISPLAY are not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora necesita una sesión de escritorio gráfica: DISPLAY y WAYLAND_DISPLAY no están definidas.</translation>
     </message>
     <message>
         <source>Lumora could not read its settings file %1: %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora no ha podido leer su archivo de configuración %1: %2%3.</translation>
     </message>
     <message>
         <source>Lumora could not write its settings file %1: %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora no ha podido escribir su archivo de configuración %1: %2%3.</translation>
     </message>
     <message>
         <source>Lumora could not use its settings files %1 and %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora no ha podido usar sus archivos de configuración %1 y %2%3.</translation>
     </message>
     <message>
         <source>Lumora could not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora no ha podido iniciarse: %1</translation>
     </message>
     <message>
         <source>On Wayland, Lumora sees only part of your keyboard activity (see Next Message).</source>
-        <translation type="unfinished"></translation>
+        <translation>En Wayland, Lumora solo ve parte de su actividad de teclado (vea Próximo mensaje).</translation>
     </message>
 </context>
 <context>
     <name>lumora::SleepWatcher</name>
     <message>
         <source>Saving the day&apos;s keyboard usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando el uso del teclado del día</translation>
     </message>
 </context>
 <context>
     <name>lumora::StatisticsPages</name>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Next Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo mensaje</translation>
     </message>
     <message>
         <source>Keyboard Usage Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso del teclado hoy</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda en línea</translation>
     </message>
     <message>
         <source>About Lumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Lumora</translation>
     </message>
     <message>
         <source>Debugging</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuración</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <source>Keyboard Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso del teclado</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Preventative Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo preventivo</translation>
     </message>
     <message>
         <source>Analysis Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de análisis</translation>
     </message>
     <message>
         <source>Show micro pause and rest break messages on high keyboard usage.  Includes analysis features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra mensajes de micropausa y de descanso cuando el uso del teclado es elevado.  Incluye las funciones de análisis.</translation>
     </message>
     <message>
         <source>Monitor my keyboard usage for optional analysis online.  See Keyboard Usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra mi uso del teclado para un análisis en línea opcional.  Vea Uso del teclado.</translation>
     </message>
     <message>
         <source>Configure Messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar mensajes.</translation>
     </message>
     <message>
         <source>No notification area was found, so this window stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún área de notificación, por lo que esta ventana permanece abierta.</translation>
     </message>
     <message>
         <source>Next message </source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo mensaje </translation>
     </message>
     <message>
         <source>Next message required </source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo mensaje obligatorio </translation>
     </message>
     <message>
         <source>Break from keyboard since last message check</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa del teclado desde la última comprobación</translation>
     </message>
     <message>
         <source>Break required to prevent next message </source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa necesaria para evitar el próximo mensaje </translation>
     </message>
     <message>
         <source>Total usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso total</translation>
     </message>
     <message>
         <source>Longest continuous usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso continuo más largo</translation>
     </message>
     <message>
         <source>Daily keyboard limit hh:mm </source>
-        <translation type="unfinished"></translation>
+        <translation>Límite diario de teclado hh:mm </translation>
     </message>
     <message>
         <source>Daily keyboard limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite diario de teclado</translation>
     </message>
     <message>
         <source>Today, 00:00 to 24:00</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy, de 00:00 a 24:00</translation>
     </message>
     <message>
         <source>Online Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Informes en línea</translation>
     </message>
     <message>
         <source>History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial...</translation>
     </message>
     <message>
         <source>To view online help in your web browser please click the link below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para ver la ayuda en línea en su navegador web, haga clic en el enlace de abajo.</translation>
     </message>
     <message>
         <source>Check for Newer Versions of Lumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar versiones más recientes de Lumora</translation>
     </message>
     <message>
         <source>A globe</source>
-        <translation type="unfinished"></translation>
+        <translation>Un globo terráqueo</translation>
     </message>
     <message>
         <source>Made for the Linux desktop.  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho para el escritorio Linux.  %1</translation>
     </message>
     <message>
         <source>Show the usage pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el patrón de uso</translation>
     </message>
     <message>
         <source>Show the schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la planificación</translation>
     </message>
 </context>
 <context>
@@ -470,400 +481,401 @@ There are several ways to access Lumora online reporting.
     <message>
         <source>Today so far: %1, %2.</source>
         <extracomment>%1 and %2 are the two counts of minutes that follow</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoy hasta ahora: %1, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes with keyboard use</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto con uso del teclado</numerusform>
+            <numerusform>%n minutos con uso del teclado</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes idle</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto inactivo</numerusform>
+            <numerusform>%n minutos inactivos</numerusform>
         </translation>
     </message>
     <message>
         <source>Today&apos;s keyboard usage by minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso del teclado de hoy por minuto</translation>
     </message>
     <message>
         <source>Today, 00:00 to 24:00: dark = keyboard used, light = idle, blank = Lumora not running</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy, de 00:00 a 24:00: oscuro = teclado usado, claro = inactivo, vacío = Lumora no estaba en funcionamiento</translation>
     </message>
 </context>
 <context>
     <name>lumora::frmConfiguration</name>
     <message>
         <source>Time between Rest Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo entre descansos</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Lumora Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de Lumora</translation>
     </message>
     <message>
         <source>Micro Pauses</source>
-        <translation type="unfinished"></translation>
+        <translation>Micropausas</translation>
     </message>
     <message>
         <source>Micro Pause of</source>
-        <translation type="unfinished"></translation>
+        <translation>Micropausa de</translation>
     </message>
     <message>
         <source>Micro Pause length unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de duración de la micropausa</translation>
     </message>
     <message>
         <source>Minutes between Micro Pauses</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos entre micropausas</translation>
     </message>
     <message>
         <source>minutes apart</source>
-        <translation type="unfinished"></translation>
+        <translation>min de intervalo</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>Micro Pause message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de micropausa</translation>
     </message>
     <message>
         <source>allow cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>permitir cancelar</translation>
     </message>
     <message>
         <source>Allow cancelling a Micro Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir cancelar una micropausa</translation>
     </message>
     <message>
         <source>postpone</source>
-        <translation type="unfinished"></translation>
+        <translation>aplazar</translation>
     </message>
     <message>
         <source>Allow postponing a Micro Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir aplazar una micropausa</translation>
     </message>
     <message>
         <source>Rest Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Descansos</translation>
     </message>
     <message>
         <source>Rest Break of</source>
-        <translation type="unfinished"></translation>
+        <translation>Descanso de</translation>
     </message>
     <message>
         <source>Rest Break of, in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Descanso de, en minutos</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <source>Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetido</translation>
     </message>
     <message>
         <source>Repeating Rest Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Descansos repetidos</translation>
     </message>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Programado</translation>
     </message>
     <message>
         <source>Rest Breaks at fixed times</source>
-        <translation type="unfinished"></translation>
+        <translation>Descansos a horas fijas</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada</translation>
     </message>
     <message>
         <source>Micro Pauses between Rest Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Micropausas entre descansos</translation>
     </message>
     <message>
         <source>Remove the selected time</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la hora seleccionada</translation>
     </message>
     <message>
         <source>Add the time</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir la hora</translation>
     </message>
     <message>
         <source>New Rest Break time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva hora de descanso</translation>
     </message>
     <message>
         <source>Rest Break times</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas de descanso</translation>
     </message>
     <message>
         <source>Rest Break message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de descanso</translation>
     </message>
     <message>
         <source>Allow cancelling a Rest Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir cancelar un descanso</translation>
     </message>
     <message>
         <source>Allow postponing a Rest Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir aplazar un descanso</translation>
     </message>
     <message>
         <source>Hold breaks during full-screen programs and do-not-disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Retener las pausas durante programas a pantalla completa y en «No molestar»</translation>
     </message>
     <message>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ajustes</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>segundos</translation>
     </message>
     <message>
         <source>Please enter a numeric value for Micro Pause frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un valor numérico para la frecuencia de las micropausas</translation>
     </message>
     <message>
         <source>Micro Pause frequency must be between 2 minutes and 45 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>La frecuencia de las micropausas debe estar entre 2 y 45 minutos</translation>
     </message>
     <message>
         <source>Please enter a numeric value for Micro Pause duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un valor numérico para la duración de la micropausa</translation>
     </message>
     <message>
         <source>Micro Pause duration must be between 15 seconds and 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>La duración de la micropausa debe estar entre 15 segundos y 15 minutos</translation>
     </message>
     <message>
         <source>Please enter a numeric value for Rest Break duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un valor numérico para la duración del descanso</translation>
     </message>
     <message>
         <source>Rest Break duration must be between 15 seconds and 60 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>La duración del descanso debe estar entre 15 segundos y 60 minutos</translation>
     </message>
     <message>
         <source>Micro Pause message must be 2 to 30 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje de micropausa debe tener entre 2 y 30 caracteres</translation>
     </message>
     <message>
         <source>Rest Break message must be 2 to 30 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>El mensaje de descanso debe tener entre 2 y 30 caracteres</translation>
     </message>
     <message>
         <source>Please use numeric values for timing parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use valores numéricos para los parámetros de tiempo.</translation>
     </message>
     <message>
         <source>Duraton between rest breaks must be between 10 minutes and 12 hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo entre descansos debe estar entre 10 minutos y 12 horas.</translation>
     </message>
     <message>
         <source>The settings could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar los ajustes: %1</translation>
     </message>
 </context>
 <context>
     <name>lumora::frmMenu</name>
     <message>
         <source>&amp;Micro Pause Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Micropausa ahora</translation>
     </message>
     <message>
         <source>&amp;Rest Break Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descanso ahora</translation>
     </message>
     <message>
         <source>&amp;Configure Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurar mensajes</translation>
     </message>
     <message>
         <source>Quiet for 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencio durante 1 hora</translation>
     </message>
     <message>
         <source>&amp;Online Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Informes en &amp;línea</translation>
     </message>
     <message>
         <source>Quit Lumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Lumora</translation>
     </message>
     <message>
         <source>Analysis Mode</source>
         <extracomment>The tray menu item that switches to the mode it names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modo de análisis</translation>
     </message>
     <message>
         <source>Preventative Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo preventivo</translation>
     </message>
 </context>
 <context>
     <name>lumora::frmMessage</name>
     <message>
         <source>Lumora Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de Lumora</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>End this break now</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar esta pausa ahora</translation>
     </message>
     <message>
         <source>Postpone 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplazar 5 minutos</translation>
     </message>
     <message>
         <source>Put this break off; it comes back in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplazar esta pausa; vuelve dentro de 5 minutos</translation>
     </message>
     <message>
         <source>Time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo restante</translation>
     </message>
     <message>
         <source>%1 remaining</source>
         <extracomment>Under the break&apos;s message: &quot;20 seconds remaining&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo restante: %1</translation>
     </message>
     <message>
         <source>%1. Longest break since then was %2.</source>
         <extracomment>The break window: &quot;Last Micro Pause ended at 10:21. Longest break since then was 1 minute.&quot;; %1 is that first sentence, %2 the rest</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. La pausa más larga desde entonces fue de %2.</translation>
     </message>
     <message>
         <source>%1. Longest break since then was %2 (2 minutes required).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. La pausa más larga desde entonces fue de %2 (se requieren 2 minutos).</translation>
     </message>
     <message>
         <source>%1 %2 remaining</source>
         <extracomment>The break window&apos;s title: &quot;Micro Pause 20 seconds remaining&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – tiempo restante: %2</translation>
     </message>
 </context>
 <context>
     <name>lumora::frmStatistics</name>
     <message>
         <source>the help page %1 could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido abrir la página de ayuda %1</translation>
     </message>
     <message>
         <source>Online Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Informes en línea</translation>
     </message>
     <message>
         <source>Free Online Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas en línea gratuitas</translation>
     </message>
     <message>
         <source>%1 of %2 at %3</source>
         <extracomment>The Next Message page: &quot;Micro Pause of 20 seconds at 10:21&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 a las %3</translation>
     </message>
     <message>
         <source>Currently %1
 Longest %2</source>
         <extracomment>The rest the user takes now and the longest since the last break, on two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Actual: %1
+Más larga: %2</translation>
     </message>
     <message>
         <source>Minimum of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo de %1</translation>
     </message>
     <message>
         <source>Break of %1 due in 1 minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa de %1 dentro de 1 minuto.</translation>
     </message>
     <message numerus="yes">
         <source>Next update in %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Próxima actualización dentro de %n minuto</numerusform>
+            <numerusform>Próxima actualización dentro de %n minutos</numerusform>
         </translation>
     </message>
     <message>
         <source>To acquire online tools click the link to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Para obtener las herramientas en línea, haga clic en el enlace de la izquierda</translation>
     </message>
     <message>
         <source>Lumora: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora: %1</translation>
     </message>
     <message>
         <source>in less than a minute</source>
         <extracomment>The tray&apos;s tooltip: &quot;in 5 min&quot;, said of the next break</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en menos de un minuto</translation>
     </message>
     <message numerus="yes">
         <source>in %n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>en %n min</numerusform>
+            <numerusform>en %n min</numerusform>
         </translation>
     </message>
     <message>
         <source>Lumora: %1 %2 (%3)</source>
         <extracomment>The tray&apos;s tooltip: &quot;Lumora: Micro Pause in 5 min (10:21)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lumora: %1 %2 (%3)</translation>
     </message>
     <message numerus="yes">
         <source>in %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>dentro de %n minuto</numerusform>
+            <numerusform>dentro de %n minutos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>The Next Message page: &quot;Micro Pause in 5 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Quiet until %1; breaks wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencio hasta las %1; las pausas esperan</translation>
     </message>
     <message>
         <source>Quiet; breaks wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencio; las pausas esperan</translation>
     </message>
     <message>
         <source>Preventative mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo preventivo está activo.</translation>
     </message>
     <message>
         <source>Analysis mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo de análisis está activo.</translation>
     </message>
     <message>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>seleccionado</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>
