@@ -5,37 +5,37 @@
     <name>Breaks</name>
     <message>
         <source>Micro Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Micropause</translation>
     </message>
     <message>
         <source>Rest Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause de repos</translation>
     </message>
     <message>
         <source>Yes</source>
         <comment>the next break is required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
         <comment>the next break is required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Last Micro Pause check was at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière vérification de Micropause à %1</translation>
     </message>
     <message>
         <source>Last Micro Pause ended at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière Micropause terminée à %1</translation>
     </message>
     <message>
         <source>Last Rest Break check was at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière vérification de Pause de repos à %1</translation>
     </message>
     <message>
         <source>Last Rest Break ended at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière Pause de repos terminée à %1</translation>
     </message>
 </context>
 <context>
@@ -43,40 +43,40 @@
     <message>
         <source>no data</source>
         <extracomment>A duration too short to tell with the units shown, or one that cannot be told</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucune donnée</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
         </translation>
     </message>
     <message>
         <source> </source>
         <comment>between duration parts</comment>
         <extracomment>Joins the parts of a duration: &quot;1 hour&quot; and &quot;5 minutes&quot; give &quot;1 hour 5 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
 </context>
@@ -88,7 +88,10 @@
 
 Lumora keeps running.</source>
         <extracomment>A message box: %1 names the part of Lumora, %2 what failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite (%1) :
+%2
+
+Lumora continue de fonctionner.</translation>
     </message>
 </context>
 <context>
@@ -96,15 +99,15 @@ Lumora keeps running.</source>
     <message>
         <source>Cannot write %1: %2.</source>
         <extracomment>%1 is the file, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2.</translation>
     </message>
     <message>
         <source>Cannot write %1: it is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : c&apos;est un dossier.</translation>
     </message>
     <message>
         <source>Cannot write to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire sur la sortie standard.</translation>
     </message>
 </context>
 <context>
@@ -112,43 +115,45 @@ Lumora keeps running.</source>
     <message>
         <source>none</source>
         <comment>no usage</comment>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>day month</comment>
         <extracomment>A day on the history&apos;s scale: the day of the month and the month&apos;s short name, &quot;7 Feb&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>SignUp</name>
     <message>
         <source>the vendor&apos;s web site</source>
-        <translation type="unfinished"></translation>
+        <translation>le site web de l&apos;éditeur</translation>
     </message>
     <message>
         <source>Please provide an e-mail address for your account information to be sent to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez indiquer l&apos;adresse e-mail à laquelle envoyer les informations de votre compte.</translation>
     </message>
     <message>
         <source>The e-mail address supplied does not appear to be valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse e-mail indiquée ne semble pas valide.</translation>
     </message>
     <message>
         <source>Online reporting tools could not be acquired.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les outils de rapports en ligne n&apos;ont pas pu être obtenus.
+Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Waiting for the online-reporting service to answer...</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de la réponse du service de rapports en ligne...</translation>
     </message>
     <message>
         <source>I have read and accept the disclaimers, terms and conditions for use 
 as defined on the download section of %1</source>
         <extracomment>%1 is the vendor&apos;s web site (its host name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;ai lu et j&apos;accepte les avertissements et les conditions générales d&apos;utilisation 
+tels que définis dans la section de téléchargement de %1</translation>
     </message>
     <message>
         <source>Online reporting tools have been successfully acquired.
@@ -159,310 +164,316 @@ There are several ways to access Lumora online reporting.
 &gt; Right click over the Lumora taskbar icon and choose &apos;Online Reporting&apos;
 &gt; Login to %1 using the credentials sent to &apos;%2&apos;</source>
         <extracomment>%1 is the vendor&apos;s web site (its host name), %2 the e-mail address the user typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les outils de rapports en ligne ont bien été obtenus.
+
+Il existe plusieurs façons d&apos;accéder aux rapports en ligne de Lumora.
+
+&gt; Choisissez « Rapports en ligne » dans la partie Utilisation du clavier de Lumora
+&gt; Cliquez avec le bouton droit sur l&apos;icône de Lumora dans la barre des tâches et choisissez « Rapports en ligne »
+&gt; Connectez-vous à %1 avec les identifiants envoyés à « %2 »</translation>
     </message>
 </context>
 <context>
     <name>lumora::HistoryBars</name>
     <message>
         <source>Keyboard usage per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation du clavier par jour</translation>
     </message>
     <message>
         <source>%1 h</source>
         <comment>hours on the scale of the bars</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
 </context>
 <context>
     <name>lumora::HistoryHeatMap</name>
     <message>
         <source>Keyboard use through each day</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation du clavier au fil de chaque journée</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>weekday day</comment>
         <extracomment>A row of the history&apos;s heat map: the weekday&apos;s short name and the day, &quot;Mon 7&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>month year</comment>
         <extracomment>The first row of a year on the history&apos;s heat map: &quot;Jan 2012&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>lumora::HistoryView</name>
     <message>
         <source>Lumora History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique de Lumora</translation>
     </message>
     <message>
         <source>&amp;Show</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher</translation>
     </message>
     <message>
         <source>Days shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours affichés</translation>
     </message>
     <message numerus="yes">
         <source>Last %n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dernier jour</numerusform>
+            <numerusform>%n derniers jours</numerusform>
         </translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter...</translation>
     </message>
     <message>
         <source>Keyboard usage per day. Red with a mark: over the daily limit; dashed line: the daily limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation du clavier par jour. En rouge avec une marque : au-delà de la limite quotidienne ; ligne pointillée : la limite quotidienne.</translation>
     </message>
     <message>
         <source>Keyboard use in each quarter hour, 00:00 to 24:00. Darker: more minutes with use; grey: Lumora was not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation du clavier par quart d&apos;heure, de 00:00 à 24:00. Plus foncé : plus de minutes d&apos;utilisation ; gris : Lumora ne fonctionnait pas.</translation>
     </message>
     <message>
         <source>No history yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore d&apos;historique</translation>
     </message>
     <message>
         <source>%1 (today)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (aujourd&apos;hui)</translation>
     </message>
     <message>
         <source>%1: no usage recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucune utilisation enregistrée.</translation>
     </message>
     <message>
         <source>%1: no keyboard use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucune utilisation du clavier.</translation>
     </message>
     <message>
         <source>%1: first active %2, last active %3, total %4, longest continuous usage %5</source>
         <extracomment>The figures of one day; %1 is the date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : première activité %2, dernière activité %3, total %4, plus longue utilisation continue %5</translation>
     </message>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1, over the daily limit of %2.</source>
         <extracomment>The figures of a day over the limit: %1 the figures as above, %2 the daily limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, au-delà de la limite quotidienne de %2.</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n day(s) to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jour exporté vers %1.</numerusform>
+            <numerusform>%n jours exportés vers %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The history was not exported. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique n&apos;a pas été exporté. %1</translation>
     </message>
     <message>
         <source>Export History</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;historique</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>lumora::Main</name>
     <message>
         <source>lumora: Lumora already runs in this session, but its window could not be shown: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora fonctionne déjà dans cette session, mais sa fenêtre n&apos;a pas pu être affichée : %1.</translation>
     </message>
     <message>
         <source>lumora: a second start will not show the window: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: un second démarrage n&apos;affichera pas la fenêtre : %1.</translation>
     </message>
     <message>
         <source>Lumora needs a graphical desktop session: DISPLAY and WAYLAND_DISPLAY are not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora a besoin d&apos;une session de bureau graphique : DISPLAY et WAYLAND_DISPLAY ne sont pas définies.</translation>
     </message>
     <message>
         <source>Lumora could not read its settings file %1: %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora n&apos;a pas pu lire son fichier de paramètres %1 : %2%3.</translation>
     </message>
     <message>
         <source>Lumora could not write its settings file %1: %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora n&apos;a pas pu écrire son fichier de paramètres %1 : %2%3.</translation>
     </message>
     <message>
         <source>Lumora could not use its settings files %1 and %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora n&apos;a pas pu utiliser ses fichiers de paramètres %1 et %2%3.</translation>
     </message>
     <message>
         <source>Lumora could not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora n&apos;a pas pu démarrer : %1</translation>
     </message>
     <message>
         <source>On Wayland, Lumora sees only part of your keyboard activity (see Next Message).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous Wayland, Lumora ne voit qu&apos;une partie de votre activité au clavier (voir Prochain message).</translation>
     </message>
 </context>
 <context>
     <name>lumora::SleepWatcher</name>
     <message>
         <source>Saving the day&apos;s keyboard usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de l&apos;utilisation du clavier de la journée</translation>
     </message>
 </context>
 <context>
     <name>lumora::StatisticsPages</name>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer</translation>
     </message>
     <message>
         <source>Next Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochain message</translation>
     </message>
     <message>
         <source>Keyboard Usage Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation du clavier aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide en ligne</translation>
     </message>
     <message>
         <source>About Lumora</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Lumora</translation>
     </message>
     <message>
         <source>Debugging</source>
-        <translation type="unfinished"></translation>
+        <translation>Débogage</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages</translation>
     </message>
     <message>
         <source>Keyboard Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation du clavier</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Preventative Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode préventif</translation>
     </message>
     <message>
         <source>Analysis Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode analyse</translation>
     </message>
     <message>
         <source>Show micro pause and rest break messages on high keyboard usage.  Includes analysis features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les messages de micropause et de pause de repos en cas de forte utilisation du clavier.  Inclut les fonctions d&apos;analyse.</translation>
     </message>
     <message>
         <source>Monitor my keyboard usage for optional analysis online.  See Keyboard Usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveille mon utilisation du clavier pour une analyse en ligne facultative.  Voir Utilisation du clavier.</translation>
     </message>
     <message>
         <source>Configure Messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer les messages.</translation>
     </message>
     <message>
         <source>No notification area was found, so this window stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune zone de notification n&apos;a été trouvée : cette fenêtre reste donc ouverte.</translation>
     </message>
     <message>
         <source>Next message </source>
-        <translation type="unfinished"></translation>
+        <translation>Prochain message </translation>
     </message>
     <message>
         <source>Next message required </source>
-        <translation type="unfinished"></translation>
+        <translation>Prochain message obligatoire </translation>
     </message>
     <message>
         <source>Break from keyboard since last message check</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause du clavier depuis la dernière vérification</translation>
     </message>
     <message>
         <source>Break required to prevent next message </source>
-        <translation type="unfinished"></translation>
+        <translation>Pause requise pour éviter le prochain message </translation>
     </message>
     <message>
         <source>Total usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation totale</translation>
     </message>
     <message>
         <source>Longest continuous usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus longue utilisation continue</translation>
     </message>
     <message>
         <source>Daily keyboard limit hh:mm </source>
-        <translation type="unfinished"></translation>
+        <translation>Limite quotidienne du clavier hh:mm </translation>
     </message>
     <message>
         <source>Daily keyboard limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite quotidienne du clavier</translation>
     </message>
     <message>
         <source>Today, 00:00 to 24:00</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui, de 00:00 à 24:00</translation>
     </message>
     <message>
         <source>Online Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapports en ligne</translation>
     </message>
     <message>
         <source>History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique...</translation>
     </message>
     <message>
         <source>To view online help in your web browser please click the link below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour consulter l&apos;aide en ligne dans votre navigateur web, cliquez sur le lien ci-dessous.</translation>
     </message>
     <message>
         <source>Check for Newer Versions of Lumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une version plus récente de Lumora</translation>
     </message>
     <message>
         <source>A globe</source>
-        <translation type="unfinished"></translation>
+        <translation>Un globe</translation>
     </message>
     <message>
         <source>Made for the Linux desktop.  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conçu pour le bureau Linux.  %1</translation>
     </message>
     <message>
         <source>Show the usage pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le profil d&apos;utilisation</translation>
     </message>
     <message>
         <source>Show the schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le planning</translation>
     </message>
 </context>
 <context>
@@ -470,400 +481,401 @@ There are several ways to access Lumora online reporting.
     <message>
         <source>Today so far: %1, %2.</source>
         <extracomment>%1 and %2 are the two counts of minutes that follow</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui jusqu&apos;ici : %1, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes with keyboard use</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute d&apos;utilisation du clavier</numerusform>
+            <numerusform>%n minutes d&apos;utilisation du clavier</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes idle</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute d&apos;inactivité</numerusform>
+            <numerusform>%n minutes d&apos;inactivité</numerusform>
         </translation>
     </message>
     <message>
         <source>Today&apos;s keyboard usage by minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation du clavier aujourd&apos;hui, minute par minute</translation>
     </message>
     <message>
         <source>Today, 00:00 to 24:00: dark = keyboard used, light = idle, blank = Lumora not running</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui, de 00:00 à 24:00 : foncé = clavier utilisé, clair = inactif, vide = Lumora ne fonctionnait pas</translation>
     </message>
 </context>
 <context>
     <name>lumora::frmConfiguration</name>
     <message>
         <source>Time between Rest Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps entre les Pauses de repos</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Lumora Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de Lumora</translation>
     </message>
     <message>
         <source>Micro Pauses</source>
-        <translation type="unfinished"></translation>
+        <translation>Micropauses</translation>
     </message>
     <message>
         <source>Micro Pause of</source>
-        <translation type="unfinished"></translation>
+        <translation>Micropause de</translation>
     </message>
     <message>
         <source>Micro Pause length unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de durée de la Micropause</translation>
     </message>
     <message>
         <source>Minutes between Micro Pauses</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes entre les Micropauses</translation>
     </message>
     <message>
         <source>minutes apart</source>
-        <translation type="unfinished"></translation>
+        <translation>min d&apos;écart</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Micro Pause message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message de Micropause</translation>
     </message>
     <message>
         <source>allow cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>annulable</translation>
     </message>
     <message>
         <source>Allow cancelling a Micro Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser l&apos;annulation d&apos;une Micropause</translation>
     </message>
     <message>
         <source>postpone</source>
-        <translation type="unfinished"></translation>
+        <translation>reportable</translation>
     </message>
     <message>
         <source>Allow postponing a Micro Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser le report d&apos;une Micropause</translation>
     </message>
     <message>
         <source>Rest Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauses de repos</translation>
     </message>
     <message>
         <source>Rest Break of</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause de</translation>
     </message>
     <message>
         <source>Rest Break of, in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de la Pause de repos, en minutes</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétées</translation>
     </message>
     <message>
         <source>Repeating Rest Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauses de repos répétées</translation>
     </message>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Planifiées</translation>
     </message>
     <message>
         <source>Rest Breaks at fixed times</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauses de repos à heures fixes</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Après</translation>
     </message>
     <message>
         <source>Micro Pauses between Rest Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Micropauses entre les Pauses de repos</translation>
     </message>
     <message>
         <source>Remove the selected time</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l&apos;heure sélectionnée</translation>
     </message>
     <message>
         <source>Add the time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter l&apos;heure</translation>
     </message>
     <message>
         <source>New Rest Break time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle heure de Pause de repos</translation>
     </message>
     <message>
         <source>Rest Break times</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures des Pauses de repos</translation>
     </message>
     <message>
         <source>Rest Break message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message de Pause de repos</translation>
     </message>
     <message>
         <source>Allow cancelling a Rest Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser l&apos;annulation d&apos;une Pause de repos</translation>
     </message>
     <message>
         <source>Allow postponing a Rest Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser le report d&apos;une Pause de repos</translation>
     </message>
     <message>
         <source>Hold breaks during full-screen programs and do-not-disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre les pauses en plein écran et en mode Ne pas déranger</translation>
     </message>
     <message>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>secondes</translation>
     </message>
     <message>
         <source>Please enter a numeric value for Micro Pause frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une valeur numérique pour la fréquence des Micropauses</translation>
     </message>
     <message>
         <source>Micro Pause frequency must be between 2 minutes and 45 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>La fréquence des Micropauses doit être comprise entre 2 et 45 minutes</translation>
     </message>
     <message>
         <source>Please enter a numeric value for Micro Pause duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une valeur numérique pour la durée des Micropauses</translation>
     </message>
     <message>
         <source>Micro Pause duration must be between 15 seconds and 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée des Micropauses doit être comprise entre 15 secondes et 15 minutes</translation>
     </message>
     <message>
         <source>Please enter a numeric value for Rest Break duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une valeur numérique pour la durée des Pauses de repos</translation>
     </message>
     <message>
         <source>Rest Break duration must be between 15 seconds and 60 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée des Pauses de repos doit être comprise entre 15 secondes et 60 minutes</translation>
     </message>
     <message>
         <source>Micro Pause message must be 2 to 30 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message de Micropause doit compter de 2 à 30 caractères</translation>
     </message>
     <message>
         <source>Rest Break message must be 2 to 30 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>Le message de Pause de repos doit compter de 2 à 30 caractères</translation>
     </message>
     <message>
         <source>Please use numeric values for timing parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez utiliser des valeurs numériques pour les paramètres de temps.</translation>
     </message>
     <message>
         <source>Duraton between rest breaks must be between 10 minutes and 12 hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps entre les Pauses de repos doit être compris entre 10 minutes et 12 heures.</translation>
     </message>
     <message>
         <source>The settings could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés : %1</translation>
     </message>
 </context>
 <context>
     <name>lumora::frmMenu</name>
     <message>
         <source>&amp;Micro Pause Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Micropause maintenant</translation>
     </message>
     <message>
         <source>&amp;Rest Break Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause de &amp;repos maintenant</translation>
     </message>
     <message>
         <source>&amp;Configure Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurer les messages</translation>
     </message>
     <message>
         <source>Quiet for 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence pendant 1 heure</translation>
     </message>
     <message>
         <source>&amp;Online Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapports en &amp;ligne</translation>
     </message>
     <message>
         <source>Quit Lumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Lumora</translation>
     </message>
     <message>
         <source>Analysis Mode</source>
         <extracomment>The tray menu item that switches to the mode it names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mode analyse</translation>
     </message>
     <message>
         <source>Preventative Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode préventif</translation>
     </message>
 </context>
 <context>
     <name>lumora::frmMessage</name>
     <message>
         <source>Lumora Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message de Lumora</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>End this break now</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer cette pause maintenant</translation>
     </message>
     <message>
         <source>Postpone 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporter de 5 min</translation>
     </message>
     <message>
         <source>Put this break off; it comes back in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporter cette pause ; elle reviendra dans 5 minutes</translation>
     </message>
     <message>
         <source>Time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant</translation>
     </message>
     <message>
         <source>%1 remaining</source>
         <extracomment>Under the break&apos;s message: &quot;20 seconds remaining&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant : %1</translation>
     </message>
     <message>
         <source>%1. Longest break since then was %2.</source>
         <extracomment>The break window: &quot;Last Micro Pause ended at 10:21. Longest break since then was 1 minute.&quot;; %1 is that first sentence, %2 the rest</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. La plus longue pause depuis a duré %2.</translation>
     </message>
     <message>
         <source>%1. Longest break since then was %2 (2 minutes required).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. La plus longue pause depuis a duré %2 (2 minutes requises).</translation>
     </message>
     <message>
         <source>%1 %2 remaining</source>
         <extracomment>The break window&apos;s title: &quot;Micro Pause 20 seconds remaining&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : il reste %2</translation>
     </message>
 </context>
 <context>
     <name>lumora::frmStatistics</name>
     <message>
         <source>the help page %1 could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>la page d&apos;aide %1 n&apos;a pas pu être ouverte</translation>
     </message>
     <message>
         <source>Online Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapports en ligne</translation>
     </message>
     <message>
         <source>Free Online Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils en ligne gratuits</translation>
     </message>
     <message>
         <source>%1 of %2 at %3</source>
         <extracomment>The Next Message page: &quot;Micro Pause of 20 seconds at 10:21&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 à %3</translation>
     </message>
     <message>
         <source>Currently %1
 Longest %2</source>
         <extracomment>The rest the user takes now and the longest since the last break, on two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En cours : %1
+Plus longue : %2</translation>
     </message>
     <message>
         <source>Minimum of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum de %1</translation>
     </message>
     <message>
         <source>Break of %1 due in 1 minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause de %1 dans 1 minute.</translation>
     </message>
     <message numerus="yes">
         <source>Next update in %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Prochaine mise à jour dans %n minute</numerusform>
+            <numerusform>Prochaine mise à jour dans %n minutes</numerusform>
         </translation>
     </message>
     <message>
         <source>To acquire online tools click the link to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour obtenir les outils en ligne, cliquez sur le lien à gauche</translation>
     </message>
     <message>
         <source>Lumora: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora : %1</translation>
     </message>
     <message>
         <source>in less than a minute</source>
         <extracomment>The tray&apos;s tooltip: &quot;in 5 min&quot;, said of the next break</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dans moins d&apos;une minute</translation>
     </message>
     <message numerus="yes">
         <source>in %n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>dans %n min</numerusform>
+            <numerusform>dans %n min</numerusform>
         </translation>
     </message>
     <message>
         <source>Lumora: %1 %2 (%3)</source>
         <extracomment>The tray&apos;s tooltip: &quot;Lumora: Micro Pause in 5 min (10:21)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lumora : %1 %2 (%3)</translation>
     </message>
     <message numerus="yes">
         <source>in %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>dans %n minute</numerusform>
+            <numerusform>dans %n minutes</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>The Next Message page: &quot;Micro Pause in 5 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Quiet until %1; breaks wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence jusqu&apos;à %1 ; les pauses attendent</translation>
     </message>
     <message>
         <source>Quiet; breaks wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence ; les pauses attendent</translation>
     </message>
     <message>
         <source>Preventative mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode préventif est actif.</translation>
     </message>
     <message>
         <source>Analysis mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode analyse est actif.</translation>
     </message>
     <message>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>sélectionné</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

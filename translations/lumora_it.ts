@@ -5,37 +5,37 @@
     <name>Breaks</name>
     <message>
         <source>Micro Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Micropausa</translation>
     </message>
     <message>
         <source>Rest Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa di riposo</translation>
     </message>
     <message>
         <source>Yes</source>
         <comment>the next break is required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
         <comment>the next break is required</comment>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Last Micro Pause check was at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo controllo della Micropausa alle %1</translation>
     </message>
     <message>
         <source>Last Micro Pause ended at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima Micropausa terminata alle %1</translation>
     </message>
     <message>
         <source>Last Rest Break check was at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo controllo della Pausa di riposo alle %1</translation>
     </message>
     <message>
         <source>Last Rest Break ended at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima Pausa di riposo terminata alle %1</translation>
     </message>
 </context>
 <context>
@@ -43,40 +43,40 @@
     <message>
         <source>no data</source>
         <extracomment>A duration too short to tell with the units shown, or one that cannot be told</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessun dato</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
         </translation>
     </message>
     <message>
         <source> </source>
         <comment>between duration parts</comment>
         <extracomment>Joins the parts of a duration: &quot;1 hour&quot; and &quot;5 minutes&quot; give &quot;1 hour 5 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
         </translation>
     </message>
 </context>
@@ -88,7 +88,10 @@
 
 Lumora keeps running.</source>
         <extracomment>A message box: %1 names the part of Lumora, %2 what failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore (%1):
+%2
+
+Lumora continua a funzionare.</translation>
     </message>
 </context>
 <context>
@@ -96,15 +99,15 @@ Lumora keeps running.</source>
     <message>
         <source>Cannot write %1: %2.</source>
         <extracomment>%1 is the file, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2.</translation>
     </message>
     <message>
         <source>Cannot write %1: it is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: è una cartella.</translation>
     </message>
     <message>
         <source>Cannot write to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere sullo standard output.</translation>
     </message>
 </context>
 <context>
@@ -112,43 +115,45 @@ Lumora keeps running.</source>
     <message>
         <source>none</source>
         <comment>no usage</comment>
-        <translation type="unfinished"></translation>
+        <translation>nessuno</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>day month</comment>
         <extracomment>A day on the history&apos;s scale: the day of the month and the month&apos;s short name, &quot;7 Feb&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>SignUp</name>
     <message>
         <source>the vendor&apos;s web site</source>
-        <translation type="unfinished"></translation>
+        <translation>il sito web del produttore</translation>
     </message>
     <message>
         <source>Please provide an e-mail address for your account information to be sent to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci l&apos;indirizzo e-mail a cui inviare le informazioni del tuo account.</translation>
     </message>
     <message>
         <source>The e-mail address supplied does not appear to be valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo e-mail inserito non sembra valido.</translation>
     </message>
     <message>
         <source>Online reporting tools could not be acquired.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile ottenere gli strumenti di report online.
+Riprova più tardi.</translation>
     </message>
     <message>
         <source>Waiting for the online-reporting service to answer...</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa della risposta del servizio di report online...</translation>
     </message>
     <message>
         <source>I have read and accept the disclaimers, terms and conditions for use 
 as defined on the download section of %1</source>
         <extracomment>%1 is the vendor&apos;s web site (its host name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ho letto e accetto le esclusioni di responsabilità, i termini e le condizioni d&apos;uso 
+definiti nella sezione download di %1</translation>
     </message>
     <message>
         <source>Online reporting tools have been successfully acquired.
@@ -159,310 +164,316 @@ There are several ways to access Lumora online reporting.
 &gt; Right click over the Lumora taskbar icon and choose &apos;Online Reporting&apos;
 &gt; Login to %1 using the credentials sent to &apos;%2&apos;</source>
         <extracomment>%1 is the vendor&apos;s web site (its host name), %2 the e-mail address the user typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gli strumenti di report online sono stati ottenuti.
+
+Ci sono diversi modi per accedere ai report online di Lumora.
+
+&gt; Scegli «Report online» nell&apos;area Uso della tastiera di Lumora
+&gt; Fai clic destro sull&apos;icona di Lumora nella barra delle applicazioni e scegli «Report online»
+&gt; Accedi a %1 con le credenziali inviate a «%2»</translation>
     </message>
 </context>
 <context>
     <name>lumora::HistoryBars</name>
     <message>
         <source>Keyboard usage per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso della tastiera al giorno</translation>
     </message>
     <message>
         <source>%1 h</source>
         <comment>hours on the scale of the bars</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
 </context>
 <context>
     <name>lumora::HistoryHeatMap</name>
     <message>
         <source>Keyboard use through each day</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso della tastiera nel corso di ogni giorno</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>weekday day</comment>
         <extracomment>A row of the history&apos;s heat map: the weekday&apos;s short name and the day, &quot;Mon 7&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>month year</comment>
         <extracomment>The first row of a year on the history&apos;s heat map: &quot;Jan 2012&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>lumora::HistoryView</name>
     <message>
         <source>Lumora History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia di Lumora</translation>
     </message>
     <message>
         <source>&amp;Show</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostra</translation>
     </message>
     <message>
         <source>Days shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorni mostrati</translation>
     </message>
     <message numerus="yes">
         <source>Last %n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ultimo %n giorno</numerusform>
+            <numerusform>Ultimi %n giorni</numerusform>
         </translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta...</translation>
     </message>
     <message>
         <source>Keyboard usage per day. Red with a mark: over the daily limit; dashed line: the daily limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso della tastiera al giorno. Rosso con un segno: oltre il limite giornaliero; linea tratteggiata: il limite giornaliero.</translation>
     </message>
     <message>
         <source>Keyboard use in each quarter hour, 00:00 to 24:00. Darker: more minutes with use; grey: Lumora was not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso della tastiera in ogni quarto d&apos;ora, dalle 00:00 alle 24:00. Più scuro: più minuti di uso; grigio: Lumora non era in esecuzione.</translation>
     </message>
     <message>
         <source>No history yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna cronologia</translation>
     </message>
     <message>
         <source>%1 (today)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (oggi)</translation>
     </message>
     <message>
         <source>%1: no usage recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nessun uso registrato.</translation>
     </message>
     <message>
         <source>%1: no keyboard use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nessun uso della tastiera.</translation>
     </message>
     <message>
         <source>%1: first active %2, last active %3, total %4, longest continuous usage %5</source>
         <extracomment>The figures of one day; %1 is the date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: prima attività %2, ultima attività %3, totale %4, uso continuo più lungo %5</translation>
     </message>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1, over the daily limit of %2.</source>
         <extracomment>The figures of a day over the limit: %1 the figures as above, %2 the daily limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, oltre il limite giornaliero di %2.</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n day(s) to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n giorno esportato in %1.</numerusform>
+            <numerusform>%n giorni esportati in %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The history was not exported. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La cronologia non è stata esportata. %1</translation>
     </message>
     <message>
         <source>Export History</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta cronologia</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
 </context>
 <context>
     <name>lumora::Main</name>
     <message>
         <source>lumora: Lumora already runs in this session, but its window could not be shown: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora è già in esecuzione in questa sessione, ma non è stato possibile mostrarne la finestra: %1.</translation>
     </message>
     <message>
         <source>lumora: a second start will not show the window: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: un secondo avvio non mostrerà la finestra: %1.</translation>
     </message>
     <message>
         <source>Lumora needs a graphical desktop session: DISPLAY and WAYLAND_DISPLAY are not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora richiede una sessione desktop grafica: DISPLAY e WAYLAND_DISPLAY non sono impostate.</translation>
     </message>
     <message>
         <source>Lumora could not read its settings file %1: %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora non è riuscito a leggere il file delle impostazioni %1: %2%3.</translation>
     </message>
     <message>
         <source>Lumora could not write its settings file %1: %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora non è riuscito a scrivere il file delle impostazioni %1: %2%3.</translation>
     </message>
     <message>
         <source>Lumora could not use its settings files %1 and %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora non è riuscito a usare i file delle impostazioni %1 e %2%3.</translation>
     </message>
     <message>
         <source>Lumora could not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora non è riuscito ad avviarsi: %1</translation>
     </message>
     <message>
         <source>On Wayland, Lumora sees only part of your keyboard activity (see Next Message).</source>
-        <translation type="unfinished"></translation>
+        <translation>Su Wayland, Lumora vede solo una parte della tua attività sulla tastiera (vedi Prossimo messaggio).</translation>
     </message>
 </context>
 <context>
     <name>lumora::SleepWatcher</name>
     <message>
         <source>Saving the day&apos;s keyboard usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio dell&apos;uso della tastiera della giornata</translation>
     </message>
 </context>
 <context>
     <name>lumora::StatisticsPages</name>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura</translation>
     </message>
     <message>
         <source>Next Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossimo messaggio</translation>
     </message>
     <message>
         <source>Keyboard Usage Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso della tastiera oggi</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida in linea</translation>
     </message>
     <message>
         <source>About Lumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Lumora</translation>
     </message>
     <message>
         <source>Debugging</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine</translation>
     </message>
     <message>
         <source>Keyboard Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso della tastiera</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Preventative Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità preventiva</translation>
     </message>
     <message>
         <source>Analysis Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità analisi</translation>
     </message>
     <message>
         <source>Show micro pause and rest break messages on high keyboard usage.  Includes analysis features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i messaggi di micropausa e di pausa di riposo in caso di uso intenso della tastiera.  Include le funzioni di analisi.</translation>
     </message>
     <message>
         <source>Monitor my keyboard usage for optional analysis online.  See Keyboard Usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitora il mio uso della tastiera per un&apos;analisi online facoltativa.  Vedi Uso della tastiera.</translation>
     </message>
     <message>
         <source>Configure Messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura i messaggi.</translation>
     </message>
     <message>
         <source>No notification area was found, so this window stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stata trovata un&apos;area di notifica, quindi questa finestra resta aperta.</translation>
     </message>
     <message>
         <source>Next message </source>
-        <translation type="unfinished"></translation>
+        <translation>Prossimo messaggio </translation>
     </message>
     <message>
         <source>Next message required </source>
-        <translation type="unfinished"></translation>
+        <translation>Prossimo messaggio obbligatorio </translation>
     </message>
     <message>
         <source>Break from keyboard since last message check</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa dalla tastiera dall&apos;ultimo controllo</translation>
     </message>
     <message>
         <source>Break required to prevent next message </source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa necessaria per evitare il prossimo messaggio </translation>
     </message>
     <message>
         <source>Total usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso totale</translation>
     </message>
     <message>
         <source>Longest continuous usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso continuo più lungo</translation>
     </message>
     <message>
         <source>Daily keyboard limit hh:mm </source>
-        <translation type="unfinished"></translation>
+        <translation>Limite giornaliero tastiera hh:mm </translation>
     </message>
     <message>
         <source>Daily keyboard limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite giornaliero tastiera</translation>
     </message>
     <message>
         <source>Today, 00:00 to 24:00</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi, dalle 00:00 alle 24:00</translation>
     </message>
     <message>
         <source>Online Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Report online</translation>
     </message>
     <message>
         <source>History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia...</translation>
     </message>
     <message>
         <source>To view online help in your web browser please click the link below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per consultare la guida in linea nel browser, fai clic sul collegamento qui sotto.</translation>
     </message>
     <message>
         <source>Check for Newer Versions of Lumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca versioni più recenti di Lumora</translation>
     </message>
     <message>
         <source>A globe</source>
-        <translation type="unfinished"></translation>
+        <translation>Un globo</translation>
     </message>
     <message>
         <source>Made for the Linux desktop.  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Realizzato per il desktop Linux.  %1</translation>
     </message>
     <message>
         <source>Show the usage pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra lo schema di utilizzo</translation>
     </message>
     <message>
         <source>Show the schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la pianificazione</translation>
     </message>
 </context>
 <context>
@@ -470,400 +481,401 @@ There are several ways to access Lumora online reporting.
     <message>
         <source>Today so far: %1, %2.</source>
         <extracomment>%1 and %2 are the two counts of minutes that follow</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oggi finora: %1, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes with keyboard use</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto con uso della tastiera</numerusform>
+            <numerusform>%n minuti con uso della tastiera</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes idle</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto di inattività</numerusform>
+            <numerusform>%n minuti di inattività</numerusform>
         </translation>
     </message>
     <message>
         <source>Today&apos;s keyboard usage by minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso della tastiera di oggi, minuto per minuto</translation>
     </message>
     <message>
         <source>Today, 00:00 to 24:00: dark = keyboard used, light = idle, blank = Lumora not running</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi, dalle 00:00 alle 24:00: scuro = tastiera usata, chiaro = inattivo, vuoto = Lumora non in esecuzione</translation>
     </message>
 </context>
 <context>
     <name>lumora::frmConfiguration</name>
     <message>
         <source>Time between Rest Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo tra le Pause di riposo</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Lumora Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione di Lumora</translation>
     </message>
     <message>
         <source>Micro Pauses</source>
-        <translation type="unfinished"></translation>
+        <translation>Micropause</translation>
     </message>
     <message>
         <source>Micro Pause of</source>
-        <translation type="unfinished"></translation>
+        <translation>Micropausa di</translation>
     </message>
     <message>
         <source>Micro Pause length unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità di durata della Micropausa</translation>
     </message>
     <message>
         <source>Minutes between Micro Pauses</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuti tra le Micropause</translation>
     </message>
     <message>
         <source>minutes apart</source>
-        <translation type="unfinished"></translation>
+        <translation>min di distanza</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <source>Micro Pause message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio della Micropausa</translation>
     </message>
     <message>
         <source>allow cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>annullabile</translation>
     </message>
     <message>
         <source>Allow cancelling a Micro Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti di annullare una Micropausa</translation>
     </message>
     <message>
         <source>postpone</source>
-        <translation type="unfinished"></translation>
+        <translation>rinviabile</translation>
     </message>
     <message>
         <source>Allow postponing a Micro Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti di rinviare una Micropausa</translation>
     </message>
     <message>
         <source>Rest Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause di riposo</translation>
     </message>
     <message>
         <source>Rest Break of</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa di</translation>
     </message>
     <message>
         <source>Rest Break of, in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata della Pausa di riposo, in minuti</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minuti</translation>
     </message>
     <message>
         <source>Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripetute</translation>
     </message>
     <message>
         <source>Repeating Rest Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause di riposo ripetute</translation>
     </message>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmate</translation>
     </message>
     <message>
         <source>Rest Breaks at fixed times</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause di riposo a orari fissi</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni</translation>
     </message>
     <message>
         <source>Micro Pauses between Rest Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Micropause tra le Pause di riposo</translation>
     </message>
     <message>
         <source>Remove the selected time</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi l&apos;orario selezionato</translation>
     </message>
     <message>
         <source>Add the time</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi l&apos;orario</translation>
     </message>
     <message>
         <source>New Rest Break time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo orario della Pausa di riposo</translation>
     </message>
     <message>
         <source>Rest Break times</source>
-        <translation type="unfinished"></translation>
+        <translation>Orari delle Pause di riposo</translation>
     </message>
     <message>
         <source>Rest Break message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio della Pausa di riposo</translation>
     </message>
     <message>
         <source>Allow cancelling a Rest Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti di annullare una Pausa di riposo</translation>
     </message>
     <message>
         <source>Allow postponing a Rest Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Consenti di rinviare una Pausa di riposo</translation>
     </message>
     <message>
         <source>Hold breaks during full-screen programs and do-not-disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospendi le pause a schermo intero e con Non disturbare</translation>
     </message>
     <message>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>secondi</translation>
     </message>
     <message>
         <source>Please enter a numeric value for Micro Pause frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un valore numerico per la frequenza delle Micropause</translation>
     </message>
     <message>
         <source>Micro Pause frequency must be between 2 minutes and 45 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>La frequenza delle Micropause deve essere compresa tra 2 e 45 minuti</translation>
     </message>
     <message>
         <source>Please enter a numeric value for Micro Pause duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un valore numerico per la durata delle Micropause</translation>
     </message>
     <message>
         <source>Micro Pause duration must be between 15 seconds and 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>La durata delle Micropause deve essere compresa tra 15 secondi e 15 minuti</translation>
     </message>
     <message>
         <source>Please enter a numeric value for Rest Break duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un valore numerico per la durata delle Pause di riposo</translation>
     </message>
     <message>
         <source>Rest Break duration must be between 15 seconds and 60 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>La durata delle Pause di riposo deve essere compresa tra 15 secondi e 60 minuti</translation>
     </message>
     <message>
         <source>Micro Pause message must be 2 to 30 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>Il messaggio della Micropausa deve essere lungo da 2 a 30 caratteri</translation>
     </message>
     <message>
         <source>Rest Break message must be 2 to 30 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>Il messaggio della Pausa di riposo deve essere lungo da 2 a 30 caratteri</translation>
     </message>
     <message>
         <source>Please use numeric values for timing parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa valori numerici per i parametri di tempo.</translation>
     </message>
     <message>
         <source>Duraton between rest breaks must be between 10 minutes and 12 hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tempo tra le Pause di riposo deve essere compreso tra 10 minuti e 12 ore.</translation>
     </message>
     <message>
         <source>The settings could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare le impostazioni: %1</translation>
     </message>
 </context>
 <context>
     <name>lumora::frmMenu</name>
     <message>
         <source>&amp;Micro Pause Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Micropausa ora</translation>
     </message>
     <message>
         <source>&amp;Rest Break Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa di &amp;riposo ora</translation>
     </message>
     <message>
         <source>&amp;Configure Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configura i messaggi</translation>
     </message>
     <message>
         <source>Quiet for 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzio per 1 ora</translation>
     </message>
     <message>
         <source>&amp;Online Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Report &amp;online</translation>
     </message>
     <message>
         <source>Quit Lumora</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da Lumora</translation>
     </message>
     <message>
         <source>Analysis Mode</source>
         <extracomment>The tray menu item that switches to the mode it names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità analisi</translation>
     </message>
     <message>
         <source>Preventative Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità preventiva</translation>
     </message>
 </context>
 <context>
     <name>lumora::frmMessage</name>
     <message>
         <source>Lumora Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio di Lumora</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>End this break now</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina ora questa pausa</translation>
     </message>
     <message>
         <source>Postpone 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinvia di 5 minuti</translation>
     </message>
     <message>
         <source>Put this break off; it comes back in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinvia questa pausa; tornerà tra 5 minuti</translation>
     </message>
     <message>
         <source>Time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo rimanente</translation>
     </message>
     <message>
         <source>%1 remaining</source>
         <extracomment>Under the break&apos;s message: &quot;20 seconds remaining&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tempo rimanente: %1</translation>
     </message>
     <message>
         <source>%1. Longest break since then was %2.</source>
         <extracomment>The break window: &quot;Last Micro Pause ended at 10:21. Longest break since then was 1 minute.&quot;; %1 is that first sentence, %2 the rest</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. La pausa più lunga da allora è stata di %2.</translation>
     </message>
     <message>
         <source>%1. Longest break since then was %2 (2 minutes required).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. La pausa più lunga da allora è stata di %2 (2 minuti richiesti).</translation>
     </message>
     <message>
         <source>%1 %2 remaining</source>
         <extracomment>The break window&apos;s title: &quot;Micro Pause 20 seconds remaining&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: ancora %2</translation>
     </message>
 </context>
 <context>
     <name>lumora::frmStatistics</name>
     <message>
         <source>the help page %1 could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile aprire la pagina della guida %1</translation>
     </message>
     <message>
         <source>Online Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Report online</translation>
     </message>
     <message>
         <source>Free Online Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti online gratuiti</translation>
     </message>
     <message>
         <source>%1 of %2 at %3</source>
         <extracomment>The Next Message page: &quot;Micro Pause of 20 seconds at 10:21&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 alle %3</translation>
     </message>
     <message>
         <source>Currently %1
 Longest %2</source>
         <extracomment>The rest the user takes now and the longest since the last break, on two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In corso: %1
+Più lunga: %2</translation>
     </message>
     <message>
         <source>Minimum of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimo di %1</translation>
     </message>
     <message>
         <source>Break of %1 due in 1 minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa di %1 tra 1 minuto.</translation>
     </message>
     <message numerus="yes">
         <source>Next update in %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Prossimo aggiornamento tra %n minuto</numerusform>
+            <numerusform>Prossimo aggiornamento tra %n minuti</numerusform>
         </translation>
     </message>
     <message>
         <source>To acquire online tools click the link to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Per ottenere gli strumenti online fai clic sul collegamento a sinistra</translation>
     </message>
     <message>
         <source>Lumora: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora: %1</translation>
     </message>
     <message>
         <source>in less than a minute</source>
         <extracomment>The tray&apos;s tooltip: &quot;in 5 min&quot;, said of the next break</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tra meno di un minuto</translation>
     </message>
     <message numerus="yes">
         <source>in %n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tra %n min</numerusform>
+            <numerusform>tra %n min</numerusform>
         </translation>
     </message>
     <message>
         <source>Lumora: %1 %2 (%3)</source>
         <extracomment>The tray&apos;s tooltip: &quot;Lumora: Micro Pause in 5 min (10:21)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lumora: %1 %2 (%3)</translation>
     </message>
     <message numerus="yes">
         <source>in %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tra %n minuto</numerusform>
+            <numerusform>tra %n minuti</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>The Next Message page: &quot;Micro Pause in 5 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Quiet until %1; breaks wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzio fino alle %1; le pause attendono</translation>
     </message>
     <message>
         <source>Quiet; breaks wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzio; le pause attendono</translation>
     </message>
     <message>
         <source>Preventative mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità preventiva è attiva.</translation>
     </message>
     <message>
         <source>Analysis mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità analisi è attiva.</translation>
     </message>
     <message>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>selezionato</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 </TS>
