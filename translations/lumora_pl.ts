@@ -610,7 +610,7 @@ Do raportów online Lumora można dotrzeć na kilka sposobów.
     </message>
     <message>
         <source>Micro Pauses between Rest Breaks</source>
-        <translation>Mikroprzerwy między przerwami na odpoczynek</translation>
+        <translation>Liczba mikroprzerw między przerwami na odpoczynek</translation>
     </message>
     <message>
         <source>Remove the selected time</source>
