@@ -117,7 +117,7 @@ Lumoraは動作を続けます。</translation>
         <source>%1 %2</source>
         <comment>day month</comment>
         <extracomment>A day on the history&apos;s scale: the day of the month and the month&apos;s short name, &quot;7 Feb&quot;</extracomment>
-        <translation>%2%1日</translation>
+        <translation>%2 %1日</translation>
     </message>
 </context>
 <context>
@@ -427,7 +427,7 @@ Lumoraのオンラインレポートには、次の方法でアクセスでき�
     </message>
     <message>
         <source>Daily keyboard limit hh:mm </source>
-        <translation>1日のキーボード使用上限 hh:mm </translation>
+        <translation>1日の使用上限 hh:mm </translation>
     </message>
     <message>
         <source>Daily keyboard limit</source>
