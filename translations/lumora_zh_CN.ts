@@ -5,37 +5,37 @@
     <name>Breaks</name>
     <message>
         <source>Micro Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>微休息</translation>
     </message>
     <message>
         <source>Rest Break</source>
-        <translation type="unfinished"></translation>
+        <translation>长休息</translation>
     </message>
     <message>
         <source>Yes</source>
         <comment>the next break is required</comment>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
         <comment>the next break is required</comment>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Last Micro Pause check was at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上次微休息检查时间为 %1</translation>
     </message>
     <message>
         <source>Last Micro Pause ended at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上次微休息结束于 %1</translation>
     </message>
     <message>
         <source>Last Rest Break check was at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上次长休息检查时间为 %1</translation>
     </message>
     <message>
         <source>Last Rest Break ended at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上次长休息结束于 %1</translation>
     </message>
 </context>
 <context>
@@ -43,36 +43,36 @@
     <message>
         <source>no data</source>
         <extracomment>A duration too short to tell with the units shown, or one that cannot be told</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无数据</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒</numerusform>
         </translation>
     </message>
     <message>
         <source> </source>
         <comment>between duration parts</comment>
         <extracomment>Joins the parts of a duration: &quot;1 hour&quot; and &quot;5 minutes&quot; give &quot;1 hour 5 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 天</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 小时</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
         </translation>
     </message>
 </context>
@@ -84,7 +84,10 @@
 
 Lumora keeps running.</source>
         <extracomment>A message box: %1 names the part of Lumora, %2 what failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>出现问题（%1）：
+%2
+
+Lumora 仍在继续运行。</translation>
     </message>
 </context>
 <context>
@@ -92,15 +95,15 @@ Lumora keeps running.</source>
     <message>
         <source>Cannot write %1: %2.</source>
         <extracomment>%1 is the file, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1：%2。</translation>
     </message>
     <message>
         <source>Cannot write %1: it is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1：它是一个文件夹。</translation>
     </message>
     <message>
         <source>Cannot write to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入标准输出。</translation>
     </message>
 </context>
 <context>
@@ -108,43 +111,45 @@ Lumora keeps running.</source>
     <message>
         <source>none</source>
         <comment>no usage</comment>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>day month</comment>
         <extracomment>A day on the history&apos;s scale: the day of the month and the month&apos;s short name, &quot;7 Feb&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1日</translation>
     </message>
 </context>
 <context>
     <name>SignUp</name>
     <message>
         <source>the vendor&apos;s web site</source>
-        <translation type="unfinished"></translation>
+        <translation>供应商的网站</translation>
     </message>
     <message>
         <source>Please provide an e-mail address for your account information to be sent to.</source>
-        <translation type="unfinished"></translation>
+        <translation>请提供用于接收账户信息的电子邮件地址。</translation>
     </message>
     <message>
         <source>The e-mail address supplied does not appear to be valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>所提供的电子邮件地址似乎无效。</translation>
     </message>
     <message>
         <source>Online reporting tools could not be acquired.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取在线报告工具。
+请稍后再试。</translation>
     </message>
     <message>
         <source>Waiting for the online-reporting service to answer...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待在线报告服务响应...</translation>
     </message>
     <message>
         <source>I have read and accept the disclaimers, terms and conditions for use 
 as defined on the download section of %1</source>
         <extracomment>%1 is the vendor&apos;s web site (its host name)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>我已阅读并接受 %1 下载页面中规定的 
+免责声明和使用条款</translation>
     </message>
     <message>
         <source>Online reporting tools have been successfully acquired.
@@ -155,308 +160,314 @@ There are several ways to access Lumora online reporting.
 &gt; Right click over the Lumora taskbar icon and choose &apos;Online Reporting&apos;
 &gt; Login to %1 using the credentials sent to &apos;%2&apos;</source>
         <extracomment>%1 is the vendor&apos;s web site (its host name), %2 the e-mail address the user typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已成功获取在线报告工具。
+
+可以通过以下几种方式访问 Lumora 在线报告。
+
+&gt; 在 Lumora 的“键盘使用”区域中选择“在线报告”
+&gt; 右键单击通知区域中的 Lumora 图标，然后选择“在线报告”
+&gt; 使用发送到“%2”的登录信息登录 %1</translation>
     </message>
 </context>
 <context>
     <name>lumora::HistoryBars</name>
     <message>
         <source>Keyboard usage per day</source>
-        <translation type="unfinished"></translation>
+        <translation>每日键盘使用量</translation>
     </message>
     <message>
         <source>%1 h</source>
         <comment>hours on the scale of the bars</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 小时</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今天</translation>
     </message>
 </context>
 <context>
     <name>lumora::HistoryHeatMap</name>
     <message>
         <source>Keyboard use through each day</source>
-        <translation type="unfinished"></translation>
+        <translation>每天各时段的键盘使用</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>weekday day</comment>
         <extracomment>A row of the history&apos;s heat map: the weekday&apos;s short name and the day, &quot;Mon 7&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2日 %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>month year</comment>
         <extracomment>The first row of a year on the history&apos;s heat map: &quot;Jan 2012&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2年%1</translation>
     </message>
 </context>
 <context>
     <name>lumora::HistoryView</name>
     <message>
         <source>Lumora History</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora 历史记录</translation>
     </message>
     <message>
         <source>&amp;Show</source>
-        <translation type="unfinished"></translation>
+        <translation>显示(&amp;S)</translation>
     </message>
     <message>
         <source>Days shown</source>
-        <translation type="unfinished"></translation>
+        <translation>显示的天数</translation>
     </message>
     <message numerus="yes">
         <source>Last %n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>最近 %n 天</numerusform>
         </translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>导出...</translation>
     </message>
     <message>
         <source>Keyboard usage per day. Red with a mark: over the daily limit; dashed line: the daily limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>每日键盘使用量。带标记的红色：超过每日上限；虚线：每日上限。</translation>
     </message>
     <message>
         <source>Keyboard use in each quarter hour, 00:00 to 24:00. Darker: more minutes with use; grey: Lumora was not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>每 15 分钟的键盘使用，00:00 至 24:00。颜色越深：使用的分钟数越多；灰色：Lumora 未运行。</translation>
     </message>
     <message>
         <source>No history yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚无历史记录</translation>
     </message>
     <message>
         <source>%1 (today)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（今天）</translation>
     </message>
     <message>
         <source>%1: no usage recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：没有使用记录。</translation>
     </message>
     <message>
         <source>%1: no keyboard use.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：未使用键盘。</translation>
     </message>
     <message>
         <source>%1: first active %2, last active %3, total %4, longest continuous usage %5</source>
         <extracomment>The figures of one day; %1 is the date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：首次活动 %2，最后活动 %3，合计 %4，最长连续使用 %5</translation>
     </message>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。</translation>
     </message>
     <message>
         <source>%1, over the daily limit of %2.</source>
         <extracomment>The figures of a day over the limit: %1 the figures as above, %2 the daily limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，超过了每日上限 %2。</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n day(s) to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已将 %n 天的记录导出到 %1。</numerusform>
         </translation>
     </message>
     <message>
         <source>The history was not exported. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未导出历史记录。%1</translation>
     </message>
     <message>
         <source>Export History</source>
-        <translation type="unfinished"></translation>
+        <translation>导出历史记录</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 文件 (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件 (*)</translation>
     </message>
 </context>
 <context>
     <name>lumora::Main</name>
     <message>
         <source>lumora: Lumora already runs in this session, but its window could not be shown: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora 已在此会话中运行，但无法显示其窗口：%1。</translation>
     </message>
     <message>
         <source>lumora: a second start will not show the window: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: 再次启动将不会显示窗口：%1。</translation>
     </message>
     <message>
         <source>Lumora needs a graphical desktop session: DISPLAY and WAYLAND_DISPLAY are not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora 需要图形桌面会话：未设置 DISPLAY 和 WAYLAND_DISPLAY。</translation>
     </message>
     <message>
         <source>Lumora could not read its settings file %1: %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora 无法读取其设置文件 %1：%2%3。</translation>
     </message>
     <message>
         <source>Lumora could not write its settings file %1: %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora 无法写入其设置文件 %1：%2%3。</translation>
     </message>
     <message>
         <source>Lumora could not use its settings files %1 and %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora 无法使用其设置文件 %1 和 %2%3。</translation>
     </message>
     <message>
         <source>Lumora could not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora 无法启动：%1</translation>
     </message>
     <message>
         <source>On Wayland, Lumora sees only part of your keyboard activity (see Next Message).</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Wayland 下，Lumora 只能检测到部分键盘活动（参见“下一条消息”）。</translation>
     </message>
 </context>
 <context>
     <name>lumora::SleepWatcher</name>
     <message>
         <source>Saving the day&apos;s keyboard usage</source>
-        <translation type="unfinished"></translation>
+        <translation>正在保存当天的键盘使用情况</translation>
     </message>
 </context>
 <context>
     <name>lumora::StatisticsPages</name>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Next Message</source>
-        <translation type="unfinished"></translation>
+        <translation>下一条消息</translation>
     </message>
     <message>
         <source>Keyboard Usage Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今日键盘使用</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>在线帮助</translation>
     </message>
     <message>
         <source>About Lumora</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Lumora</translation>
     </message>
     <message>
         <source>Debugging</source>
-        <translation type="unfinished"></translation>
+        <translation>调试</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>页面</translation>
     </message>
     <message>
         <source>Keyboard Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘使用</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Preventative Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>预防模式</translation>
     </message>
     <message>
         <source>Analysis Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>分析模式</translation>
     </message>
     <message>
         <source>Show micro pause and rest break messages on high keyboard usage.  Includes analysis features.</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘使用量高时显示微休息和长休息消息。包含分析功能。</translation>
     </message>
     <message>
         <source>Monitor my keyboard usage for optional analysis online.  See Keyboard Usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>监测我的键盘使用情况，可选择在线分析。参见“键盘使用”。</translation>
     </message>
     <message>
         <source>Configure Messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置消息。</translation>
     </message>
     <message>
         <source>No notification area was found, so this window stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到通知区域，因此此窗口将保持打开。</translation>
     </message>
     <message>
         <source>Next message </source>
-        <translation type="unfinished"></translation>
+        <translation>下一条消息 </translation>
     </message>
     <message>
         <source>Next message required </source>
-        <translation type="unfinished"></translation>
+        <translation>是否需要下一条消息 </translation>
     </message>
     <message>
         <source>Break from keyboard since last message check</source>
-        <translation type="unfinished"></translation>
+        <translation>自上次消息检查以来离开键盘的时间</translation>
     </message>
     <message>
         <source>Break required to prevent next message </source>
-        <translation type="unfinished"></translation>
+        <translation>避免下一条消息所需的休息 </translation>
     </message>
     <message>
         <source>Total usage</source>
-        <translation type="unfinished"></translation>
+        <translation>总使用时间</translation>
     </message>
     <message>
         <source>Longest continuous usage</source>
-        <translation type="unfinished"></translation>
+        <translation>最长连续使用时间</translation>
     </message>
     <message>
         <source>Daily keyboard limit hh:mm </source>
-        <translation type="unfinished"></translation>
+        <translation>每日键盘使用上限 hh:mm </translation>
     </message>
     <message>
         <source>Daily keyboard limit</source>
-        <translation type="unfinished"></translation>
+        <translation>每日键盘使用上限</translation>
     </message>
     <message>
         <source>Today, 00:00 to 24:00</source>
-        <translation type="unfinished"></translation>
+        <translation>今天，00:00 至 24:00</translation>
     </message>
     <message>
         <source>Online Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>在线报告</translation>
     </message>
     <message>
         <source>History...</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录...</translation>
     </message>
     <message>
         <source>To view online help in your web browser please click the link below.</source>
-        <translation type="unfinished"></translation>
+        <translation>要在网页浏览器中查看在线帮助，请点击下面的链接。</translation>
     </message>
     <message>
         <source>Check for Newer Versions of Lumora</source>
-        <translation type="unfinished"></translation>
+        <translation>检查 Lumora 的新版本</translation>
     </message>
     <message>
         <source>A globe</source>
-        <translation type="unfinished"></translation>
+        <translation>地球仪</translation>
     </message>
     <message>
         <source>Made for the Linux desktop.  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>专为 Linux 桌面打造。  %1</translation>
     </message>
     <message>
         <source>Show the usage pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>显示使用模式</translation>
     </message>
     <message>
         <source>Show the schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>显示休息计划</translation>
     </message>
 </context>
 <context>
@@ -464,395 +475,396 @@ There are several ways to access Lumora online reporting.
     <message>
         <source>Today so far: %1, %2.</source>
         <extracomment>%1 and %2 are the two counts of minutes that follow</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>今天到目前为止：%1，%2。</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes with keyboard use</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>使用键盘 %n 分钟</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes idle</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>空闲 %n 分钟</numerusform>
         </translation>
     </message>
     <message>
         <source>Today&apos;s keyboard usage by minute</source>
-        <translation type="unfinished"></translation>
+        <translation>今天每分钟的键盘使用情况</translation>
     </message>
     <message>
         <source>Today, 00:00 to 24:00: dark = keyboard used, light = idle, blank = Lumora not running</source>
-        <translation type="unfinished"></translation>
+        <translation>今天，00:00 至 24:00：深色 = 使用键盘，浅色 = 空闲，空白 = Lumora 未运行</translation>
     </message>
 </context>
 <context>
     <name>lumora::frmConfiguration</name>
     <message>
         <source>Time between Rest Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>长休息间隔</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>Lumora Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora 配置</translation>
     </message>
     <message>
         <source>Micro Pauses</source>
-        <translation type="unfinished"></translation>
+        <translation>微休息</translation>
     </message>
     <message>
         <source>Micro Pause of</source>
-        <translation type="unfinished"></translation>
+        <translation>微休息时长</translation>
     </message>
     <message>
         <source>Micro Pause length unit</source>
-        <translation type="unfinished"></translation>
+        <translation>微休息时长单位</translation>
     </message>
     <message>
         <source>Minutes between Micro Pauses</source>
-        <translation type="unfinished"></translation>
+        <translation>微休息间隔分钟数</translation>
     </message>
     <message>
         <source>minutes apart</source>
-        <translation type="unfinished"></translation>
+        <translation>分钟一次</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>消息</translation>
     </message>
     <message>
         <source>Micro Pause message</source>
-        <translation type="unfinished"></translation>
+        <translation>微休息消息</translation>
     </message>
     <message>
         <source>allow cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>允许取消</translation>
     </message>
     <message>
         <source>Allow cancelling a Micro Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>允许取消微休息</translation>
     </message>
     <message>
         <source>postpone</source>
-        <translation type="unfinished"></translation>
+        <translation>允许推迟</translation>
     </message>
     <message>
         <source>Allow postponing a Micro Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>允许推迟微休息</translation>
     </message>
     <message>
         <source>Rest Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>长休息</translation>
     </message>
     <message>
         <source>Rest Break of</source>
-        <translation type="unfinished"></translation>
+        <translation>长休息时长</translation>
     </message>
     <message>
         <source>Rest Break of, in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>长休息时长（分钟）</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>分钟</translation>
     </message>
     <message>
         <source>Repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>重复</translation>
     </message>
     <message>
         <source>Repeating Rest Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>重复的长休息</translation>
     </message>
     <message>
         <source>Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>定时</translation>
     </message>
     <message>
         <source>Rest Breaks at fixed times</source>
-        <translation type="unfinished"></translation>
+        <translation>固定时间的长休息</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>每隔</translation>
     </message>
     <message>
         <source>Micro Pauses between Rest Breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>两次长休息之间的微休息次数</translation>
     </message>
     <message>
         <source>Remove the selected time</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选时间</translation>
     </message>
     <message>
         <source>Add the time</source>
-        <translation type="unfinished"></translation>
+        <translation>添加该时间</translation>
     </message>
     <message>
         <source>New Rest Break time</source>
-        <translation type="unfinished"></translation>
+        <translation>新的长休息时间</translation>
     </message>
     <message>
         <source>Rest Break times</source>
-        <translation type="unfinished"></translation>
+        <translation>长休息时间</translation>
     </message>
     <message>
         <source>Rest Break message</source>
-        <translation type="unfinished"></translation>
+        <translation>长休息消息</translation>
     </message>
     <message>
         <source>Allow cancelling a Rest Break</source>
-        <translation type="unfinished"></translation>
+        <translation>允许取消长休息</translation>
     </message>
     <message>
         <source>Allow postponing a Rest Break</source>
-        <translation type="unfinished"></translation>
+        <translation>允许推迟长休息</translation>
     </message>
     <message>
         <source>Hold breaks during full-screen programs and do-not-disturb</source>
-        <translation type="unfinished"></translation>
+        <translation>在全屏程序运行和勿扰模式期间暂缓休息</translation>
     </message>
     <message>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>保存设置</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Please enter a numeric value for Micro Pause frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>请为微休息频率输入数值</translation>
     </message>
     <message>
         <source>Micro Pause frequency must be between 2 minutes and 45 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>微休息频率必须在 2 分钟到 45 分钟之间</translation>
     </message>
     <message>
         <source>Please enter a numeric value for Micro Pause duration</source>
-        <translation type="unfinished"></translation>
+        <translation>请为微休息时长输入数值</translation>
     </message>
     <message>
         <source>Micro Pause duration must be between 15 seconds and 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>微休息时长必须在 15 秒到 15 分钟之间</translation>
     </message>
     <message>
         <source>Please enter a numeric value for Rest Break duration</source>
-        <translation type="unfinished"></translation>
+        <translation>请为长休息时长输入数值</translation>
     </message>
     <message>
         <source>Rest Break duration must be between 15 seconds and 60 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>长休息时长必须在 15 秒到 60 分钟之间</translation>
     </message>
     <message>
         <source>Micro Pause message must be 2 to 30 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>微休息消息长度必须为 2 到 30 个字符</translation>
     </message>
     <message>
         <source>Rest Break message must be 2 to 30 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>长休息消息长度必须为 2 到 30 个字符</translation>
     </message>
     <message>
         <source>Please use numeric values for timing parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>请为时间参数使用数值。</translation>
     </message>
     <message>
         <source>Duraton between rest breaks must be between 10 minutes and 12 hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>长休息之间的间隔必须在 10 分钟到 12 小时之间。</translation>
     </message>
     <message>
         <source>The settings could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存设置：%1</translation>
     </message>
 </context>
 <context>
     <name>lumora::frmMenu</name>
     <message>
         <source>&amp;Micro Pause Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即微休息(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Rest Break Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即长休息(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Configure Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>配置消息(&amp;C)</translation>
     </message>
     <message>
         <source>Quiet for 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>静默 1 小时</translation>
     </message>
     <message>
         <source>&amp;Online Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>在线报告(&amp;O)</translation>
     </message>
     <message>
         <source>Quit Lumora</source>
-        <translation type="unfinished"></translation>
+        <translation>退出 Lumora</translation>
     </message>
     <message>
         <source>Analysis Mode</source>
         <extracomment>The tray menu item that switches to the mode it names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>分析模式</translation>
     </message>
     <message>
         <source>Preventative Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>预防模式</translation>
     </message>
 </context>
 <context>
     <name>lumora::frmMessage</name>
     <message>
         <source>Lumora Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora 消息</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>End this break now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即结束本次休息</translation>
     </message>
     <message>
         <source>Postpone 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>推迟 5 分钟</translation>
     </message>
     <message>
         <source>Put this break off; it comes back in 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>推迟本次休息；5 分钟后会再次提醒</translation>
     </message>
     <message>
         <source>Time left</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余时间</translation>
     </message>
     <message>
         <source>%1 remaining</source>
         <extracomment>Under the break&apos;s message: &quot;20 seconds remaining&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>剩余 %1</translation>
     </message>
     <message>
         <source>%1. Longest break since then was %2.</source>
         <extracomment>The break window: &quot;Last Micro Pause ended at 10:21. Longest break since then was 1 minute.&quot;; %1 is that first sentence, %2 the rest</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。此后最长的休息时间为 %2。</translation>
     </message>
     <message>
         <source>%1. Longest break since then was %2 (2 minutes required).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。此后最长的休息时间为 %2（需要 2 分钟）。</translation>
     </message>
     <message>
         <source>%1 %2 remaining</source>
         <extracomment>The break window&apos;s title: &quot;Micro Pause 20 seconds remaining&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 剩余 %2</translation>
     </message>
 </context>
 <context>
     <name>lumora::frmStatistics</name>
     <message>
         <source>the help page %1 could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开帮助页面 %1</translation>
     </message>
     <message>
         <source>Online Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>在线报告</translation>
     </message>
     <message>
         <source>Free Online Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>免费在线工具</translation>
     </message>
     <message>
         <source>%1 of %2 at %3</source>
         <extracomment>The Next Message page: &quot;Micro Pause of 20 seconds at 10:21&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%3 进行 %2的%1</translation>
     </message>
     <message>
         <source>Currently %1
 Longest %2</source>
         <extracomment>The rest the user takes now and the longest since the last break, on two lines</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>当前：%1
+最长：%2</translation>
     </message>
     <message>
         <source>Minimum of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>至少 %1</translation>
     </message>
     <message>
         <source>Break of %1 due in 1 minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分钟后将进行 %1的休息。</translation>
     </message>
     <message numerus="yes">
         <source>Next update in %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分钟后下次更新</numerusform>
         </translation>
     </message>
     <message>
         <source>To acquire online tools click the link to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>要获取在线工具，请点击左侧的链接</translation>
     </message>
     <message>
         <source>Lumora: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora：%1</translation>
     </message>
     <message>
         <source>in less than a minute</source>
         <extracomment>The tray&apos;s tooltip: &quot;in 5 min&quot;, said of the next break</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不到 1 分钟后</translation>
     </message>
     <message numerus="yes">
         <source>in %n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分钟后</numerusform>
         </translation>
     </message>
     <message>
         <source>Lumora: %1 %2 (%3)</source>
         <extracomment>The tray&apos;s tooltip: &quot;Lumora: Micro Pause in 5 min (10:21)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lumora：%2%1（%3）</translation>
     </message>
     <message numerus="yes">
         <source>in %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分钟后</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>The Next Message page: &quot;Micro Pause in 5 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2%1</translation>
     </message>
     <message>
         <source>Quiet until %1; breaks wait</source>
-        <translation type="unfinished"></translation>
+        <translation>静默至 %1；休息暂缓</translation>
     </message>
     <message>
         <source>Quiet; breaks wait</source>
-        <translation type="unfinished"></translation>
+        <translation>静默中；休息暂缓</translation>
     </message>
     <message>
         <source>Preventative mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>预防模式已启用。</translation>
     </message>
     <message>
         <source>Analysis mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>分析模式已启用。</translation>
     </message>
     <message>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>已选中</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>
