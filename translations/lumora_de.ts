@@ -174,6 +174,79 @@ Es gibt mehrere Wege zu den Online-Berichten von Lumora.
     </message>
 </context>
 <context>
+    <name>UserNotice</name>
+    <message>
+        <source> </source>
+        <comment>between sentences</comment>
+        <extracomment>Joins the sentences of a notice</extracomment>
+        <translation type="unfinished"> </translation>
+    </message>
+    <message>
+        <source>Lumora cannot make sure that it runs only once in this session: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A second copy started now would not be noticed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumora cannot save anything: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumora keeps running with its breaks and keeps today&apos;s usage in memory; it saves it as soon as the folder can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The usage database %1 is locked by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumora keeps running and stores the day&apos;s usage in it once it is free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumora could not read all of its system settings file %1: line %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumora could not read all of its settings file %1: line %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumora could not read all of its system settings file %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumora could not read all of its settings file %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more lines could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as %1; a fresh one holds what could be read, and defaults stand for the rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is left as it is (%1); defaults stand for what could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumora could not save %1 in its system settings file %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumora could not save %1 in its settings file %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumora keeps running with the values it has in memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>lumora::HistoryBars</name>
     <message>
         <source>Keyboard usage per day</source>
@@ -332,6 +405,74 @@ Es gibt mehrere Wege zu den Online-Berichten von Lumora.
     <message>
         <source>On Wayland, Lumora sees only part of your keyboard activity (see Next Message).</source>
         <translation>Unter Wayland sieht Lumora nur einen Teil Ihrer Tastaturaktivität (siehe „Nächste Meldung“).</translation>
+    </message>
+</context>
+<context>
+    <name>lumora::ReportOptions</name>
+    <message>
+        <source>lumora-report: %1
+Try &apos;lumora-report --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: lumora-report [OPTION]...
+The report service of Lumora: POST /soap takes the program&apos;s sign-ups and daily usage,
+GET /report shows a user&apos;s report, GET /health answers 200 while the database answers.
+
+  --listen HOST:PORT            where to listen (default 127.0.0.1:8080; port 0 picks one)
+  --data DIR                    keep the SQLite database in DIR/lumora-report.db
+  --database ADDRESS            postgresql://user@host/dbname, or an SQLite file
+  --signups-per-hour N          sign-ups one address may make in an hour (default 10; 0: any)
+  --trust-forwarded-for         count sign-ups by X-Forwarded-For from a proxy on this host
+  --threads N                   workers that serve whole requests (default 16)
+  --request-time-limit SECONDS  time a connection has for its whole request (default 10)
+  --connections-per-address N   connections one address may hold open (default 16; 0: any)
+  --tls-certificate FILE        speak HTTPS with this PEM certificate chain (with --tls-key)
+  --tls-key FILE                the PEM private key of --tls-certificate
+  -h, --help                    show this help and exit
+  --version                     show the version and exit
+
+Without --data or --database the database is lumora-report.db in $STATE_DIRECTORY, else
+in $XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report). LUMORA_REPORT_DATABASE
+may hold the database address instead, which keeps a password out of the process list.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wants a whole number from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no data folder: give --data DIR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--listen wants HOST:PORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--tls-certificate and --tls-key go together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--data and --database exclude each other</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -88,7 +88,7 @@
 
 Lumora keeps running.</source>
         <extracomment>A message box: %1 names the part of Lumora, %2 what failed</extracomment>
-        <translation>Une erreur s&apos;est produite (%1) :
+        <translation>Une erreur s&apos;est produite (%1)&#xa0;:
 %2
 
 Lumora continue de fonctionner.</translation>
@@ -99,11 +99,11 @@ Lumora continue de fonctionner.</translation>
     <message>
         <source>Cannot write %1: %2.</source>
         <extracomment>%1 is the file, %2 the system&apos;s reason</extracomment>
-        <translation>Impossible d&apos;écrire %1 : %2.</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Cannot write %1: it is a folder.</source>
-        <translation>Impossible d&apos;écrire %1 : c&apos;est un dossier.</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: c&apos;est un dossier.</translation>
     </message>
     <message>
         <source>Cannot write to standard output.</source>
@@ -168,9 +168,82 @@ There are several ways to access Lumora online reporting.
 
 Il existe plusieurs façons d&apos;accéder aux rapports en ligne de Lumora.
 
-&gt; Choisissez « Rapports en ligne » dans la partie Utilisation du clavier de Lumora
-&gt; Cliquez avec le bouton droit sur l&apos;icône de Lumora dans la barre des tâches et choisissez « Rapports en ligne »
-&gt; Connectez-vous à %1 avec les identifiants envoyés à « %2 »</translation>
+&gt; Choisissez «&#xa0;Rapports en ligne&#xa0;» dans la partie Utilisation du clavier de Lumora
+&gt; Cliquez avec le bouton droit sur l&apos;icône de Lumora dans la barre des tâches et choisissez «&#xa0;Rapports en ligne&#xa0;»
+&gt; Connectez-vous à %1 avec les identifiants envoyés à «&#xa0;%2&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>UserNotice</name>
+    <message>
+        <source> </source>
+        <comment>between sentences</comment>
+        <extracomment>Joins the sentences of a notice</extracomment>
+        <translation type="unfinished"> </translation>
+    </message>
+    <message>
+        <source>Lumora cannot make sure that it runs only once in this session: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A second copy started now would not be noticed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumora cannot save anything: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumora keeps running with its breaks and keeps today&apos;s usage in memory; it saves it as soon as the folder can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The usage database %1 is locked by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumora keeps running and stores the day&apos;s usage in it once it is free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumora could not read all of its system settings file %1: line %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumora could not read all of its settings file %1: line %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumora could not read all of its system settings file %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumora could not read all of its settings file %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more lines could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as %1; a fresh one holds what could be read, and defaults stand for the rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is left as it is (%1); defaults stand for what could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumora could not save %1 in its system settings file %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumora could not save %1 in its settings file %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumora keeps running with the values it has in memory.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -239,11 +312,11 @@ Il existe plusieurs façons d&apos;accéder aux rapports en ligne de Lumora.
     </message>
     <message>
         <source>Keyboard usage per day. Red with a mark: over the daily limit; dashed line: the daily limit.</source>
-        <translation>Utilisation du clavier par jour. En rouge avec une marque : au-delà de la limite quotidienne ; ligne pointillée : la limite quotidienne.</translation>
+        <translation>Utilisation du clavier par jour. En rouge avec une marque&#xa0;: au-delà de la limite quotidienne&#xa0;; ligne pointillée&#xa0;: la limite quotidienne.</translation>
     </message>
     <message>
         <source>Keyboard use in each quarter hour, 00:00 to 24:00. Darker: more minutes with use; grey: Lumora was not running.</source>
-        <translation>Utilisation du clavier par quart d&apos;heure, de 00:00 à 24:00. Plus foncé : plus de minutes d&apos;utilisation ; gris : Lumora ne fonctionnait pas.</translation>
+        <translation>Utilisation du clavier par quart d&apos;heure, de 00:00 à 24:00. Plus foncé&#xa0;: plus de minutes d&apos;utilisation&#xa0;; gris&#xa0;: Lumora ne fonctionnait pas.</translation>
     </message>
     <message>
         <source>No history yet</source>
@@ -255,16 +328,16 @@ Il existe plusieurs façons d&apos;accéder aux rapports en ligne de Lumora.
     </message>
     <message>
         <source>%1: no usage recorded.</source>
-        <translation>%1 : aucune utilisation enregistrée.</translation>
+        <translation>%1&#xa0;: aucune utilisation enregistrée.</translation>
     </message>
     <message>
         <source>%1: no keyboard use.</source>
-        <translation>%1 : aucune utilisation du clavier.</translation>
+        <translation>%1&#xa0;: aucune utilisation du clavier.</translation>
     </message>
     <message>
         <source>%1: first active %2, last active %3, total %4, longest continuous usage %5</source>
         <extracomment>The figures of one day; %1 is the date</extracomment>
-        <translation>%1 : première activité %2, dernière activité %3, total %4, plus longue utilisation continue %5</translation>
+        <translation>%1&#xa0;: première activité %2, dernière activité %3, total %4, plus longue utilisation continue %5</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -303,23 +376,23 @@ Il existe plusieurs façons d&apos;accéder aux rapports en ligne de Lumora.
     <name>lumora::Main</name>
     <message>
         <source>lumora: Lumora already runs in this session, but its window could not be shown: %1.</source>
-        <translation>lumora: Lumora fonctionne déjà dans cette session, mais sa fenêtre n&apos;a pas pu être affichée : %1.</translation>
+        <translation>lumora: Lumora fonctionne déjà dans cette session, mais sa fenêtre n&apos;a pas pu être affichée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>lumora: a second start will not show the window: %1.</source>
-        <translation>lumora: un second démarrage n&apos;affichera pas la fenêtre : %1.</translation>
+        <translation>lumora: un second démarrage n&apos;affichera pas la fenêtre&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Lumora needs a graphical desktop session: DISPLAY and WAYLAND_DISPLAY are not set.</source>
-        <translation>Lumora a besoin d&apos;une session de bureau graphique : DISPLAY et WAYLAND_DISPLAY ne sont pas définies.</translation>
+        <translation>Lumora a besoin d&apos;une session de bureau graphique&#xa0;: DISPLAY et WAYLAND_DISPLAY ne sont pas définies.</translation>
     </message>
     <message>
         <source>Lumora could not read its settings file %1: %2%3.</source>
-        <translation>Lumora n&apos;a pas pu lire son fichier de paramètres %1 : %2%3.</translation>
+        <translation>Lumora n&apos;a pas pu lire son fichier de paramètres %1&#xa0;: %2%3.</translation>
     </message>
     <message>
         <source>Lumora could not write its settings file %1: %2%3.</source>
-        <translation>Lumora n&apos;a pas pu écrire son fichier de paramètres %1 : %2%3.</translation>
+        <translation>Lumora n&apos;a pas pu écrire son fichier de paramètres %1&#xa0;: %2%3.</translation>
     </message>
     <message>
         <source>Lumora could not use its settings files %1 and %2%3.</source>
@@ -327,11 +400,79 @@ Il existe plusieurs façons d&apos;accéder aux rapports en ligne de Lumora.
     </message>
     <message>
         <source>Lumora could not start: %1</source>
-        <translation>Lumora n&apos;a pas pu démarrer : %1</translation>
+        <translation>Lumora n&apos;a pas pu démarrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>On Wayland, Lumora sees only part of your keyboard activity (see Next Message).</source>
         <translation>Sous Wayland, Lumora ne voit qu&apos;une partie de votre activité au clavier (voir Prochain message).</translation>
+    </message>
+</context>
+<context>
+    <name>lumora::ReportOptions</name>
+    <message>
+        <source>lumora-report: %1
+Try &apos;lumora-report --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: lumora-report [OPTION]...
+The report service of Lumora: POST /soap takes the program&apos;s sign-ups and daily usage,
+GET /report shows a user&apos;s report, GET /health answers 200 while the database answers.
+
+  --listen HOST:PORT            where to listen (default 127.0.0.1:8080; port 0 picks one)
+  --data DIR                    keep the SQLite database in DIR/lumora-report.db
+  --database ADDRESS            postgresql://user@host/dbname, or an SQLite file
+  --signups-per-hour N          sign-ups one address may make in an hour (default 10; 0: any)
+  --trust-forwarded-for         count sign-ups by X-Forwarded-For from a proxy on this host
+  --threads N                   workers that serve whole requests (default 16)
+  --request-time-limit SECONDS  time a connection has for its whole request (default 10)
+  --connections-per-address N   connections one address may hold open (default 16; 0: any)
+  --tls-certificate FILE        speak HTTPS with this PEM certificate chain (with --tls-key)
+  --tls-key FILE                the PEM private key of --tls-certificate
+  -h, --help                    show this help and exit
+  --version                     show the version and exit
+
+Without --data or --database the database is lumora-report.db in $STATE_DIRECTORY, else
+in $XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report). LUMORA_REPORT_DATABASE
+may hold the database address instead, which keeps a password out of the process list.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wants a whole number from %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no data folder: give --data DIR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--listen wants HOST:PORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--tls-certificate and --tls-key go together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--data and --database exclude each other</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -405,7 +546,7 @@ Il existe plusieurs façons d&apos;accéder aux rapports en ligne de Lumora.
     </message>
     <message>
         <source>No notification area was found, so this window stays open.</source>
-        <translation>Aucune zone de notification n&apos;a été trouvée : cette fenêtre reste donc ouverte.</translation>
+        <translation>Aucune zone de notification n&apos;a été trouvée&#xa0;: cette fenêtre reste donc ouverte.</translation>
     </message>
     <message>
         <source>Next message </source>
@@ -481,7 +622,7 @@ Il existe plusieurs façons d&apos;accéder aux rapports en ligne de Lumora.
     <message>
         <source>Today so far: %1, %2.</source>
         <extracomment>%1 and %2 are the two counts of minutes that follow</extracomment>
-        <translation>Aujourd&apos;hui jusqu&apos;ici : %1, %2.</translation>
+        <translation>Aujourd&apos;hui jusqu&apos;ici&#xa0;: %1, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes with keyboard use</source>
@@ -503,7 +644,7 @@ Il existe plusieurs façons d&apos;accéder aux rapports en ligne de Lumora.
     </message>
     <message>
         <source>Today, 00:00 to 24:00: dark = keyboard used, light = idle, blank = Lumora not running</source>
-        <translation>Aujourd&apos;hui, de 00:00 à 24:00 : foncé = clavier utilisé, clair = inactif, vide = Lumora ne fonctionnait pas</translation>
+        <translation>Aujourd&apos;hui, de 00:00 à 24:00&#xa0;: foncé = clavier utilisé, clair = inactif, vide = Lumora ne fonctionnait pas</translation>
     </message>
 </context>
 <context>
@@ -514,7 +655,7 @@ Il existe plusieurs façons d&apos;accéder aux rapports en ligne de Lumora.
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Lumora Configuration</source>
@@ -690,7 +831,7 @@ Il existe plusieurs façons d&apos;accéder aux rapports en ligne de Lumora.
     </message>
     <message>
         <source>The settings could not be stored: %1</source>
-        <translation>Les paramètres n&apos;ont pas pu être enregistrés : %1</translation>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -749,7 +890,7 @@ Il existe plusieurs façons d&apos;accéder aux rapports en ligne de Lumora.
     </message>
     <message>
         <source>Put this break off; it comes back in 5 minutes</source>
-        <translation>Reporter cette pause ; elle reviendra dans 5 minutes</translation>
+        <translation>Reporter cette pause&#xa0;; elle reviendra dans 5 minutes</translation>
     </message>
     <message>
         <source>Time left</source>
@@ -758,7 +899,7 @@ Il existe plusieurs façons d&apos;accéder aux rapports en ligne de Lumora.
     <message>
         <source>%1 remaining</source>
         <extracomment>Under the break&apos;s message: &quot;20 seconds remaining&quot;</extracomment>
-        <translation>Temps restant : %1</translation>
+        <translation>Temps restant&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1. Longest break since then was %2.</source>
@@ -772,7 +913,7 @@ Il existe plusieurs façons d&apos;accéder aux rapports en ligne de Lumora.
     <message>
         <source>%1 %2 remaining</source>
         <extracomment>The break window&apos;s title: &quot;Micro Pause 20 seconds remaining&quot;</extracomment>
-        <translation>%1 : il reste %2</translation>
+        <translation>%1&#xa0;: il reste %2</translation>
     </message>
 </context>
 <context>
@@ -798,8 +939,8 @@ Il existe plusieurs façons d&apos;accéder aux rapports en ligne de Lumora.
         <source>Currently %1
 Longest %2</source>
         <extracomment>The rest the user takes now and the longest since the last break, on two lines</extracomment>
-        <translation>En cours : %1
-Plus longue : %2</translation>
+        <translation>En cours&#xa0;: %1
+Plus longue&#xa0;: %2</translation>
     </message>
     <message>
         <source>Minimum of %1</source>
@@ -822,7 +963,7 @@ Plus longue : %2</translation>
     </message>
     <message>
         <source>Lumora: %1</source>
-        <translation>Lumora : %1</translation>
+        <translation>Lumora&#xa0;: %1</translation>
     </message>
     <message>
         <source>in less than a minute</source>
@@ -839,7 +980,7 @@ Plus longue : %2</translation>
     <message>
         <source>Lumora: %1 %2 (%3)</source>
         <extracomment>The tray&apos;s tooltip: &quot;Lumora: Micro Pause in 5 min (10:21)&quot;</extracomment>
-        <translation>Lumora : %1 %2 (%3)</translation>
+        <translation>Lumora&#xa0;: %1 %2 (%3)</translation>
     </message>
     <message numerus="yes">
         <source>in %n minute(s)</source>
@@ -855,11 +996,11 @@ Plus longue : %2</translation>
     </message>
     <message>
         <source>Quiet until %1; breaks wait</source>
-        <translation>Silence jusqu&apos;à %1 ; les pauses attendent</translation>
+        <translation>Silence jusqu&apos;à %1&#xa0;; les pauses attendent</translation>
     </message>
     <message>
         <source>Quiet; breaks wait</source>
-        <translation>Silence ; les pauses attendent</translation>
+        <translation>Silence&#xa0;; les pauses attendent</translation>
     </message>
     <message>
         <source>Preventative mode is active.</source>

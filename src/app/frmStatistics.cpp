@@ -212,6 +212,8 @@ void frmStatistics::show_engine_state() {
   show_usage_colour();
   set_up_views_at_load();
   stack_pages();
+  // An English window keeps its designed size; a longer language may need more height.
+  if (!words::english_interface()) grow_pages_to_their_texts();
   tbMenu_ButtonClick(1);
   if (break_active()) show_break_lock(true);
   if (configuration_locked_) show_configuration_lock(true);
@@ -361,6 +363,7 @@ void frmStatistics::refresh_next_message_page_in_words(const clsLumora& engine) 
                                        words::duration(engine.stats_secs_longestbreak, false)));
   show_value(lblAvoid,
              tr("Minimum of %1").arg(words::duration(engine.stats_secs_nextbreakthreshold, false)));
+  grow_pages_to_their_texts();
 }
 
 void frmStatistics::one_minute_warning() {
@@ -437,6 +440,7 @@ void frmStatistics::GUI_1minuteUpdate() {
   show_value(lblLongestUsage, words::duration(longest_seconds, false));
   show_usage_colour();
   picUsagePattern->set_pattern(engine.usage_get_pattern());
+  if (!words::english_interface()) grow_pages_to_their_texts();
 }
 
 std::string frmStatistics::tray_tool_tip(const clsLumora& engine) {

@@ -14,9 +14,11 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/link_label.h"
 #include "app/usage_strip.h"
+#include "i18n/words.h"
 #include "lumora_version.h"
 #include "util/twips.h"
 
@@ -49,6 +51,25 @@ QLabel* make_value(const char* name, QLabel* described_by, QWidget* parent) {
   value->setTextInteractionFlags(Qt::TextSelectableByMouse);
   if (described_by) described_by->setBuddy(value);
   return value;
+}
+
+// The captions' column is 150 pixels wide as designed; a longer language's caption may take
+// more, up to half the page, where a word of it would not fit.
+void set_caption_width(QLabel& caption) {
+  constexpr int kDesigned = 150;
+  constexpr int kWidest = 208;
+  if (words::english_interface()) {
+    caption.setFixedWidth(kDesigned);
+    return;
+  }
+  caption.ensurePolished();
+  int widest_word = 0;
+  for (const QString& word : caption.text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    widest_word = std::max(widest_word, caption.fontMetrics().horizontalAdvance(word));
+  caption.setFixedWidth(std::clamp(widest_word + 2 * caption.margin() + 4, kDesigned, kWidest));
+  // The grid does not ask a caption beside a field for the height of its lines.
+  caption.ensurePolished();
+  caption.setMinimumHeight(caption.heightForWidth(caption.width()));
 }
 
 QGroupBox* make_page(const QString& caption, const char* name, QWidget* parent) {
@@ -148,6 +169,60 @@ void StatisticsPages::build_page_bar() {
     }
     btnKey[i] = action;
   }
+  break_long_page_captions();
+}
+
+void StatisticsPages::break_long_page_captions() {
+  // A caption wider than the bar (a longer language) takes two lines, broken at the space
+  // nearest its middle; the bar grows in height to hold them.
+  for (QAction* action : btnKey) {
+    QWidget* button = tbMenu->widgetForAction(action);
+    if (!button) continue;
+    button->ensurePolished();
+    // Its place in the bar once the bar is laid out, else the bar's designed width.
+    const int width = button->isVisible() ? button->width() : twips_to_px(kPageBarWidthTwips);
+    if (button->sizeHint().width() <= width) continue;
+    QString caption = action->text().trimmed();
+    const qsizetype middle = caption.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype at = caption.indexOf(QLatin1Char(' ')); at >= 0;
+         at = caption.indexOf(QLatin1Char(' '), at + 1)) {
+      if (best < 0 || std::abs(at - middle) < std::abs(best - middle)) best = at;
+    }
+    if (best >= 0) {
+      caption[best] = QLatin1Char('\n');
+      action->setText(caption);
+    }
+    // One long word: a smaller type, down to 6 points.
+    QFont font = button->font();
+    while (button->sizeHint().width() > width && font.pointSizeF() > 6) {
+      font.setPointSizeF(std::max(6.0, font.pointSizeF() - 0.5));
+      button->setFont(font);
+    }
+  }
+}
+
+void StatisticsPages::grow_pages_to_their_texts() {
+  // The pages keep their designed place and width; where a language's texts need more
+  // height than the design gives, every page (they lie on one another) and the window grow
+  // by the same amount, and what lies below moves down.
+  break_long_page_captions();
+  QGroupBox* pages[kPages] = {fpConfigure, fpNext, fpUsage, fpHelp, fpAbout};
+  int needed = fpConfigure->height();
+  for (QGroupBox* page : pages) {
+    const QLayout* layout = page->layout();
+    if (!layout) continue;
+    int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(page->width())
+                                             : layout->totalSizeHint().height();
+    height = std::max(height, layout->totalMinimumSize().height());
+    needed = std::max(needed, height);
+  }
+  const int growth = needed - fpConfigure->height();
+  if (growth <= 0) return;
+  for (QGroupBox* page : pages) page->resize(page->width(), needed);
+  for (QWidget* below : {static_cast<QWidget*>(fpQuarnel), static_cast<QWidget*>(fpDebug)})
+    below->move(below->x(), below->y() + growth);
+  setFixedSize(width(), height() + growth);
 }
 
 void StatisticsPages::build_configure_page(const BuildTexts& texts) {
@@ -214,7 +289,7 @@ void StatisticsPages::build_next_page(const BuildTexts& texts) {
   int row = 0;
   for (const auto& pair : pairs) {
     auto* caption = const_cast<QLabel*>(pair[0]);
-    caption->setFixedWidth(150);
+    set_caption_width(*caption);
     grid->addWidget(caption, row, 0, Qt::AlignTop);
     grid->addWidget(const_cast<QLabel*>(pair[1]), row, 1, Qt::AlignTop);
     ++row;
@@ -248,7 +323,7 @@ void StatisticsPages::build_usage_page() {
   hHistory = new LinkLabel(tr("History..."), fpUsage);
   hHistory->setObjectName(QStringLiteral("hHistory"));
   for (QLabel* caption : {lblStatic4, lblLongestUsageLbl2, lblThreshold14})
-    caption->setFixedWidth(150);
+    set_caption_width(*caption);
   grid->addWidget(lblStatic4, 0, 0);
   grid->addWidget(lblUsageToday, 0, 1);
   grid->addWidget(lblLongestUsageLbl2, 1, 0);
@@ -362,7 +437,7 @@ void StatisticsPages::build_debug_page() {
 void StatisticsPages::place_top_level_controls() {
   // The page bar holds its five buttons one under the other; the design gave it the
   // height of one row, which the bar grew to fit its buttons.
-  const QRect bar = twips_rect(240, 195, 1680, 675);
+  const QRect bar = twips_rect(240, 195, kPageBarWidthTwips, 675);
   tbMenu->setGeometry(bar.left(), bar.top(), bar.width(),
                       std::max(bar.height(), tbMenu->sizeHint().height()));
   fpConfigure->setGeometry(twips_rect(1920, 180, 6240, 3135));

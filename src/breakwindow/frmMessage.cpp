@@ -119,6 +119,11 @@ frmMessage::frmMessage(clsLumora& oUser, const Clock& clock, QWidget* parent)
   btnCancel = new QPushButton(tr("Cancel"), this);
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
   btnCancel->setGeometry(twips_rect(2975, 95, 975, 375));
+  // A longer language's caption widens the button to the left; its right edge stays. In
+  // English it keeps its designed size.
+  const int wider = btnCancel->sizeHint().width() - btnCancel->width();
+  if (!words::english_interface() && wider > 0)
+    btnCancel->setGeometry(btnCancel->geometry().adjusted(-wider, 0, 0, 0));
   btnCancel->setAccessibleName(tr("Cancel"));
   btnCancel->setAccessibleDescription(tr("End this break now"));
   connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });

@@ -53,6 +53,8 @@ const QColor kMakerText(100, 100, 100);
 const QColor kSummaryBackground(224, 224, 224);
 const QColor kSummaryText(64, 64, 64);
 
+// The least room left of the buttons when they widen.
+constexpr int kButtonMarginTwips = 240;
 // Where a schedule list item keeps its time as the English list gives it.
 constexpr int kEnglishTimeRole = Qt::UserRole + 1;
 // The units' places in cmbTimeUnits.
@@ -342,6 +344,20 @@ void frmConfiguration::build_controls() {
                px(kOuterHeightTwips - kBorderHeightTwips));
   // The design was drawn for a narrower font than most desktops use.
   fit_captions(*this);
+  fit_buttons();
+}
+
+void frmConfiguration::fit_buttons() {
+  // Save and Cancel sit at the right; a longer language's captions widen them to the left,
+  // Cancel keeping its right edge and Save moving left with it.
+  const int cancel_wider = std::max(0, cmdCancel->sizeHint().width() - cmdCancel->width());
+  cmdCancel->setGeometry(cmdCancel->geometry().adjusted(-cancel_wider, 0, 0, 0));
+  const int save_wider = std::max(0, cmdOK->sizeHint().width() - cmdOK->width());
+  cmdOK->setGeometry(cmdOK->geometry().adjusted(-cancel_wider - save_wider, 0, -cancel_wider, 0));
+  for (QPushButton* button : {cmdOK, cmdCancel}) {
+    if (button->x() < px(kButtonMarginTwips)) button->move(px(kButtonMarginTwips), button->y());
+    shrink_to_fit(*button);
+  }
 }
 
 void frmConfiguration::connect_handlers() {
