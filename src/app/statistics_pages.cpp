@@ -200,6 +200,9 @@ void StatisticsPages::break_long_page_captions() {
       button->setFont(font);
     }
   }
+  // Two-line captions make the buttons taller: the bar grows to hold all five.
+  if (tbMenu->sizeHint().height() > tbMenu->height())
+    tbMenu->resize(tbMenu->width(), tbMenu->sizeHint().height());
 }
 
 void StatisticsPages::grow_pages_to_their_texts() {
@@ -208,7 +211,8 @@ void StatisticsPages::grow_pages_to_their_texts() {
   // by the same amount, and what lies below moves down.
   break_long_page_captions();
   QGroupBox* pages[kPages] = {fpConfigure, fpNext, fpUsage, fpHelp, fpAbout};
-  int needed = fpConfigure->height();
+  // The page bar beside the pages holds all its buttons too.
+  int needed = std::max(fpConfigure->height(), tbMenu->geometry().bottom() + 1 - fpConfigure->y());
   for (QGroupBox* page : pages) {
     const QLayout* layout = page->layout();
     if (!layout) continue;

@@ -2,6 +2,7 @@
 // words kept by the translatable forms, and the real windows offscreen in each language with
 // no English caption left and no text cut.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QToolBar>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <map>
@@ -346,12 +348,20 @@ TEST_P(TranslatedWindowsTest, TheMainWindowsPagesSpeakTheLanguageAndShowEveryTex
   beat(true);
   f.GUI_1minuteUpdate();
   expect_translated(english, main_window_captions(f));
+  // Every page's button shows in the bar (none pushed out behind its extension arrow).
+  for (QAction* key : f.btnKey) {
+    SCOPED_TRACE(key->text().toStdString());
+    QWidget* button = f.tbMenu->widgetForAction(key);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisibleTo(&f));
+    EXPECT_TRUE(f.rect().contains(button->mapTo(&f, button->rect().bottomRight())));
+  }
   if (language() == QLatin1String("de") || language() == QLatin1String("ja")) {
     const fs::path artifacts = fs::path(kBinDir).parent_path() / "artifacts";
     fs::create_directories(artifacts);
     f.tbMenu_ButtonClick(2);
     EXPECT_TRUE(f.grab().save(QString::fromStdString(
-        (artifacts / ("main-window-" + language().toStdString() + ".png")).string())));
+        (artifacts / ("translated-main-window-" + language().toStdString() + ".png")).string())));
   }
 }
 
@@ -384,7 +394,7 @@ TEST_P(TranslatedWindowsTest, TheBreakWindowAtItsLongestTextsSpeaksTheLanguage) 
     const fs::path artifacts = fs::path(kBinDir).parent_path() / "artifacts";
     fs::create_directories(artifacts);
     EXPECT_TRUE(break_window_->grab().save(QString::fromStdString(
-        (artifacts / ("break-window-" + language().toStdString() + ".png")).string())));
+        (artifacts / ("translated-break-window-" + language().toStdString() + ".png")).string())));
   }
 }
 
