@@ -247,6 +247,175 @@ Há várias formas de acessar os relatórios online do Lumora.
     </message>
 </context>
 <context>
+    <name>lumora::CommandLine</name>
+    <message>
+        <source>micro or rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>preventative or analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes from 0 to 1440, or off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: lumora [--help | --version | --export-csv FILE]
+       lumora --status [--json] [--watch] | --break-now micro|rest | --show
+       lumora --quiet MINUTES|off | --mode preventative|analysis | --quit
+Lumora reminds you to take breaks from the keyboard. Started without an option,
+it runs in the background with an icon in the notification area.
+
+  -h, --help             show this help and exit
+      --version          show the version and exit
+      --export-csv FILE  write the stored days as CSV to FILE (- for stdout)
+
+Commands to the Lumora running in this session (over the session bus):
+      --status           say what Lumora does and when the next break comes
+      --json             with --status: the state as one JSON object
+      --watch            with --status: a new JSON line at every change
+      --break-now KIND   start a break now: micro or rest
+      --quiet MINUTES    hold planned breaks for MINUTES (up to 1440); off ends
+                         the quiet
+      --mode MODE        switch to preventative or analysis mode
+      --show             show the main window
+      --quit             end Lumora
+
+The manual page lumora(1) describes the environment variables, the files and
+the signals.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a file to write, or - for standard output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is given more than once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not take &apos;%2&apos; (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goes with --status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lumora: %1 Try &apos;lumora --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lumora::ControlCommand</name>
+    <message>
+        <source>lumora: Lumora is not running in this session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lumora: Lumora refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lumora: Lumora did not answer as expected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lumora: Lumora&apos;s answer could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lumora: the session bus refused to pass on Lumora&apos;s changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lumora: the session bus has closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lumora: Lumora has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lumora: the session bus refused to tell when Lumora ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lumora: Lumora was asked to end, but still runs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumora: Preventative mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumora: Analysis mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, a break is running (%1 s left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest Break</source>
+        <translation type="unfinished">Descanso</translation>
+    </message>
+    <message>
+        <source>Micro Pause</source>
+        <translation type="unfinished">Micropausa</translation>
+    </message>
+    <message>
+        <source>, next %1 at %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, not needed so far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, no more breaks today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Quiet until %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Keyboard use today: %1 min of %2 min.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lumora: Lumora is not running: there is no session bus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>lumora::HistoryBars</name>
     <message>
         <source>Keyboard usage per day</source>
@@ -472,6 +641,29 @@ may hold the database address instead, which keeps a password out of the process
     </message>
     <message>
         <source>--data and --database exclude each other</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lumora::SingleInstanceChannel</name>
+    <message>
+        <source>the path %1 is too long for a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a socket of this user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot listen at %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
