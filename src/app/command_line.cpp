@@ -126,9 +126,11 @@ bool take_control_value(CommandLine::Control& control, std::string_view value) {
 
 // What a control option takes, for the line that says its value is wrong.
 QString expected_values(const std::string& option) {
-  if (option == "--break-now") return translated("micro or rest");
-  if (option == "--mode") return translated("preventative or analysis");
-  return translated("minutes from 0 to 1440, or off");
+  if (option == "--break-now")
+    return translated(QT_TRANSLATE_NOOP("lumora::CommandLine", "micro or rest"));
+  if (option == "--mode")
+    return translated(QT_TRANSLATE_NOOP("lumora::CommandLine", "preventative or analysis"));
+  return translated(QT_TRANSLATE_NOOP("lumora::CommandLine", "minutes from 0 to 1440, or off"));
 }
 
 }  // namespace
@@ -209,29 +211,31 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
 
 std::string usage_text() {
   return translated(
-             "Usage: lumora [--help | --version | --export-csv FILE]\n"
-             "       lumora --status [--json] [--watch] | --break-now micro|rest | --show\n"
-             "       lumora --quiet MINUTES|off | --mode preventative|analysis | --quit\n"
-             "Lumora reminds you to take breaks from the keyboard. Started without an option,\n"
-             "it runs in the background with an icon in the notification area.\n"
-             "\n"
-             "  -h, --help             show this help and exit\n"
-             "      --version          show the version and exit\n"
-             "      --export-csv FILE  write the stored days as CSV to FILE (- for stdout)\n"
-             "\n"
-             "Commands to the Lumora running in this session (over the session bus):\n"
-             "      --status           say what Lumora does and when the next break comes\n"
-             "      --json             with --status: the state as one JSON object\n"
-             "      --watch            with --status: a new JSON line at every change\n"
-             "      --break-now KIND   start a break now: micro or rest\n"
-             "      --quiet MINUTES    hold planned breaks for MINUTES (up to 1440); off ends\n"
-             "                         the quiet\n"
-             "      --mode MODE        switch to preventative or analysis mode\n"
-             "      --show             show the main window\n"
-             "      --quit             end Lumora\n"
-             "\n"
-             "The manual page lumora(1) describes the environment variables, the files and\n"
-             "the signals.\n")
+             QT_TRANSLATE_NOOP(
+                 "lumora::CommandLine",
+                 "Usage: lumora [--help | --version | --export-csv FILE]\n"
+                 "       lumora --status [--json] [--watch] | --break-now micro|rest | --show\n"
+                 "       lumora --quiet MINUTES|off | --mode preventative|analysis | --quit\n"
+                 "Lumora reminds you to take breaks from the keyboard. Started without an option,\n"
+                 "it runs in the background with an icon in the notification area.\n"
+                 "\n"
+                 "  -h, --help             show this help and exit\n"
+                 "      --version          show the version and exit\n"
+                 "      --export-csv FILE  write the stored days as CSV to FILE (- for stdout)\n"
+                 "\n"
+                 "Commands to the Lumora running in this session (over the session bus):\n"
+                 "      --status           say what Lumora does and when the next break comes\n"
+                 "      --json             with --status: the state as one JSON object\n"
+                 "      --watch            with --status: a new JSON line at every change\n"
+                 "      --break-now KIND   start a break now: micro or rest\n"
+                 "      --quiet MINUTES    hold planned breaks for MINUTES (up to 1440); off ends\n"
+                 "                         the quiet\n"
+                 "      --mode MODE        switch to preventative or analysis mode\n"
+                 "      --show             show the main window\n"
+                 "      --quit             end Lumora\n"
+                 "\n"
+                 "The manual page lumora(1) describes the environment variables, the files and\n"
+                 "the signals.\n"))
       .toStdString();
 }
 
@@ -239,35 +243,45 @@ std::string wrong_command_line_text(const CommandLine& line) {
   QString what;
   switch (line.fault) {
     case CommandLine::Fault::unknown_option:
-      what = translated("unknown option '%1'.").arg(shown(line.argument));
+      what = translated(QT_TRANSLATE_NOOP("lumora::CommandLine", "unknown option '%1'."))
+                 .arg(shown(line.argument));
       break;
     case CommandLine::Fault::unexpected_argument:
-      what = translated("unexpected argument '%1'.").arg(shown(line.argument));
+      what = translated(QT_TRANSLATE_NOOP("lumora::CommandLine", "unexpected argument '%1'."))
+                 .arg(shown(line.argument));
       break;
     case CommandLine::Fault::missing_value:
-      what = line.argument == kExportOption
-                 ? translated("%1 needs a file to write, or - for standard output.")
-                       .arg(shown(line.argument))
-                 : translated("%1 needs a value.").arg(shown(line.argument));
+      what =
+          line.argument == kExportOption
+              ? translated(QT_TRANSLATE_NOOP("lumora::CommandLine",
+                                             "%1 needs a file to write, or - for standard output."))
+                    .arg(shown(line.argument))
+              : translated(QT_TRANSLATE_NOOP("lumora::CommandLine", "%1 needs a value."))
+                    .arg(shown(line.argument));
       break;
     case CommandLine::Fault::repeated_option:
-      what = translated("%1 is given more than once.").arg(shown(line.argument));
+      what = translated(QT_TRANSLATE_NOOP("lumora::CommandLine", "%1 is given more than once."))
+                 .arg(shown(line.argument));
       break;
     case CommandLine::Fault::invalid_value:
-      what = translated("%1 does not take '%2' (%3).")
+      what = translated(QT_TRANSLATE_NOOP("lumora::CommandLine", "%1 does not take '%2' (%3)."))
                  .arg(shown(line.argument), shown(line.other), expected_values(line.argument));
       break;
     case CommandLine::Fault::conflicting_options:
-      what = translated("%1 and %2 cannot be given together.")
+      what = translated(
+                 QT_TRANSLATE_NOOP("lumora::CommandLine", "%1 and %2 cannot be given together."))
                  .arg(shown(line.argument), shown(line.other));
       break;
     case CommandLine::Fault::needs_status:
-      what = translated("%1 goes with --status.").arg(shown(line.argument));
+      what = translated(QT_TRANSLATE_NOOP("lumora::CommandLine", "%1 goes with --status."))
+                 .arg(shown(line.argument));
       break;
     case CommandLine::Fault::none:
       break;
   }
-  return translated("lumora: %1 Try 'lumora --help'.").arg(what).toStdString();
+  return translated(QT_TRANSLATE_NOOP("lumora::CommandLine", "lumora: %1 Try 'lumora --help'."))
+      .arg(what)
+      .toStdString();
 }
 
 }  // namespace lumora

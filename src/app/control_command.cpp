@@ -28,7 +28,8 @@ QString translated(const char* text) {
 std::string line_of(const QString& text) { return text.toStdString(); }
 
 std::string not_running_text() {
-  return line_of(translated("lumora: Lumora is not running in this session."));
+  return line_of(translated(QT_TRANSLATE_NOOP("lumora::ControlCommand",
+                                              "lumora: Lumora is not running in this session.")));
 }
 
 // One D-Bus failure as the one line the command prints.
@@ -39,8 +40,12 @@ std::string failure_text(const sd_bus_error& error) {
   }
   const QString message = QString::fromUtf8(error.message ? error.message : name);
   if (std::strcmp(name, kControlRefused) == 0)
-    return line_of(translated("lumora: Lumora refused: %1").arg(message));
-  return line_of(translated("lumora: Lumora did not answer as expected: %1").arg(message));
+    return line_of(
+        translated(QT_TRANSLATE_NOOP("lumora::ControlCommand", "lumora: Lumora refused: %1"))
+            .arg(message));
+  return line_of(translated(QT_TRANSLATE_NOOP("lumora::ControlCommand",
+                                              "lumora: Lumora did not answer as expected: %1"))
+                     .arg(message));
 }
 
 class Bus {
@@ -183,8 +188,10 @@ bool flag_of(const ControlProperties& properties, const std::string& name) {
 
 // "in 7 min", or "in 45 s" within the last minute.
 QString time_until(std::int64_t seconds) {
-  if (seconds < 60) return translated("in %1 s").arg(seconds);
-  return translated("in %1 min").arg((seconds + 59) / 60);
+  if (seconds < 60)
+    return translated(QT_TRANSLATE_NOOP("lumora::ControlCommand", "in %1 s")).arg(seconds);
+  return translated(QT_TRANSLATE_NOOP("lumora::ControlCommand", "in %1 min"))
+      .arg((seconds + 59) / 60);
 }
 
 int fetch_properties(sd_bus* bus, ControlProperties& properties, std::ostream& errors) {
@@ -199,7 +206,9 @@ int fetch_properties(sd_bus* bus, ControlProperties& properties, std::ostream& e
     return 1;
   }
   if (read_properties(reply.m, properties) < 0) {
-    errors << line_of(translated("lumora: Lumora's answer could not be read.")) << std::endl;
+    errors << line_of(translated(QT_TRANSLATE_NOOP("lumora::ControlCommand",
+                                                   "lumora: Lumora's answer could not be read.")))
+           << std::endl;
     return 1;
   }
   return 0;
@@ -304,7 +313,9 @@ int run_watch(sd_bus* bus, std::ostream& out, std::ostream& errors) {
                            "',member='PropertiesChanged',arg0='" + kControlInterface + "'";
   if (sd_bus_add_match(bus, nullptr, rule.c_str(), &Watch::on_changed, &watch) < 0 ||
       add_owner_match(bus, watch) < 0) {
-    errors << line_of(translated("lumora: the session bus refused to pass on Lumora's changes."))
+    errors << line_of(translated(QT_TRANSLATE_NOOP(
+                  "lumora::ControlCommand",
+                  "lumora: the session bus refused to pass on Lumora's changes.")))
            << std::endl;
     return 1;
   }
@@ -316,7 +327,9 @@ int run_watch(sd_bus* bus, std::ostream& out, std::ostream& errors) {
             bus, [&] { return watch.ended || watch.failed || watch.changed; },
             std::chrono::hours(24))) {
       if (sd_bus_is_open(bus) > 0) continue;  // a quiet day: wait on
-      errors << line_of(translated("lumora: the session bus has closed.")) << std::endl;
+      errors << line_of(translated(QT_TRANSLATE_NOOP("lumora::ControlCommand",
+                                                     "lumora: the session bus has closed.")))
+             << std::endl;
       return 1;
     }
     if (!watch.changed || watch.ended) continue;
@@ -327,7 +340,9 @@ int run_watch(sd_bus* bus, std::ostream& out, std::ostream& errors) {
     watch.print();
   }
   if (watch.failed) return 1;
-  errors << line_of(translated("lumora: Lumora has ended.")) << std::endl;
+  errors << line_of(translated(
+                QT_TRANSLATE_NOOP("lumora::ControlCommand", "lumora: Lumora has ended.")))
+         << std::endl;
   return 1;
 }
 
@@ -343,7 +358,9 @@ int run_status(sd_bus* bus, const CommandLine::Control& control, std::ostream& o
 int run_quit(sd_bus* bus, std::ostream& errors) {
   Watch gone;
   if (add_owner_match(bus, gone) < 0) {
-    errors << line_of(translated("lumora: the session bus refused to tell when Lumora ends."))
+    errors << line_of(translated(
+                  QT_TRANSLATE_NOOP("lumora::ControlCommand",
+                                    "lumora: the session bus refused to tell when Lumora ends.")))
            << std::endl;
     return 1;
   }
@@ -363,7 +380,9 @@ int run_quit(sd_bus* bus, std::ostream& errors) {
   if (!process_until(
           bus, [&] { return gone.ended; }, kQuitWait) &&
       name_has_owner(bus)) {
-    errors << line_of(translated("lumora: Lumora was asked to end, but still runs.")) << std::endl;
+    errors << line_of(translated(QT_TRANSLATE_NOOP(
+                  "lumora::ControlCommand", "lumora: Lumora was asked to end, but still runs.")))
+           << std::endl;
     return 1;
   }
   return 0;
@@ -424,24 +443,33 @@ std::string control_json(const ControlProperties& properties) {
 std::string control_status_line(const ControlProperties& properties) {
   const bool preventative = text_of(properties, "Mode") == "preventative";
   QString line =
-      preventative ? translated("Lumora: Preventative mode") : translated("Lumora: Analysis mode");
+      preventative
+          ? translated(QT_TRANSLATE_NOOP("lumora::ControlCommand", "Lumora: Preventative mode"))
+          : translated(QT_TRANSLATE_NOOP("lumora::ControlCommand", "Lumora: Analysis mode"));
   const std::string kind = text_of(properties, "NextBreakKind");
   if (flag_of(properties, "InBreak")) {
-    line += translated(", a break is running (%1 s left)")
-                .arg(number_of(properties, "BreakSecondsRemaining"));
+    line +=
+        translated(QT_TRANSLATE_NOOP("lumora::ControlCommand", ", a break is running (%1 s left)"))
+            .arg(number_of(properties, "BreakSecondsRemaining"));
   } else if (!kind.empty()) {
-    const QString name = kind == "rest" ? translated("Rest Break") : translated("Micro Pause");
-    line += translated(", next %1 at %2 (%3)")
+    const QString name =
+        kind == "rest" ? translated(QT_TRANSLATE_NOOP("lumora::ControlCommand", "Rest Break"))
+                       : translated(QT_TRANSLATE_NOOP("lumora::ControlCommand", "Micro Pause"));
+    line += translated(QT_TRANSLATE_NOOP("lumora::ControlCommand", ", next %1 at %2 (%3)"))
                 .arg(name, QString::fromStdString(text_of(properties, "NextBreakAt")),
                      time_until(number_of(properties, "SecondsToNextBreak")));
-    if (!flag_of(properties, "BreakRequired")) line += translated(", not needed so far");
+    if (!flag_of(properties, "BreakRequired"))
+      line += translated(QT_TRANSLATE_NOOP("lumora::ControlCommand", ", not needed so far"));
   } else if (preventative) {
-    line += translated(", no more breaks today");
+    line += translated(QT_TRANSLATE_NOOP("lumora::ControlCommand", ", no more breaks today"));
   }
   line += QStringLiteral(".");
   const std::string quiet = text_of(properties, "QuietUntil");
-  if (!quiet.empty()) line += translated(" Quiet until %1.").arg(QString::fromStdString(quiet));
-  line += translated(" Keyboard use today: %1 min of %2 min.")
+  if (!quiet.empty())
+    line += translated(QT_TRANSLATE_NOOP("lumora::ControlCommand", " Quiet until %1."))
+                .arg(QString::fromStdString(quiet));
+  line += translated(
+              QT_TRANSLATE_NOOP("lumora::ControlCommand", " Keyboard use today: %1 min of %2 min."))
               .arg(number_of(properties, "UsageTodaySeconds") / 60)
               .arg(number_of(properties, "DailyLimitMinutes"));
   return line.toStdString();
@@ -451,7 +479,9 @@ int run_control_command(const CommandLine::Control& control, std::ostream& out,
                         std::ostream& errors) {
   Bus bus;
   if (!bus.open()) {
-    errors << line_of(translated("lumora: Lumora is not running: there is no session bus."))
+    errors << line_of(translated(
+                  QT_TRANSLATE_NOOP("lumora::ControlCommand",
+                                    "lumora: Lumora is not running: there is no session bus.")))
            << std::endl;
     return 1;
   }

@@ -1,5 +1,6 @@
 #include "app/display_session.h"
 
+#include <QCoreApplication>
 #include <cstdlib>
 
 namespace lumora {
@@ -26,7 +27,10 @@ DisplaySession DisplaySession::from_environment() {
 std::optional<std::string> missing_display_problem(const DisplaySession& session) {
   if (!session.display.empty() || !session.wayland_display.empty()) return std::nullopt;
   if (!needs_display_server(session.platform)) return std::nullopt;
-  return "Lumora needs a graphical desktop session: DISPLAY and WAYLAND_DISPLAY are not set.";
+  return QCoreApplication::translate(
+             "lumora::Main",
+             "Lumora needs a graphical desktop session: DISPLAY and WAYLAND_DISPLAY are not set.")
+      .toStdString();
 }
 
 std::optional<std::string> preferred_platform(const DisplaySession& session) {

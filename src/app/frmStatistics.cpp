@@ -22,6 +22,7 @@
 #include "app/link_label.h"
 #include "app/shutdown_signals.h"
 #include "app/usage_strip.h"
+#include "i18n/words.h"
 #include "lumora_version.h"
 #include "persistence/clsLogWriter.h"
 #include "persistence/clsRegistry.h"
@@ -61,6 +62,32 @@ void show_value(QLabel* label, const QString& text) {
 void show_text(QLabel* label, const std::string& text) {
   if (QAnyStringView::equal(label->text(), QUtf8StringView(text.data(), text.size()))) return;
   show_value(label, qs(text));
+}
+
+// The engine's name and time of the next break, in the user's language.
+QString next_break_type(const clsLumora& engine) {
+  return words::engine_text(engine.stats_next_breaktypeenglish,
+                            [&] { return words::break_type(engine.stats_next_breaktype); });
+}
+
+QString next_break_time(const clsLumora& engine) {
+  return words::engine_text(engine.stats_next_breakdueenglish,
+                            [&] { return words::clock_time(engine.stats_next_breakdue); });
+}
+
+// The engine's sentence on the last break of the type, in the user's language.
+QString last_break_line(const clsLumora& engine, std::int16_t type) {
+  if (type == kMicroPause) {
+    return words::last_break_line(type, engine.stats_last_micropauseendenglish,
+                                  engine.stats_last_micropauseendnote,
+                                  engine.stats_last_micropauseend);
+  }
+  if (type == kRestBreak) {
+    return words::last_break_line(type, engine.stats_last_restbreakendenglish,
+                                  engine.stats_last_restbreakendnote,
+                                  engine.stats_last_restbreakend);
+  }
+  return {};
 }
 
 QString two_digits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
@@ -185,6 +212,8 @@ void frmStatistics::show_engine_state() {
   show_usage_colour();
   set_up_views_at_load();
   stack_pages();
+  // An English window keeps its designed size; a longer language may need more height.
+  if (!words::english_interface()) grow_pages_to_their_texts();
   tbMenu_ButtonClick(1);
   if (break_active()) show_break_lock(true);
   if (configuration_locked_) show_configuration_lock(true);
@@ -215,15 +244,16 @@ void frmStatistics::open_help_page() {
   if (options_.services->shell.open_address(page.toString(QUrl::FullyEncoded).toStdString()) <=
       32) {
     report_handler_failure("Online Help",
-                           "the help page " + options_.help_page.string() + " could not be opened");
+                           tr("the help page %1 could not be opened")
+                               .arg(QString::fromStdString(options_.help_page.string()))
+                               .toStdString());
   }
 }
 
 void frmStatistics::set_up_views_at_load() {
   set_up_usage_picker();
   if (const auto number = parse_number(oUser_->name_internet)) {
-    hInternet->setCaption(*number > 0 ? QStringLiteral("Online Reporting")
-                                      : QStringLiteral("Free Online Tools"));
+    hInternet->setCaption(*number > 0 ? tr("Online Reporting") : tr("Free Online Tools"));
   }
 }
 
@@ -295,6 +325,11 @@ void frmStatistics::show_input_line() {
 
 void frmStatistics::refresh_next_message_page() {
   const clsLumora& engine = *oUser_;
+  show_value(lblNextIn, next_break_line(engine));
+  if (!words::english_interface()) {
+    refresh_next_message_page_in_words(engine);
+    return;
+  }
   std::string next = engine.stats_next_breaktypeenglish + " of " +
                      engine.stats_next_breakdurationenglish + " at " +
                      engine.stats_next_breakdueenglish;
@@ -307,10 +342,29 @@ void frmStatistics::refresh_next_message_page() {
   }
   show_text(lblNextType, next);
   show_text(lblNextRequired, engine.stats_next_breakrequiredenglish);
-  show_value(lblNextIn, next_break_line(engine));
   show_text(lblCurrentBreak, "Currently " + engine.stats_secs_currentbreakenglish + "\nLongest " +
                                  engine.stats_secs_longestbreakenglish);
   show_text(lblAvoid, "Minimum of " + engine.stats_secs_nextbreakthresholdenglish);
+}
+
+void frmStatistics::refresh_next_message_page_in_words(const clsLumora& engine) {
+  // The same texts as the English ones above, worded from the engine's numbers.
+  //: The Next Message page: "Micro Pause of 20 seconds at 10:21"
+  QString next = tr("%1 of %2 at %3")
+                     .arg(words::break_type(engine.stats_next_breaktype),
+                          words::duration(engine.stats_next_breakduration, false),
+                          words::clock_time(engine.stats_next_breakdue));
+  const QString last = last_break_line(engine, engine.stats_next_breaktype);
+  if (!last.isEmpty()) next += QLatin1Char('\n') + last;
+  show_value(lblNextType, next);
+  show_value(lblNextRequired, words::yes_no(engine.stats_next_breakrequired != 0));
+  //: The rest the user takes now and the longest since the last break, on two lines
+  show_value(lblCurrentBreak, tr("Currently %1\nLongest %2")
+                                  .arg(words::duration(engine.stats_secs_currentbreak, false),
+                                       words::duration(engine.stats_secs_longestbreak, false)));
+  show_value(lblAvoid,
+             tr("Minimum of %1").arg(words::duration(engine.stats_secs_nextbreakthreshold, false)));
+  grow_pages_to_their_texts();
 }
 
 void frmStatistics::one_minute_warning() {
@@ -326,8 +380,10 @@ void frmStatistics::one_minute_warning() {
     return;
   }
   const AnnouncedBreak announced{oUser_->stats_next_breaktype, oUser_->stats_next_breakdue};
-  frmMenu_->BalloonMessage("Break of " + oUser_->stats_next_breakdurationenglish +
-                           " due in 1 minute.");
+  const QString length = words::engine_text(oUser_->stats_next_breakdurationenglish, [&] {
+    return words::duration(oUser_->stats_next_breakduration, false);
+  });
+  frmMenu_->BalloonMessage(tr("Break of %1 due in 1 minute.").arg(length).toStdString());
   BalloonActions actions;
   actions.start_now = true;
   actions.postpone = oUser_->announced_break_postponable(announced.type, announced.minute);
@@ -408,19 +464,18 @@ void frmStatistics::GUI_1minuteUpdate() {
         wait = update_minute + 60 - now;
       const long long shown = wait + 1;
       show_value(lblNextInternetUpdate,
-                 shown == 1 ? QStringLiteral("Next update in 1 minute")
-                            : QStringLiteral("Next update in %1 minutes").arg(shown));
+                 tr("Next update in %n minute(s)", nullptr, static_cast<int>(shown)));
     } else {
-      show_value(lblNextInternetUpdate,
-                 QStringLiteral("To acquire online tools click the link to the left"));
+      show_value(lblNextInternetUpdate, tr("To acquire online tools click the link to the left"));
     }
   }
   const std::int32_t total_seconds = static_cast<std::int32_t>(total) * 60;
   const std::int32_t longest_seconds = static_cast<std::int32_t>(engine.usage_get_daily(4)) * 60;
-  show_value(lblUsageToday, qs(clsFunctions::f_secs2english(total_seconds, true)));
-  show_value(lblLongestUsage, qs(clsFunctions::f_secs2english(longest_seconds, false)));
+  show_value(lblUsageToday, words::duration(total_seconds, true));
+  show_value(lblLongestUsage, words::duration(longest_seconds, false));
   show_usage_colour();
   picUsagePattern->set_pattern(engine.usage_get_pattern());
+  if (!words::english_interface()) grow_pages_to_their_texts();
 }
 
 std::string frmStatistics::tray_tool_tip(const clsLumora& engine) {
@@ -431,9 +486,11 @@ std::string frmStatistics::tray_tool_tip(const clsLumora& engine) {
     return "Lumora";
   }
   const int left = minutes_to_next_break(engine);
-  const QString when = left <= 1 ? tr("in less than a minute") : tr("in %1 min").arg(left);
+  //: The tray's tooltip: "in 5 min", said of the next break
+  const QString when = left <= 1 ? tr("in less than a minute") : tr("in %n min", nullptr, left);
+  //: The tray's tooltip: "Lumora: Micro Pause in 5 min (10:21)"
   return tr("Lumora: %1 %2 (%3)")
-      .arg(qs(engine.stats_next_breaktypeenglish), when, qs(engine.stats_next_breakdueenglish))
+      .arg(next_break_type(engine), when, next_break_time(engine))
       .toStdString();
 }
 
@@ -441,8 +498,10 @@ QString frmStatistics::next_break_line(const clsLumora& engine) {
   if (const QString quiet = quiet_text(engine); !quiet.isEmpty()) return quiet;
   if (engine.stats_next_breaktypeenglish.empty()) return {};
   const int left = minutes_to_next_break(engine);
-  const QString when = left <= 1 ? tr("in less than a minute") : tr("in %1 minutes").arg(left);
-  return tr("%1 %2").arg(qs(engine.stats_next_breaktypeenglish), when);
+  const QString when =
+      left <= 1 ? tr("in less than a minute") : tr("in %n minute(s)", nullptr, left);
+  //: The Next Message page: "Micro Pause in 5 minutes"
+  return tr("%1 %2").arg(next_break_type(engine), when);
 }
 
 int frmStatistics::minutes_to_next_break(const clsLumora& engine) {
@@ -454,9 +513,7 @@ int frmStatistics::minutes_to_next_break(const clsLumora& engine) {
 QString frmStatistics::quiet_text(const clsLumora& engine) {
   if (engine.quiet_until() != 0) {
     const LocalTime ends = from_serial_date(engine.quiet_until());
-    const std::string until =
-        clsFunctions::f_mins2hhmm(static_cast<std::int16_t>(ends.hour * 60 + ends.minute));
-    return tr("Quiet until %1; breaks wait").arg(qs(until));
+    return tr("Quiet until %1; breaks wait").arg(words::clock_time(ends.hour * 60 + ends.minute));
   }
   // A break held for the desktop's quiet: its end is not known ahead.
   if (engine.held_break_type() != kNoBreak) return tr("Quiet; breaks wait");
@@ -481,8 +538,8 @@ void frmStatistics::show_mode_in_controls(bool preventative) {
   set_mode_button_selected(btnAnalysisMode, !preventative);
   lblPreventLbl->setEnabled(preventative);
   lblAnalyseLbl->setEnabled(!preventative);
-  show_value(lblModeSelected, preventative ? QStringLiteral("Preventative mode is active.")
-                                           : QStringLiteral("Analysis mode is active."));
+  show_value(lblModeSelected,
+             preventative ? tr("Preventative mode is active.") : tr("Analysis mode is active."));
   fpNext->setEnabled(preventative);
   // Analysis mode shows no breaks, so the page must not promise one.
   if (!preventative) lblNextIn->clear();
@@ -505,7 +562,7 @@ void frmStatistics::set_mode_button_selected(QPushButton* button, bool selected)
   font.setBold(selected);
   button->setFont(font);
   button->setIcon(selected ? style()->standardIcon(QStyle::SP_DialogApplyButton) : QIcon());
-  button->setAccessibleDescription(selected ? QStringLiteral("selected") : QString());
+  button->setAccessibleDescription(selected ? tr("selected") : QString());
 }
 
 void frmStatistics::show_mode_on_buttons() {

@@ -224,6 +224,7 @@ class frmStatistics final : public StatisticsPages,
   void set_up_views_at_load();
   void set_up_usage_picker();
   void refresh_next_message_page();
+  void refresh_next_message_page_in_words(const clsLumora& engine);
   void show_input_line();
   void one_minute_warning();
   // Withdraws the one-minute notice once the break it announced will not come at its minute

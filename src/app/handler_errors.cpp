@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QStringList>
 #include <iostream>
 #include <set>
 
+#include "i18n/words.h"
 #include "persistence/user_notices.h"
 
 namespace lumora {
@@ -34,12 +36,30 @@ void report_handler_failure(const std::string& where, const std::string& what,
                             const std::string& key) {
   std::cerr << "lumora: " << where << ": " << what << std::endl;
   if (!keys_shown().insert(key.empty() ? what : key).second) return;
-  show_box("Something went wrong (" + where + "):\n" + what + "\n\nLumora keeps running.");
+  //: A message box: %1 names the part of Lumora, %2 what failed
+  show_box(QCoreApplication::translate("Failures",
+                                       "Something went wrong (%1):\n%2\n\nLumora keeps running.")
+               .arg(QString::fromStdString(where), QString::fromStdString(what))
+               .toStdString());
 }
 
 void show_user_notice(const std::string& key, const std::string& text) {
   if (!keys_shown().insert(key).second) return;
-  show_box(text);
+  const std::optional<UserNotice> posted = posted_user_notice(key);
+  show_box(posted ? notice_words(*posted).toStdString() : text);
+}
+
+QString notice_words(const UserNotice& notice) {
+  if (words::english_interface() || notice.sentences.empty())
+    return QString::fromStdString(notice.text);
+  QStringList sentences;
+  for (const NoticeSentence& sentence : notice.sentences) {
+    QString text = QCoreApplication::translate("UserNotice", sentence.format);
+    for (const std::string& arg : sentence.args) text = text.arg(QString::fromStdString(arg));
+    sentences << text;
+  }
+  //: Joins the sentences of a notice
+  return sentences.join(QCoreApplication::translate("UserNotice", " ", "between sentences"));
 }
 
 void show_user_notices_in_boxes() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <string>
+
+#include "persistence/user_notices.h"
 
 namespace lumora {
 
@@ -14,8 +17,13 @@ void report_handler_failure(const std::string& where, const std::string& what,
                             const std::string& key = {});
 
 // Shows a notice from below the windows (user_notices.h) in a box that does not wait for an
-// answer, once per key; a failure with the same key shows no box of its own afterwards.
+// answer, once per key; a failure with the same key shows no box of its own afterwards. A
+// notice posted under the key is shown in the user's language.
 void show_user_notice(const std::string& key, const std::string& text);
+
+// The notice in the user's language: its sentences translated, or its English text in an
+// English interface and for a notice without sentences.
+QString notice_words(const UserNotice& notice);
 
 // Sends the notices of the stores to show_user_notice from now on, on the window thread.
 void show_user_notices_in_boxes();

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QString>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -22,10 +24,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string shown(const fs::path& file) { return "\"" + file.string() + "\""; }
+QString shown(const fs::path& file) {
+  return QStringLiteral("\"%1\"").arg(QString::fromStdString(file.string()));
+}
+
+std::string export_words(const char* text) {
+  return QCoreApplication::translate("HistoryExport", text).toStdString();
+}
 
 [[noreturn]] void fail_to_write(const fs::path& target, int error) {
-  throw ExportError("Cannot write " + shown(target) + ": " + std::strerror(error) + ".");
+  //: %1 is the file, %2 the system's reason
+  throw ExportError(QCoreApplication::translate("HistoryExport", "Cannot write %1: %2.")
+                        .arg(shown(target), QString::fromLocal8Bit(std::strerror(error)))
+                        .toStdString());
 }
 
 void write_all(int fd, const std::string& bytes, const fs::path& target) {
@@ -84,7 +95,10 @@ std::size_t export_usage_csv_file(const fs::path& database, const fs::path& targ
   std::error_code ec;
   const auto status = fs::status(target, ec);
   if (fs::is_directory(status))
-    throw ExportError("Cannot write " + shown(target) + ": it is a folder.");
+    throw ExportError(
+        QCoreApplication::translate("HistoryExport", "Cannot write %1: it is a folder.")
+            .arg(shown(target))
+            .toStdString());
   UsageHistoryReader reader(database);
   // Read first, write after: the database is never held open while the disk is written.
   std::ostringstream text;
@@ -108,7 +122,9 @@ int run_export_command(const std::string& target, std::ostream& out, std::ostrea
       }
       out << text.str();
       out.flush();
-      if (!out) throw ExportError("Cannot write to standard output.");
+      if (!out)
+        throw ExportError(
+            export_words(QT_TRANSLATE_NOOP("HistoryExport", "Cannot write to standard output.")));
     } else {
       export_usage_csv_file(database, target, errors);
     }

@@ -1,11 +1,14 @@
 #include "app/history_view.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,6 +23,7 @@
 #include <iostream>
 
 #include "app/history_export.h"
+#include "i18n/words.h"
 #include "platform/clock.h"
 #include "util/clsFunctions.h"
 
@@ -47,22 +51,43 @@ long serial_of(const CalendarDay& day) {
   return serial_day(to_serial_date(LocalTime{day.year, day.month, day.day, 0, 0, 0}));
 }
 
-// 30 December 1899, serial day 0, was a Saturday.
-const char* weekday_of(const CalendarDay& day) {
-  return kWeekdays[(serial_of(day) % kDaysPerWeek + 6) % kDaysPerWeek];
+QDate qt_date(const CalendarDay& day) { return {day.year, day.month, day.day}; }
+
+// 30 December 1899, serial day 0, was a Saturday. In the user's language where the locale
+// is not English.
+QString weekday_of(const CalendarDay& day) {
+  if (!words::fixed_formats())
+    return QLocale().dayName(qt_date(day).dayOfWeek(), QLocale::ShortFormat);
+  return QString::fromLatin1(kWeekdays[(serial_of(day) % kDaysPerWeek + 6) % kDaysPerWeek]);
 }
 
-QString month_of(const CalendarDay& day) { return QString::fromLatin1(kMonths[day.month - 1]); }
+QString month_of(const CalendarDay& day) {
+  if (!words::fixed_formats())
+    return QLocale().standaloneMonthName(day.month, QLocale::ShortFormat);
+  return QString::fromLatin1(kMonths[day.month - 1]);
+}
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-QString hh_mm(int minute) {
-  return qs(clsFunctions::f_mins2hhmm(static_cast<std::int16_t>(minute)));
-}
+QString hh_mm(int minute) { return words::clock_time(minute); }
 
 QString duration_words(int minutes) {
-  if (minutes <= 0) return QStringLiteral("none");
-  return qs(clsFunctions::f_secs2english(static_cast<double>(minutes) * 60.0, true));
+  if (minutes <= 0) return QCoreApplication::translate("HistoryView", "none", "no usage");
+  return words::duration(static_cast<double>(minutes) * 60.0, true);
+}
+
+QString day_and_month(const CalendarDay& date) {
+  //: A day on the history's scale: the day of the month and the month's short name, "7 Feb"
+  return QCoreApplication::translate("HistoryView", "%1 %2", "day month")
+      .arg(date.day)
+      .arg(month_of(date));
+}
+
+// The day the history's figures speak of: "Mon 2011-02-07" in English, else the locale's
+// own long date.
+QString day_in_figures(const CalendarDay& date) {
+  if (!words::fixed_formats()) return QLocale().toString(qt_date(date), QLocale::LongFormat);
+  return QStringLiteral("%1 %2").arg(weekday_of(date), qs(iso_date(date)));
 }
 
 QColor mixed(const QColor& from, const QColor& to, double share) {
@@ -147,7 +172,7 @@ void HistoryPlot::focusInEvent(QFocusEvent* event) {
 // HistoryBars
 
 HistoryBars::HistoryBars(QWidget* parent) : HistoryPlot(parent) {
-  setAccessibleName(QStringLiteral("Keyboard usage per day"));
+  setAccessibleName(tr("Keyboard usage per day"));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
@@ -220,7 +245,7 @@ void HistoryBars::draw_axes(QPainter& painter) const {
   for (int minutes = 0; minutes <= scale_minutes_; minutes += step) {
     const QRect label(0, y_of(minutes) - metrics.height() / 2, kBarsLeft - 6, metrics.height());
     painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("%1 h").arg(minutes / kMinutesPerHour));
+                     tr("%1 h", "hours on the scale of the bars").arg(minutes / kMinutesPerHour));
   }
   painter.drawLine(area.left(), area.bottom(), area.right(), area.bottom());
 }
@@ -260,12 +285,11 @@ void HistoryBars::draw_day_labels(QPainter& painter) const {
     const CalendarDay& date = day(i).date;
     QString label;
     if (day(i).today) {
-      label = QStringLiteral("Today");
+      label = tr("Today");
     } else if (day_count() <= kDaysPerWeek) {
-      label = QString::fromLatin1(weekday_of(date));
+      label = weekday_of(date);
     } else if (day_count() <= 31) {
-      if ((day_count() - 1 - i) % kDaysPerWeek == 0)
-        label = QStringLiteral("%1 %2").arg(date.day).arg(month_of(date));
+      if ((day_count() - 1 - i) % kDaysPerWeek == 0) label = day_and_month(date);
     } else if (date.day == 1) {
       label = month_of(date);
     }
@@ -324,7 +348,7 @@ void HistoryBars::paintEvent(QPaintEvent*) {
 // HistoryHeatMap
 
 HistoryHeatMap::HistoryHeatMap(QWidget* parent) : HistoryPlot(parent) {
-  setAccessibleName(QStringLiteral("Keyboard use through each day"));
+  setAccessibleName(tr("Keyboard use through each day"));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -421,14 +445,15 @@ void HistoryHeatMap::paintEvent(QPaintEvent*) {
     const QRect row = cell_rect(i, 0);
     QString label;
     if (day(i).today && (every_row || day_count() <= 31)) {
-      label = QStringLiteral("Today");
+      label = tr("Today");
     } else if (every_row) {
-      label = QStringLiteral("%1 %2").arg(QString::fromLatin1(weekday_of(date))).arg(date.day);
+      //: A row of the history's heat map: the weekday's short name and the day, "Mon 7"
+      label = tr("%1 %2", "weekday day").arg(weekday_of(date)).arg(date.day);
     } else if (day_count() <= 31) {
-      if ((day_count() - 1 - i) % kDaysPerWeek == 0)
-        label = QStringLiteral("%1 %2").arg(date.day).arg(month_of(date));
+      if ((day_count() - 1 - i) % kDaysPerWeek == 0) label = day_and_month(date);
     } else if (date.day == 1) {
-      label = date.month == 1 ? QStringLiteral("%1 %2").arg(month_of(date)).arg(date.year)
+      //: The first row of a year on the history's heat map: "Jan 2012"
+      label = date.month == 1 ? tr("%1 %2", "month year").arg(month_of(date)).arg(date.year)
                               : month_of(date);
     }
     if (label.isEmpty()) continue;
@@ -467,8 +492,8 @@ void HistoryHeatMap::paintEvent(QPaintEvent*) {
 HistoryView::HistoryView(Source source, QWidget* parent)
     : QWidget(parent, Qt::Window), source_(std::move(source)) {
   setObjectName(QStringLiteral("HistoryView"));
-  setWindowTitle(QStringLiteral("Lumora History"));
-  setAccessibleName(QStringLiteral("Lumora History"));
+  setWindowTitle(tr("Lumora History"));
+  setAccessibleName(tr("Lumora History"));
   build_controls();
   resize(720, 600);
   // Escape closes it, as it closes a dialog.
@@ -481,15 +506,15 @@ HistoryView::~HistoryView() = default;
 void HistoryView::build_controls() {
   auto* column = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  auto* show_caption = new QLabel(QStringLiteral("&Show"), this);
+  auto* show_caption = new QLabel(tr("&Show"), this);
   cmbHistoryDays = new QComboBox(this);
   cmbHistoryDays->setObjectName(QStringLiteral("cmbHistoryDays"));
-  cmbHistoryDays->setAccessibleName(QStringLiteral("Days shown"));
+  cmbHistoryDays->setAccessibleName(tr("Days shown"));
   for (const int days : kDayChoices)
-    cmbHistoryDays->addItem(QStringLiteral("Last %1 days").arg(days), days);
+    cmbHistoryDays->addItem(tr("Last %n day(s)", nullptr, days), days);
   cmbHistoryDays->setCurrentIndex(1);
   show_caption->setBuddy(cmbHistoryDays);
-  btnExport = new QPushButton(QStringLiteral("Export..."), this);
+  btnExport = new QPushButton(tr("Export..."), this);
   btnExport->setObjectName(QStringLiteral("btnExport"));
   top->addWidget(show_caption);
   top->addWidget(cmbHistoryDays);
@@ -501,15 +526,15 @@ void HistoryView::build_controls() {
   auto* charts = new QWidget(pictures_);
   auto* charts_column = new QVBoxLayout(charts);
   charts_column->setContentsMargins(0, 0, 0, 0);
-  auto* bars_caption = new QLabel(QStringLiteral("Keyboard usage per day. Red with a mark: over "
-                                                 "the daily limit; dashed line: the daily limit."),
+  auto* bars_caption = new QLabel(tr("Keyboard usage per day. Red with a mark: over "
+                                     "the daily limit; dashed line: the daily limit."),
                                   charts);
   bars_caption->setWordWrap(true);
   picHistoryBars = new HistoryBars(charts);
   picHistoryBars->setObjectName(QStringLiteral("picHistoryBars"));
   auto* heat_caption =
-      new QLabel(QStringLiteral("Keyboard use in each quarter hour, 00:00 to 24:00. Darker: more "
-                                "minutes with use; grey: Lumora was not running."),
+      new QLabel(tr("Keyboard use in each quarter hour, 00:00 to 24:00. Darker: more "
+                    "minutes with use; grey: Lumora was not running."),
                  charts);
   heat_caption->setWordWrap(true);
   picHistoryHeatMap = new HistoryHeatMap(charts);
@@ -518,7 +543,7 @@ void HistoryView::build_controls() {
   charts_column->addWidget(picHistoryBars, 2);
   charts_column->addWidget(heat_caption);
   charts_column->addWidget(picHistoryHeatMap, 3);
-  lblNoHistory = new QLabel(QStringLiteral("No history yet"), pictures_);
+  lblNoHistory = new QLabel(tr("No history yet"), pictures_);
   lblNoHistory->setObjectName(QStringLiteral("lblNoHistory"));
   lblNoHistory->setAlignment(Qt::AlignCenter);
   pictures_->addWidget(charts);
@@ -641,7 +666,7 @@ void HistoryView::show_current_day(int index) {
     const QSignalBlocker quiet(plot);
     plot->set_current_day(index);
   }
-  const QString text = shows_no_history() ? QStringLiteral("No history yet") : figures_text();
+  const QString text = shows_no_history() ? tr("No history yet") : figures_text();
   if (lblHistoryDay->text() != text) lblHistoryDay->setText(text);
   // The pictures carry the figures too, so a screen reader on either hears the day it is on.
   for (HistoryPlot* plot : std::initializer_list<HistoryPlot*>{picHistoryBars, picHistoryHeatMap}) {
@@ -656,20 +681,20 @@ QString HistoryView::figures_text() const {
 }
 
 QString HistoryView::describe_day(const HistoryDay& day) {
-  QString date = QStringLiteral("%1 %2").arg(QString::fromLatin1(weekday_of(day.date)),
-                                             qs(iso_date(day.date)));
-  if (day.today) date += QStringLiteral(" (today)");
-  if (!day.recorded) return date + QStringLiteral(": no usage recorded.");
+  QString date = day_in_figures(day.date);
+  if (day.today) date = tr("%1 (today)").arg(date);
+  if (!day.recorded) return tr("%1: no usage recorded.").arg(date);
   const DayFigures& figures = day.figures;
-  if (figures.usage_minutes == 0) return date + QStringLiteral(": no keyboard use.");
+  if (figures.usage_minutes == 0) return tr("%1: no keyboard use.").arg(date);
+  //: The figures of one day; %1 is the date
   QString text =
-      QStringLiteral("%1: first active %2, last active %3, total %4, longest continuous usage %5")
+      tr("%1: first active %2, last active %3, total %4, longest continuous usage %5")
           .arg(date, hh_mm(figures.first_active.value_or(0)),
                hh_mm(figures.last_active.value_or(0)), duration_words(figures.usage_minutes),
                duration_words(figures.longest_continuous));
-  if (day.over_limit)
-    text += QStringLiteral(", over the daily limit of %1").arg(duration_words(day.limit_minutes));
-  return text + QLatin1Char('.');
+  if (!day.over_limit) return tr("%1.").arg(text);
+  //: The figures of a day over the limit: %1 the figures as above, %2 the daily limit
+  return tr("%1, over the daily limit of %2.").arg(text, duration_words(day.limit_minutes));
 }
 
 void HistoryView::show_status(const QString& text, bool problem) {
@@ -689,24 +714,22 @@ bool HistoryView::export_to(const QString& file) {
     const StoredDay today = live_stored_day();
     const std::size_t records =
         export_usage_csv_file(source_.database, file.toStdString(), std::cerr, &today);
-    show_status(QStringLiteral("Exported %1 %2 to %3.")
-                    .arg(QString::number(records),
-                         records == 1 ? QStringLiteral("day") : QStringLiteral("days"), file),
+    show_status(tr("Exported %n day(s) to %1.", nullptr, static_cast<int>(records)).arg(file),
                 false);
     return true;
   } catch (const std::exception& error) {
     std::cerr << "lumora: " << error.what() << '\n';
-    show_status(QStringLiteral("The history was not exported. %1").arg(qs(error.what())), true);
+    show_status(tr("The history was not exported. %1").arg(qs(error.what())), true);
     return false;
   }
 }
 
 void HistoryView::btnExport_Click() {
-  QFileDialog dialog(this, QStringLiteral("Export History"));
+  QFileDialog dialog(this, tr("Export History"));
   dialog.setObjectName(QStringLiteral("dlgExport"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters({QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)")});
+  dialog.setNameFilters({tr("CSV files (*.csv)"), tr("All files (*)")});
   dialog.setDefaultSuffix(QStringLiteral("csv"));
   const CalendarDay today = source_.live().date;
   dialog.setDirectory(QDir::homePath());

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <cstdio>
 #include <iostream>
 
@@ -5,12 +6,19 @@
 #include "app/control_command.h"
 #include "app/history_export.h"
 #include "app/modMain.h"
+#include "i18n/user_language.h"
 #include "lumora_version.h"
+#include "platform/folders.h"
 
 // The command line is read before anything starts: a question about Lumora, or a line it does
 // not understand, never takes the session's lock, writes a setting or uses up the first run.
 int main(int argc, char** argv) {
   const lumora::CommandLine line = lumora::parse_command_line(argc, argv);
+  if (line.action == lumora::CommandLine::Action::start) return lumora::Main(argc, argv);
+  // The answers are in the user's language; a core application holds the translations and
+  // opens no display.
+  QCoreApplication app(argc, argv);
+  lumora::install_user_translations(app, lumora::program_folder());
   switch (line.action) {
     case lumora::CommandLine::Action::help:
       std::cout << lumora::usage_text() << std::flush;
@@ -30,5 +38,5 @@ int main(int argc, char** argv) {
     case lumora::CommandLine::Action::start:
       break;
   }
-  return lumora::Main(argc, argv);
+  return 0;
 }

@@ -24,6 +24,7 @@
 #include "app/single_instance_channel.h"
 #include "app/sleep_watcher.h"
 #include "engine/engine_services.h"
+#include "i18n/user_language.h"
 #include "online/transfer_process.h"
 #include "persistence/clsRegistry.h"
 #include "persistence/private_files.h"
@@ -66,6 +67,14 @@ std::optional<std::string> unwritable_reason(const fs::path& file) {
   return std::nullopt;
 }
 
+// A failure's sentence in the user's language; %3 is the registry's own code, in English.
+std::string main_words(const char* text, const std::string& a, const std::string& b,
+                       const std::string& c) {
+  return QCoreApplication::translate("lumora::Main", text)
+      .arg(QString::fromStdString(a), QString::fromStdString(b), QString::fromStdString(c))
+      .toStdString();
+}
+
 std::string describe_registry_failure(const RegistryError& error, const HiveLocations& hives) {
   // The store's own words name the file and the cause.
   if (!error.notice_key().empty()) return error.detail();
@@ -73,16 +82,19 @@ std::string describe_registry_failure(const RegistryError& error, const HiveLoca
       " (" + std::string(error.what()) + ", error " + std::to_string(error.number()) + ")";
   for (const fs::path& hive : {hives.user, hives.system}) {
     if (const auto reason = unreadable_reason(hive)) {
-      return "Lumora could not read its settings file " + hive.string() + ": " + *reason + code +
-             ".";
+      return main_words(
+          QT_TRANSLATE_NOOP("lumora::Main", "Lumora could not read its settings file %1: %2%3."),
+          hive.string(), *reason, code);
     }
   }
   if (const auto reason = unwritable_reason(hives.user)) {
-    return "Lumora could not write its settings file " + hives.user.string() + ": " + *reason +
-           code + ".";
+    return main_words(
+        QT_TRANSLATE_NOOP("lumora::Main", "Lumora could not write its settings file %1: %2%3."),
+        hives.user.string(), *reason, code);
   }
-  return "Lumora could not use its settings files " + hives.user.string() + " and " +
-         hives.system.string() + code + ".";
+  return main_words(
+      QT_TRANSLATE_NOOP("lumora::Main", "Lumora could not use its settings files %1 and %2%3."),
+      hives.user.string(), hives.system.string(), code);
 }
 
 // WORKAROUND: Qt ends the process with exit() when its X server goes away, past the orderly
@@ -107,8 +119,10 @@ struct RunningForm {
 
 // A second start in the same session: the running program is asked to show its main window,
 // and this process leaves. An older copy has no channel; then the window stays as it is.
-int show_running_program(const SingleInstance& instance) {
+int show_running_program(const SingleInstance& instance, int argc, char** argv) {
   if (const auto problem = send_show_request(channel_path(instance.path()))) {
+    QCoreApplication core(argc, argv);
+    install_user_translations(core, program_folder());
     std::cerr << QCoreApplication::translate(
                      "lumora::Main",
                      "lumora: Lumora already runs in this session, but its window could not be "
@@ -156,7 +170,9 @@ std::string describe_load_failure(const std::exception& error, const HiveLocatio
     return describe_registry_failure(*registry, hives);
   }
   if (dynamic_cast<const DatabaseError*>(&error)) return error.what();
-  return std::string("Lumora could not start: ") + error.what();
+  return QCoreApplication::translate("lumora::Main", "Lumora could not start: %1")
+      .arg(QString::fromStdString(error.what()))
+      .toStdString();
 }
 
 namespace {
@@ -183,17 +199,22 @@ int run_until_quit(QApplication& app, int argc, char** argv, const DisplaySessio
 int Main(int argc, char** argv) {
   // Qt's own message for a missing display suggests reinstalling; say what is wrong.
   const DisplaySession session = DisplaySession::from_environment();
-  if (const auto problem = missing_display_problem(session)) {
-    std::cerr << *problem << std::endl;
+  if (missing_display_problem(session)) {
+    // Said in the user's language: a core application holds the translations, and needs no
+    // display.
+    QCoreApplication core(argc, argv);
+    install_user_translations(core, program_folder());
+    std::cerr << missing_display_problem(session).value_or(std::string()) << std::endl;
     return 1;
   }
   apply_preferred_platform(session);
   // A second start in the same session makes no window and no icon of its own.
   SingleInstance instance;
-  if (!instance.owns() && !instance.failed()) return show_running_program(instance);
+  if (!instance.owns() && !instance.failed()) return show_running_program(instance, argc, argv);
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Lumora"));
+  install_user_translations(app, program_folder());
   QApplication::setQuitOnLastWindowClosed(false);
   end_process(run_until_quit(app, argc, argv, session, instance));
 }
@@ -209,7 +230,13 @@ int run_until_quit(QApplication& app, int argc, char** argv, const DisplaySessio
     post_user_notice(
         {"single-instance",
          "Lumora cannot make sure that it runs only once in this session: " + instance.problem() +
-             ". A second copy started now would not be noticed."});
+             ". A second copy started now would not be noticed.",
+         {{LUMORA_TRANSLATE_NOOP("UserNotice",
+                                 "Lumora cannot make sure that it runs only once in this "
+                                 "session: %1."),
+           {instance.problem()}},
+          {LUMORA_TRANSLATE_NOOP("UserNotice", "A second copy started now would not be noticed."),
+           {}}}});
   }
 
   const SystemClock system_clock;
@@ -266,7 +293,10 @@ int run_until_quit(QApplication& app, int argc, char** argv, const DisplaySessio
   // Only the X11 source under Wayland sees part of the activity; the other sources see it all.
   if (keys.name == "x11" && !session.wayland_display.empty()) {
     options.activity_notice =
-        "On Wayland, Lumora sees only part of your keyboard activity (see Next Message).";
+        QCoreApplication::translate(
+            "lumora::Main",
+            "On Wayland, Lumora sees only part of your keyboard activity (see Next Message).")
+            .toStdString();
   }
   frmStatistics form(options);
   const RunningForm running_form(form);

@@ -18,11 +18,12 @@ namespace lumora {
 
 namespace {
 
-// Where no host is known the sentences speak of the site without naming it.
-constexpr const char* kUnnamedSite = "the vendor's web site";
+QString sign_up_words(const char* text) { return QCoreApplication::translate("SignUp", text); }
 
-std::string site_words(const std::optional<std::string>& host) {
-  return host ? *host : kUnnamedSite;
+// Where no host is known the sentences speak of the site without naming it.
+QString site_words(const std::optional<std::string>& host) {
+  return host ? QString::fromStdString(*host)
+              : sign_up_words(QT_TRANSLATE_NOOP("SignUp", "the vendor's web site"));
 }
 
 bool starts_with_http(const QString& text) {
@@ -45,13 +46,14 @@ constexpr int kAnswerPollMilliseconds = 50;
 
 }  // namespace
 
-const char* const kSignUpPrompt =
-    "Please provide an e-mail address for your account information to be sent to.";
+const char* const kSignUpPrompt = QT_TRANSLATE_NOOP(
+    "SignUp", "Please provide an e-mail address for your account information to be sent to.");
 const char* const kSignUpInvalidAddress =
-    "The e-mail address supplied does not appear to be valid.";
-const char* const kSignUpFailed =
-    "Online reporting tools could not be acquired.\nPlease try again later.";
-const char* const kSignUpWaiting = "Waiting for the online-reporting service to answer...";
+    QT_TRANSLATE_NOOP("SignUp", "The e-mail address supplied does not appear to be valid.");
+const char* const kSignUpFailed = QT_TRANSLATE_NOOP(
+    "SignUp", "Online reporting tools could not be acquired.\nPlease try again later.");
+const char* const kSignUpWaiting =
+    QT_TRANSLATE_NOOP("SignUp", "Waiting for the online-reporting service to answer...");
 
 std::optional<std::string> vendor_site_host(const std::string& report_address) {
   QString text = QString::fromStdString(report_address).trimmed();
@@ -66,18 +68,25 @@ std::optional<std::string> vendor_site_host(const std::string& report_address) {
 }
 
 std::string sign_up_terms_question(const std::optional<std::string>& host) {
-  return "I have read and accept the disclaimers, terms and conditions for use \n"
-         "as defined on the download section of " +
-         site_words(host);
+  //: %1 is the vendor's web site (its host name)
+  return QCoreApplication::translate("SignUp",
+                                     "I have read and accept the disclaimers, terms and conditions "
+                                     "for use \nas defined on the download section of %1")
+      .arg(site_words(host))
+      .toStdString();
 }
 
 std::string sign_up_success(const std::optional<std::string>& host, const std::string& email) {
-  return "Online reporting tools have been successfully acquired.\n\n"
-         "There are several ways to access Lumora online reporting.\n\n"
-         "> Choose 'Online Reporting' from the Keyboard Usage area of Lumora\n"
-         "> Right click over the Lumora taskbar icon and choose 'Online Reporting'\n"
-         "> Login to " +
-         site_words(host) + " using the credentials sent to '" + email + "'";
+  //: %1 is the vendor's web site (its host name), %2 the e-mail address the user typed
+  return QCoreApplication::translate(
+             "SignUp",
+             "Online reporting tools have been successfully acquired.\n\n"
+             "There are several ways to access Lumora online reporting.\n\n"
+             "> Choose 'Online Reporting' from the Keyboard Usage area of Lumora\n"
+             "> Right click over the Lumora taskbar icon and choose 'Online Reporting'\n"
+             "> Login to %1 using the credentials sent to '%2'")
+      .arg(site_words(host), QString::fromStdString(email))
+      .toStdString();
 }
 
 QString frmStatistics::dialogue_title() {
@@ -105,12 +114,12 @@ void frmStatistics::hInternet_Click() {
 }
 
 void frmStatistics::run_sign_up_dialogue() {
-  std::string email =
-      QInputDialog::getText(this, dialogue_title(), QString::fromLatin1(kSignUpPrompt),
-                            QLineEdit::Normal, QString())
-          .toStdString();
+  std::string email = QInputDialog::getText(this, dialogue_title(), sign_up_words(kSignUpPrompt),
+                                            QLineEdit::Normal, QString())
+                          .toStdString();
   if (!clsFunctions::f_validate_email(email)) {
-    ask(this, QMessageBox::Warning, kSignUpInvalidAddress, QMessageBox::Ok);
+    ask(this, QMessageBox::Warning, sign_up_words(kSignUpInvalidAddress).toStdString(),
+        QMessageBox::Ok);
     return;
   }
   const std::optional<std::string> host = vendor_site_host(oUser_->web_URL_authenticate);
@@ -123,15 +132,15 @@ void frmStatistics::run_sign_up_dialogue() {
   const double account = *answer;
 
   QMessageBox::Icon icon = QMessageBox::Critical;
-  std::string outcome = kSignUpFailed;
+  std::string outcome = sign_up_words(kSignUpFailed).toStdString();
   // A window not built yet takes the caption from the account when it is.
   if (account <= 0) {
-    if (built_) hInternet->setCaption(QStringLiteral("Free Online Tools"));
+    if (built_) hInternet->setCaption(tr("Free Online Tools"));
   } else {
     oUser_->settings_save();
     outcome = sign_up_success(host, email);
     icon = QMessageBox::Information;
-    if (built_) hInternet->setCaption(QStringLiteral("Online Reporting"));
+    if (built_) hInternet->setCaption(tr("Online Reporting"));
     GUI_1minuteUpdate();
   }
   ask(this, icon, outcome, QMessageBox::Ok);
@@ -146,8 +155,8 @@ std::optional<double> frmStatistics::request_account(const std::string& email) {
   QProgressDialog box(this);
   box.setObjectName(QStringLiteral("signUpWaiting"));
   box.setWindowTitle(dialogue_title());
-  box.setLabelText(QString::fromLatin1(kSignUpWaiting));
-  box.setCancelButtonText(QStringLiteral("Cancel"));
+  box.setLabelText(sign_up_words(kSignUpWaiting));
+  box.setCancelButtonText(tr("Cancel"));
   box.setRange(0, 0);  // no steps to count: a moving bar
   box.setAutoClose(false);
   box.setAutoReset(false);

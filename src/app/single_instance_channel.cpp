@@ -55,7 +55,10 @@ std::optional<std::string> send_show_request(const fs::path& socket_file,
                                              std::chrono::milliseconds limit) {
   sockaddr_un address{};
   if (!socket_address(socket_file, address))
-    return translated("the path %1 is too long for a socket").arg(shown(socket_file)).toStdString();
+    return translated(QT_TRANSLATE_NOOP("lumora::SingleInstanceChannel",
+                                        "the path %1 is too long for a socket"))
+        .arg(shown(socket_file))
+        .toStdString();
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return system_reason(errno).toStdString();
   const auto fail = [fd](const QString& why) {
@@ -68,14 +71,18 @@ std::optional<std::string> send_show_request(const fs::path& socket_file,
   setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof(timeout));
   if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
     const int error = errno;
-    return fail(translated("%1: %2").arg(shown(socket_file), system_reason(error)));
+    return fail(translated(QT_TRANSLATE_NOOP("lumora::SingleInstanceChannel", "%1: %2"))
+                    .arg(shown(socket_file), system_reason(error)));
   }
   if (!peer_is_this_user(fd))
-    return fail(translated("%1 belongs to another user").arg(shown(socket_file)));
+    return fail(
+        translated(QT_TRANSLATE_NOOP("lumora::SingleInstanceChannel", "%1 belongs to another user"))
+            .arg(shown(socket_file)));
   const auto sent = send(fd, kShowRequest.data(), kShowRequest.size(), MSG_NOSIGNAL);
   if (sent != static_cast<ssize_t>(kShowRequest.size())) {
     const int error = errno;
-    return fail(translated("%1: %2").arg(shown(socket_file), system_reason(error)));
+    return fail(translated(QT_TRANSLATE_NOOP("lumora::SingleInstanceChannel", "%1: %2"))
+                    .arg(shown(socket_file), system_reason(error)));
   }
   close(fd);
   return std::nullopt;
@@ -126,7 +133,10 @@ SingleInstanceChannel::~SingleInstanceChannel() {
 void SingleInstanceChannel::listen_at_path() {
   sockaddr_un address{};
   if (!socket_address(path_, address)) {
-    problem_ = translated("the path %1 is too long for a socket").arg(shown(path_)).toStdString();
+    problem_ = translated(QT_TRANSLATE_NOOP("lumora::SingleInstanceChannel",
+                                            "the path %1 is too long for a socket"))
+                   .arg(shown(path_))
+                   .toStdString();
     return;
   }
   // What an earlier run left behind (it ended without removing its socket) is replaced;
@@ -134,7 +144,10 @@ void SingleInstanceChannel::listen_at_path() {
   struct stat info {};
   if (lstat(path_.c_str(), &info) == 0) {
     if (!S_ISSOCK(info.st_mode) || info.st_uid != geteuid()) {
-      problem_ = translated("%1 is not a socket of this user").arg(shown(path_)).toStdString();
+      problem_ = translated(QT_TRANSLATE_NOOP("lumora::SingleInstanceChannel",
+                                              "%1 is not a socket of this user"))
+                     .arg(shown(path_))
+                     .toStdString();
       return;
     }
     unlink(path_.c_str());
@@ -146,7 +159,9 @@ void SingleInstanceChannel::listen_at_path() {
       lstat(path_.c_str(), &info) != 0) {
     const int error = errno;
     problem_ =
-        translated("cannot listen at %1: %2").arg(shown(path_), system_reason(error)).toStdString();
+        translated(QT_TRANSLATE_NOOP("lumora::SingleInstanceChannel", "cannot listen at %1: %2"))
+            .arg(shown(path_), system_reason(error))
+            .toStdString();
     if (bound) unlink(path_.c_str());
     if (fd >= 0) close(fd);
     return;

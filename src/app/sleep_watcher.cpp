@@ -76,7 +76,7 @@ void SleepWatcher::take_lock() {
   QDBusMessage call = QDBusMessage::createMethodCall(kLogind, kLogindPath, kLogindManager,
                                                      QStringLiteral("Inhibit"));
   call << QStringLiteral("sleep") << QStringLiteral("Lumora")
-       << QStringLiteral("Saving the day's keyboard usage") << QStringLiteral("delay");
+       << tr("Saving the day's keyboard usage") << QStringLiteral("delay");
   // Asked without waiting: a slow logind must not hold up the heartbeat.
   lock_pending_ = true;
   auto* pending = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);

@@ -14,9 +14,11 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/link_label.h"
 #include "app/usage_strip.h"
+#include "i18n/words.h"
 #include "lumora_version.h"
 #include "util/twips.h"
 
@@ -49,6 +51,25 @@ QLabel* make_value(const char* name, QLabel* described_by, QWidget* parent) {
   value->setTextInteractionFlags(Qt::TextSelectableByMouse);
   if (described_by) described_by->setBuddy(value);
   return value;
+}
+
+// The captions' column is 150 pixels wide as designed; a longer language's caption may take
+// more, up to half the page, where a word of it would not fit.
+void set_caption_width(QLabel& caption) {
+  constexpr int kDesigned = 150;
+  constexpr int kWidest = 208;
+  if (words::english_interface()) {
+    caption.setFixedWidth(kDesigned);
+    return;
+  }
+  caption.ensurePolished();
+  int widest_word = 0;
+  for (const QString& word : caption.text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    widest_word = std::max(widest_word, caption.fontMetrics().horizontalAdvance(word));
+  caption.setFixedWidth(std::clamp(widest_word + 2 * caption.margin() + 4, kDesigned, kWidest));
+  // The grid does not ask a caption beside a field for the height of its lines.
+  caption.ensurePolished();
+  caption.setMinimumHeight(caption.heightForWidth(caption.width()));
 }
 
 QGroupBox* make_page(const QString& caption, const char* name, QWidget* parent) {
@@ -97,12 +118,12 @@ QSize StatisticsPages::client_size_for_outer_twips(int width_twips, int height_t
 
 void StatisticsPages::build_controls(const BuildTexts& texts) {
   build_page_bar();
-  fpConfigure = make_page(QStringLiteral("Configure"), "fpConfigure", this);
-  fpNext = make_page(QStringLiteral("Next Message"), "fpNext", this);
-  fpUsage = make_page(QStringLiteral("Keyboard Usage Today"), "fpUsage", this);
-  fpHelp = make_page(QStringLiteral("Online Help"), "fpHelp", this);
-  fpAbout = make_page(QStringLiteral("About Lumora"), "fpAbout", this);
-  fpDebug = make_page(QStringLiteral("Debugging"), "fpDebug", this);
+  fpConfigure = make_page(tr("Configure"), "fpConfigure", this);
+  fpNext = make_page(tr("Next Message"), "fpNext", this);
+  fpUsage = make_page(tr("Keyboard Usage Today"), "fpUsage", this);
+  fpHelp = make_page(tr("Online Help"), "fpHelp", this);
+  fpAbout = make_page(tr("About Lumora"), "fpAbout", this);
+  fpDebug = make_page(tr("Debugging"), "fpDebug", this);
   fpQuarnel = make_page(QStringLiteral("Quarnel"), "fpQuarnel", this);
   fpQuarnel->setFlat(true);
   build_configure_page(texts);
@@ -117,7 +138,7 @@ void StatisticsPages::build_controls(const BuildTexts& texts) {
 void StatisticsPages::build_page_bar() {
   tbMenu = new QToolBar(this);
   tbMenu->setObjectName(QStringLiteral("tbMenu"));
-  tbMenu->setAccessibleName(QStringLiteral("Pages"));
+  tbMenu->setAccessibleName(tr("Pages"));
   tbMenu->setOrientation(Qt::Vertical);
   tbMenu->setMovable(false);
   tbMenu->setFloatable(false);
@@ -129,15 +150,15 @@ void StatisticsPages::build_page_bar() {
     const char* caption;
     QStyle::StandardPixmap image;
   } buttons[kPages] = {
-      {"Configure  ", QStyle::SP_FileDialogDetailedView},
-      {"Next Message  ", QStyle::SP_MessageBoxInformation},
-      {"Keyboard Usage  ", QStyle::SP_ComputerIcon},
-      {"Help  ", QStyle::SP_DialogHelpButton},
-      {"About  ", QStyle::SP_FileDialogInfoView},
+      {QT_TR_NOOP("Configure"), QStyle::SP_FileDialogDetailedView},
+      {QT_TR_NOOP("Next Message"), QStyle::SP_MessageBoxInformation},
+      {QT_TR_NOOP("Keyboard Usage"), QStyle::SP_ComputerIcon},
+      {QT_TR_NOOP("Help"), QStyle::SP_DialogHelpButton},
+      {QT_TR_NOOP("About"), QStyle::SP_FileDialogInfoView},
   };
   for (int i = 0; i < kPages; ++i) {
     QAction* action = tbMenu->addAction(style()->standardIcon(buttons[i].image),
-                                        QString::fromLatin1(buttons[i].caption));
+                                        tr(buttons[i].caption) + QStringLiteral("  "));
     const QString key = QStringLiteral("btnKey%1").arg(i + 1);
     action->setObjectName(key);
     action->setCheckable(true);
@@ -148,33 +169,88 @@ void StatisticsPages::build_page_bar() {
     }
     btnKey[i] = action;
   }
+  break_long_page_captions();
+}
+
+void StatisticsPages::break_long_page_captions() {
+  // A caption wider than the bar (a longer language) takes two lines, broken at the space
+  // nearest its middle; the bar grows in height to hold them.
+  for (QAction* action : btnKey) {
+    QWidget* button = tbMenu->widgetForAction(action);
+    if (!button) continue;
+    button->ensurePolished();
+    // Its place in the bar once the bar is laid out, else the bar's designed width.
+    const int width = button->isVisible() ? button->width() : twips_to_px(kPageBarWidthTwips);
+    if (button->sizeHint().width() <= width) continue;
+    QString caption = action->text().trimmed();
+    const qsizetype middle = caption.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype at = caption.indexOf(QLatin1Char(' ')); at >= 0;
+         at = caption.indexOf(QLatin1Char(' '), at + 1)) {
+      if (best < 0 || std::abs(at - middle) < std::abs(best - middle)) best = at;
+    }
+    if (best >= 0) {
+      caption[best] = QLatin1Char('\n');
+      action->setText(caption);
+    }
+    // One long word: a smaller type, down to 6 points.
+    QFont font = button->font();
+    while (button->sizeHint().width() > width && font.pointSizeF() > 6) {
+      font.setPointSizeF(std::max(6.0, font.pointSizeF() - 0.5));
+      button->setFont(font);
+    }
+  }
+  // Two-line captions make the buttons taller: the bar grows to hold all five.
+  if (tbMenu->sizeHint().height() > tbMenu->height())
+    tbMenu->resize(tbMenu->width(), tbMenu->sizeHint().height());
+}
+
+void StatisticsPages::grow_pages_to_their_texts() {
+  // The pages keep their designed place and width; where a language's texts need more
+  // height than the design gives, every page (they lie on one another) and the window grow
+  // by the same amount, and what lies below moves down.
+  break_long_page_captions();
+  QGroupBox* pages[kPages] = {fpConfigure, fpNext, fpUsage, fpHelp, fpAbout};
+  // The page bar beside the pages holds all its buttons too.
+  int needed = std::max(fpConfigure->height(), tbMenu->geometry().bottom() + 1 - fpConfigure->y());
+  for (QGroupBox* page : pages) {
+    const QLayout* layout = page->layout();
+    if (!layout) continue;
+    int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(page->width())
+                                             : layout->totalSizeHint().height();
+    height = std::max(height, layout->totalMinimumSize().height());
+    needed = std::max(needed, height);
+  }
+  const int growth = needed - fpConfigure->height();
+  if (growth <= 0) return;
+  for (QGroupBox* page : pages) page->resize(page->width(), needed);
+  for (QWidget* below : {static_cast<QWidget*>(fpQuarnel), static_cast<QWidget*>(fpDebug)})
+    below->move(below->x(), below->y() + growth);
+  setFixedSize(width(), height() + growth);
 }
 
 void StatisticsPages::build_configure_page(const BuildTexts& texts) {
   auto* grid = new QGridLayout(fpConfigure);
-  btnPreventMode = new QPushButton(QStringLiteral("Preventative Mode"), fpConfigure);
+  btnPreventMode = new QPushButton(tr("Preventative Mode"), fpConfigure);
   btnPreventMode->setObjectName(QStringLiteral("btnPreventMode"));
-  btnAnalysisMode = new QPushButton(QStringLiteral("Analysis Mode"), fpConfigure);
+  btnAnalysisMode = new QPushButton(tr("Analysis Mode"), fpConfigure);
   btnAnalysisMode->setObjectName(QStringLiteral("btnAnalysisMode"));
   for (QPushButton* button : {btnPreventMode, btnAnalysisMode}) {
     button->setCheckable(true);
     button->setMinimumWidth(128);
     button->setMinimumHeight(30);
   }
-  lblPreventLbl =
-      make_label(QStringLiteral("Show micro pause and rest break messages on high keyboard usage.  "
+  lblPreventLbl = make_label(tr("Show micro pause and rest break messages on high keyboard usage.  "
                                 "Includes analysis features."),
-                 "lblPreventLbl", fpConfigure);
-  lblAnalyseLbl = make_label(
-      QStringLiteral(
-          "Monitor my keyboard usage for optional analysis online.  See Keyboard Usage."),
-      "lblAnalyseLbl", fpConfigure);
+                             "lblPreventLbl", fpConfigure);
+  lblAnalyseLbl =
+      make_label(tr("Monitor my keyboard usage for optional analysis online.  See Keyboard Usage."),
+                 "lblAnalyseLbl", fpConfigure);
   lblModeSelected = make_label(QString(), "lblModeSelected", fpConfigure);
-  hConfigure = new LinkLabel(QStringLiteral("Configure Messages."), fpConfigure);
+  hConfigure = new LinkLabel(tr("Configure Messages."), fpConfigure);
   hConfigure->setObjectName(QStringLiteral("hConfigure"));
-  lblNoTray =
-      make_label(QStringLiteral("No notification area was found, so this window stays open."),
-                 "lblNoTray", fpConfigure);
+  lblNoTray = make_label(tr("No notification area was found, so this window stays open."),
+                         "lblNoTray", fpConfigure);
   lblNoTray->setVisible(!texts.tray_available);
   lblActivityNotice = make_label(qs(texts.activity_notice), "lblActivityNotice", fpConfigure);
   lblActivityNotice->setVisible(!texts.activity_notice.empty());
@@ -192,18 +268,16 @@ void StatisticsPages::build_configure_page(const BuildTexts& texts) {
 
 void StatisticsPages::build_next_page(const BuildTexts& texts) {
   auto* grid = new QGridLayout(fpNext);
-  lblNextTypeLbl = make_label(QStringLiteral("Next message "), "lblNextTypeLbl", fpNext);
+  lblNextTypeLbl = make_label(tr("Next message "), "lblNextTypeLbl", fpNext);
   lblNextType = make_value("lblNextType", lblNextTypeLbl, fpNext);
   // How long is left: under the next message, in the value column, so no caption moves.
   lblNextIn = make_value("lblNextIn", nullptr, fpNext);
-  lblNextRequiredLbl =
-      make_label(QStringLiteral("Next message required "), "lblNextRequiredLbl", fpNext);
+  lblNextRequiredLbl = make_label(tr("Next message required "), "lblNextRequiredLbl", fpNext);
   lblNextRequired = make_value("lblNextRequired", lblNextRequiredLbl, fpNext);
-  lblCurrentBreakLbl = make_label(QStringLiteral("Break from keyboard since last message check"),
-                                  "lblCurrentBreakLbl", fpNext);
+  lblCurrentBreakLbl =
+      make_label(tr("Break from keyboard since last message check"), "lblCurrentBreakLbl", fpNext);
   lblCurrentBreak = make_value("lblCurrentBreak", lblCurrentBreakLbl, fpNext);
-  lblAvoidLbl =
-      make_label(QStringLiteral("Break required to prevent next message "), "lblAvoidLbl", fpNext);
+  lblAvoidLbl = make_label(tr("Break required to prevent next message "), "lblAvoidLbl", fpNext);
   lblAvoid = make_value("lblAvoid", lblAvoidLbl, fpNext);
   lblInputProblem = make_label(QString(), "lblInputProblem", fpNext);
   lblInputProblem->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0);"));
@@ -219,7 +293,7 @@ void StatisticsPages::build_next_page(const BuildTexts& texts) {
   int row = 0;
   for (const auto& pair : pairs) {
     auto* caption = const_cast<QLabel*>(pair[0]);
-    caption->setFixedWidth(150);
+    set_caption_width(*caption);
     grid->addWidget(caption, row, 0, Qt::AlignTop);
     grid->addWidget(const_cast<QLabel*>(pair[1]), row, 1, Qt::AlignTop);
     ++row;
@@ -232,31 +306,28 @@ void StatisticsPages::build_next_page(const BuildTexts& texts) {
 
 void StatisticsPages::build_usage_page() {
   auto* grid = new QGridLayout(fpUsage);
-  lblStatic4 = make_label(QStringLiteral("Total usage"), "lblStatic_4", fpUsage);
+  lblStatic4 = make_label(tr("Total usage"), "lblStatic_4", fpUsage);
   lblUsageToday = make_value("lblUsageToday", lblStatic4, fpUsage);
-  lblLongestUsageLbl2 =
-      make_label(QStringLiteral("Longest continuous usage"), "lblLongestUsageLbl_2", fpUsage);
+  lblLongestUsageLbl2 = make_label(tr("Longest continuous usage"), "lblLongestUsageLbl_2", fpUsage);
   lblLongestUsage = make_value("lblLongestUsage", lblLongestUsageLbl2, fpUsage);
-  lblThreshold14 =
-      make_label(QStringLiteral("Daily keyboard limit hh:mm "), "lblThreshold_14", fpUsage);
+  lblThreshold14 = make_label(tr("Daily keyboard limit hh:mm "), "lblThreshold_14", fpUsage);
   dtUsageDaily = new QTimeEdit(fpUsage);
   dtUsageDaily->setObjectName(QStringLiteral("dtUsageDaily"));
   dtUsageDaily->setDisplayFormat(QStringLiteral("HH:mm"));
   dtUsageDaily->setCalendarPopup(false);
-  dtUsageDaily->setAccessibleName(QStringLiteral("Daily keyboard limit"));
+  dtUsageDaily->setAccessibleName(tr("Daily keyboard limit"));
   dtUsageDaily->setMaximumWidth(80);
   lblThreshold14->setBuddy(dtUsageDaily);
   picUsagePattern = new UsageStrip(fpUsage);
   picUsagePattern->setObjectName(QStringLiteral("picUsagePattern"));
-  auto* strip_caption =
-      make_label(QStringLiteral("Today, 00:00 to 24:00"), "lblUsagePattern", fpUsage);
-  hInternet = new LinkLabel(QStringLiteral("Online Reporting"), fpUsage);
+  auto* strip_caption = make_label(tr("Today, 00:00 to 24:00"), "lblUsagePattern", fpUsage);
+  hInternet = new LinkLabel(tr("Online Reporting"), fpUsage);
   hInternet->setObjectName(QStringLiteral("hInternet"));
   lblNextInternetUpdate = make_label(QString(), "lblNextInternetUpdate", fpUsage);
-  hHistory = new LinkLabel(QStringLiteral("History..."), fpUsage);
+  hHistory = new LinkLabel(tr("History..."), fpUsage);
   hHistory->setObjectName(QStringLiteral("hHistory"));
   for (QLabel* caption : {lblStatic4, lblLongestUsageLbl2, lblThreshold14})
-    caption->setFixedWidth(150);
+    set_caption_width(*caption);
   grid->addWidget(lblStatic4, 0, 0);
   grid->addWidget(lblUsageToday, 0, 1);
   grid->addWidget(lblLongestUsageLbl2, 1, 0);
@@ -274,10 +345,10 @@ void StatisticsPages::build_usage_page() {
 
 void StatisticsPages::build_help_page() {
   auto* column = new QVBoxLayout(fpHelp);
-  lblHelpGeneral = make_label(
-      QStringLiteral("To view online help in your web browser please click the link below."),
-      "lblHelpGeneral", fpHelp);
-  hOnlineHelp = new LinkLabel(QStringLiteral("Online Help"), fpHelp);
+  lblHelpGeneral =
+      make_label(tr("To view online help in your web browser please click the link below."),
+                 "lblHelpGeneral", fpHelp);
+  hOnlineHelp = new LinkLabel(tr("Online Help"), fpHelp);
   hOnlineHelp->setObjectName(QStringLiteral("hOnlineHelp"));
   Label2 = make_label(QString(), "Label2", fpHelp);
   column->addWidget(lblHelpGeneral);
@@ -292,16 +363,16 @@ void StatisticsPages::build_about_page() {
   QFont bold = lblAboutVersion->font();
   bold.setBold(true);
   lblAboutVersion->setFont(bold);
-  hNewerVersions = new LinkLabel(QStringLiteral("Check for Newer Versions of Lumora"), fpAbout);
+  hNewerVersions = new LinkLabel(tr("Check for Newer Versions of Lumora"), fpAbout);
   hNewerVersions->setObjectName(QStringLiteral("hNewerVersions"));
   picWorld = new QLabel(fpAbout);
   picWorld->setObjectName(QStringLiteral("picWorld"));
   picWorld->setPixmap(draw_world(56));
   picWorld->setFixedSize(56, 56);
-  picWorld->setAccessibleName(QStringLiteral("A globe"));
-  lblAboutNZ = make_label(
-      QStringLiteral("Made for the Linux desktop.  %1").arg(QString::fromLatin1(kMakerAddress)),
-      "lblAboutNZ", fpAbout);
+  picWorld->setAccessibleName(tr("A globe"));
+  lblAboutNZ =
+      make_label(tr("Made for the Linux desktop.  %1").arg(QString::fromLatin1(kMakerAddress)),
+                 "lblAboutNZ", fpAbout);
   hQuarnel = new LinkLabel(QStringLiteral("Quarnel"), fpAbout);
   hQuarnel->setObjectName(QStringLiteral("hQuarnel"));
   hQuarnel->url = kMakerAddress;
@@ -318,10 +389,10 @@ void StatisticsPages::build_debug_page() {
   auto* grid = new QGridLayout(fpDebug);
   Command1 = new QPushButton(QStringLiteral("U"), fpDebug);
   Command1->setObjectName(QStringLiteral("Command1"));
-  Command1->setAccessibleName(QStringLiteral("Show the usage pattern"));
+  Command1->setAccessibleName(tr("Show the usage pattern"));
   Command3 = new QPushButton(QStringLiteral("S"), fpDebug);
   Command3->setObjectName(QStringLiteral("Command3"));
-  Command3->setAccessibleName(QStringLiteral("Show the schedule"));
+  Command3->setAccessibleName(tr("Show the schedule"));
   for (QPushButton* button : {Command1, Command3}) button->setFixedWidth(28);
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   lblDebugPattern = make_label(QString(), "lblDebugPattern", fpDebug);
@@ -370,7 +441,7 @@ void StatisticsPages::build_debug_page() {
 void StatisticsPages::place_top_level_controls() {
   // The page bar holds its five buttons one under the other; the design gave it the
   // height of one row, which the bar grew to fit its buttons.
-  const QRect bar = twips_rect(240, 195, 1680, 675);
+  const QRect bar = twips_rect(240, 195, kPageBarWidthTwips, 675);
   tbMenu->setGeometry(bar.left(), bar.top(), bar.width(),
                       std::max(bar.height(), tbMenu->sizeHint().height()));
   fpConfigure->setGeometry(twips_rect(1920, 180, 6240, 3135));

@@ -31,6 +31,7 @@ class StatisticsPages : public QWidget {
   static constexpr int kWindowHeightTwips = 4300;
   static constexpr int kDebugExtraHeightTwips = 4235 + 10;
   static constexpr int kDebugGapTwips = 10;
+  static constexpr int kPageBarWidthTwips = 1680;
 
   static int twips_to_px(int twips);
   // The client size for a designed outer size in twips.
@@ -111,11 +112,15 @@ class StatisticsPages : public QWidget {
   void build_controls(const BuildTexts& texts);
   // The pages lie on top of each other, where the Configure page is.
   void stack_pages();
+  // Grows the pages and the window where the texts of a longer language need more height
+  // than designed; never shrinks them.
+  void grow_pages_to_their_texts();
   // The debug page under the pages in a taller window, or hidden in the designed one.
   void apply_debug_layout(bool debug);
 
  private:
   void build_page_bar();
+  void break_long_page_captions();
   void build_configure_page(const BuildTexts& texts);
   void build_next_page(const BuildTexts& texts);
   void build_usage_page();

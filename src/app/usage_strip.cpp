@@ -12,18 +12,19 @@ constexpr int kStripHeightPx = 18;
 QString described(const std::string& pattern) {
   const auto used = std::count(pattern.begin(), pattern.end(), 'A');
   const auto idle = std::count(pattern.begin(), pattern.end(), 'L');
-  return QStringLiteral("Today so far: %1 minutes with keyboard use, %2 minutes idle.")
-      .arg(used)
-      .arg(idle);
+  //: %1 and %2 are the two counts of minutes that follow
+  return UsageStrip::tr("Today so far: %1, %2.")
+      .arg(UsageStrip::tr("%n minutes with keyboard use", nullptr, static_cast<int>(used)),
+           UsageStrip::tr("%n minutes idle", nullptr, static_cast<int>(idle)));
 }
 
 }  // namespace
 
 UsageStrip::UsageStrip(QWidget* parent) : QWidget(parent) {
-  setAccessibleName(QStringLiteral("Today's keyboard usage by minute"));
+  setAccessibleName(tr("Today's keyboard usage by minute"));
   setToolTip(
-      QStringLiteral("Today, 00:00 to 24:00: dark = keyboard used, light = idle, "
-                     "blank = Lumora not running"));
+      tr("Today, 00:00 to 24:00: dark = keyboard used, light = idle, "
+         "blank = Lumora not running"));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 

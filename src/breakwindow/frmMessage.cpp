@@ -16,6 +16,7 @@
 #include <exception>
 #include <iostream>
 
+#include "i18n/words.h"
 #include "persistence/clsLogWriter.h"
 #include "util/numeric.h"
 #include "util/twips.h"
@@ -24,8 +25,9 @@ namespace lumora {
 
 namespace {
 
-constexpr const char* kMicroPauseText = "Micro Pause";
-constexpr const char* kRestBreakText = "Rest Break";
+// The breaks' names, as strBreakType holds them and as the default messages read.
+constexpr const char* kMicroPauseName = "Micro Pause";
+constexpr const char* kRestBreakName = "Rest Break";
 constexpr int kTickMs = 1000;
 constexpr int kClientWidthTwips = 4035;
 constexpr int kClientHeightTwips = 1425;
@@ -95,7 +97,7 @@ frmMessage::frmMessage(clsLumora& oUser, const Clock& clock, QWidget* parent)
       oUser_(oUser),
       clock_(clock) {
   setObjectName(QStringLiteral("frmMessage"));
-  setWindowTitle(QStringLiteral("Lumora Message"));
+  setWindowTitle(tr("Lumora Message"));
   setFont(tahoma(false));
 
   lblMessage = new QLabel(QStringLiteral("Label1"), this);
@@ -114,11 +116,16 @@ frmMessage::frmMessage(clsLumora& oUser, const Clock& clock, QWidget* parent)
       twips_rect(kLabelLeftTwips, kPreviousTopTwips, kLabelWidthTwips, kPreviousHeightTwips));
 
   // Made after the labels so it lies above the message label it overlaps.
-  btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  btnCancel = new QPushButton(tr("Cancel"), this);
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
   btnCancel->setGeometry(twips_rect(2975, 95, 975, 375));
-  btnCancel->setAccessibleName(QStringLiteral("Cancel"));
-  btnCancel->setAccessibleDescription(QStringLiteral("End this break now"));
+  // A longer language's caption widens the button to the left; its right edge stays. In
+  // English it keeps its designed size.
+  const int wider = btnCancel->sizeHint().width() - btnCancel->width();
+  if (!words::english_interface() && wider > 0)
+    btnCancel->setGeometry(btnCancel->geometry().adjusted(-wider, 0, 0, 0));
+  btnCancel->setAccessibleName(tr("Cancel"));
+  btnCancel->setAccessibleDescription(tr("End this break now"));
   connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
 
   // Under the countdown band, so it covers nothing of the designed area.
@@ -136,7 +143,7 @@ frmMessage::frmMessage(clsLumora& oUser, const Clock& clock, QWidget* parent)
   prgRemaining = new QProgressBar(this);
   prgRemaining->setObjectName(QStringLiteral("prgRemaining"));
   prgRemaining->setTextVisible(false);
-  prgRemaining->setAccessibleName(QStringLiteral("Time left"));
+  prgRemaining->setAccessibleName(tr("Time left"));
 
   timMessage = new QTimer(this);
   timMessage->setObjectName(QStringLiteral("timMessage"));
@@ -158,20 +165,20 @@ void frmMessage::open_break(const BreakRequest& request) {
   // A break the user asked for is never put off.
   btnPostpone->setVisible(request.postpone && breakManual == kFlagFalse);
   postponed_before_ = request.postponed;
-  const std::string previous_line = fill_break_texts();
-  lblMessage->setText(qt_text(strBreakUser));
-  lblMessage->setAccessibleName(qt_text(strBreakUser));
-  setWindowTitle(qt_text(strBreakType));
-  if (!previous_line.empty()) lblPrevious->setText(qt_text(previous_line));
+  const QString previous_line = fill_break_texts();
+  lblMessage->setText(shown_message());
+  lblMessage->setAccessibleName(shown_message());
+  setWindowTitle(shown_type());
+  if (!previous_line.isEmpty()) lblPrevious->setText(previous_line);
   // Out of sight in the short window, so a screen reader does not read an old line either.
-  lblPrevious->setVisible(!previous_line.empty());
+  lblPrevious->setVisible(!previous_line.isEmpty());
   secsRemaining = secsDuration;
   secsActual = 0;
   breakActive = kFlagTrue;
   show_countdown();
   // Laid out with this break's texts in place, so each shows whole.
   countdown_lines_height_ = 0;
-  set_window_height_twips(previous_line.empty() ? kShortHeightTwips : kTallHeightTwips);
+  set_window_height_twips(previous_line.isEmpty() ? kShortHeightTwips : kTallHeightTwips);
   oUser_.oFunctions().f_settopmostwindow(static_cast<WindowHandle>(winId()), true);
   timMessage->setInterval(kTickMs);
   timMessage->start();
@@ -180,7 +187,8 @@ void frmMessage::open_break(const BreakRequest& request) {
 }
 
 void frmMessage::show_countdown() {
-  const QString left = qt_text(clsFunctions::f_secs2english(secsRemaining, false) + " remaining");
+  //: Under the break's message: "20 seconds remaining"
+  const QString left = tr("%1 remaining").arg(words::duration(secsRemaining, false));
   if (lblCountdown->text() != left) {
     lblCountdown->setText(left);
     // A longer text may need another line: the band grows, and keeps that height for the
@@ -192,30 +200,56 @@ void frmMessage::show_countdown() {
   prgRemaining->setValue(std::clamp(static_cast<int>(std::lround(secsRemaining)), 0, whole));
 }
 
-std::string frmMessage::fill_break_texts() {
-  const std::string longest =
-      "Longest break since then was " + oUser_.stats_secs_longestbreakenglish;
+QString frmMessage::fill_break_texts() {
+  const QString longest = words::engine_text(oUser_.stats_secs_longestbreakenglish, [&] {
+    return words::duration(oUser_.stats_secs_longestbreak, false);
+  });
   switch (breakType) {
-    case kMicroPause:
-      strBreakType = kMicroPauseText;
+    case kMicroPause: {
+      strBreakType = kMicroPauseName;
       strBreakUser = oUser_.break1_message();
-      if (oUser_.stats_last_micropauseendenglish.empty()) return {};
-      return oUser_.stats_last_micropauseendenglish + ". " + longest +
-             (breakManual != kFlagFalse ? "." : " (2 minutes required).");
-    case kRestBreak:
-      strBreakType = kRestBreakText;
+      const QString last = words::last_break_line(
+          kMicroPause, oUser_.stats_last_micropauseendenglish, oUser_.stats_last_micropauseendnote,
+          oUser_.stats_last_micropauseend);
+      if (last.isEmpty()) return {};
+      //: The break window: "Last Micro Pause ended at 10:21. Longest break since then was 1
+      //: minute."; %1 is that first sentence, %2 the rest
+      if (breakManual != kFlagFalse)
+        return tr("%1. Longest break since then was %2.").arg(last, longest);
+      return tr("%1. Longest break since then was %2 (2 minutes required).").arg(last, longest);
+    }
+    case kRestBreak: {
+      strBreakType = kRestBreakName;
       strBreakUser = oUser_.break2_message();
-      if (oUser_.stats_last_restbreakendenglish.empty()) return {};
-      return oUser_.stats_last_restbreakendenglish + ". " + longest + ".";
+      const QString last = words::last_break_line(kRestBreak, oUser_.stats_last_restbreakendenglish,
+                                                  oUser_.stats_last_restbreakendnote,
+                                                  oUser_.stats_last_restbreakend);
+      if (last.isEmpty()) return {};
+      return tr("%1. Longest break since then was %2.").arg(last, longest);
+    }
     default:
       strBreakType.clear();
       return {};
   }
 }
 
+QString frmMessage::shown_type() const {
+  return strBreakType.empty() ? QString() : words::break_type(breakType);
+}
+
+QString frmMessage::shown_message() const {
+  // The message as the settings give it by default is the break's own name, and reads in
+  // the user's language; a message of the user's own stands as written.
+  if (breakType == kMicroPause && strBreakUser == kMicroPauseName)
+    return words::break_type(kMicroPause);
+  if (breakType == kRestBreak && strBreakUser == kRestBreakName)
+    return words::break_type(kRestBreak);
+  return qt_text(strBreakUser);
+}
+
 void frmMessage::timMessage_Timer() {
-  setWindowTitle(qt_text(strBreakType + " " + clsFunctions::f_secs2english(secsRemaining, false) +
-                         " remaining"));
+  //: The break window's title: "Micro Pause 20 seconds remaining"
+  setWindowTitle(tr("%1 %2 remaining").arg(shown_type(), words::duration(secsRemaining, false)));
   show_countdown();
   if (message_colour_ != QColor(0, 0, 0)) {
     if (flashCount_ > kFlashTicks) {
@@ -330,6 +364,9 @@ void frmMessage::record_break_end() {
   double& end = micro_pause ? oUser_.stats_last_micropauseend : oUser_.stats_last_restbreakend;
   std::string& text =
       micro_pause ? oUser_.stats_last_micropauseendenglish : oUser_.stats_last_restbreakendenglish;
+  std::int16_t& note =
+      micro_pause ? oUser_.stats_last_micropauseendnote : oUser_.stats_last_restbreakendnote;
+  note = kBreakNoteEnded;
   end = clock_.now_serial();
   const LocalTime stored = from_serial_date(end);
   text = std::string(micro_pause ? "Last Micro Pause ended at " : "Last Rest Break ended at ") +

@@ -124,7 +124,10 @@ class frmMessage : public QWidget {
   void breakEnd();
   // The first of the opening steps: break texts by breakType; answers the previous-break
   // line (empty for none).
-  std::string fill_break_texts();
+  QString fill_break_texts();
+  // The break's name and message as shown, in the user's language.
+  QString shown_type() const;
+  QString shown_message() const;
   void set_window_height_twips(int twips);
   // Places every control for the texts they hold now, growing the window where they need it.
   void lay_out();

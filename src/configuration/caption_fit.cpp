@@ -1,6 +1,7 @@
 #include "configuration/caption_fit.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QLabel>
 #include <QRadioButton>
 #include <QWidget>
@@ -15,6 +16,8 @@ namespace {
 constexpr int kNeighbourGap = 4;
 // Room kept free between a caption and the edge of a window widened for it.
 constexpr int kWindowMargin = 8;
+// The smallest type a caption is set in to show whole.
+constexpr double kSmallestPointSize = 6.0;
 
 enum class Growth { rightwards, leftwards, both_ways };
 
@@ -113,6 +116,18 @@ void fit_caption(QWidget& control, const QRect& designed) {
     }
   }
   control.setGeometry(left, designed.top(), right - left, designed.height());
+  shrink_to_fit(control);
+}
+
+void shrink_to_fit(QWidget& control) {
+  // Where no room can be had (a longer language between two neighbours, in a frame), a
+  // smaller type shows the whole caption rather than cutting it.
+  QFont font = control.font();
+  if (font.pointSizeF() <= 0) return;
+  while (caption_width(control) > control.width() && font.pointSizeF() > kSmallestPointSize) {
+    font.setPointSizeF(std::max(kSmallestPointSize, font.pointSizeF() - 0.5));
+    control.setFont(font);
+  }
 }
 
 void fit_captions(QWidget& container) {

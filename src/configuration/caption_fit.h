@@ -20,8 +20,13 @@ int caption_width(const QWidget& control);
 // left-aligned caption grows to the right, a right-aligned one to the left, so the edge
 // next to its partner control stays put. It stops short of a sibling in its row and of
 // the left edge of its container; a window that cannot hold it is widened just enough, a
-// frame is not (its caption stays cut). Never narrower than designed.
+// frame is not; what still does not fit is set in a smaller type (shrink_to_fit). Never
+// narrower than designed.
 void fit_caption(QWidget& control, const QRect& designed);
+
+// Sets the control's caption in a smaller type, down to 6 points, until it fits the
+// control's width; fit_caption's last resort, and for buttons that cannot move.
+void shrink_to_fit(QWidget& control);
 
 // fit_caption for every caption-bearing control inside container, each from its present
 // box (as designed, before any fitting).

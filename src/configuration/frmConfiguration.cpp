@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "configuration/caption_fit.h"
+#include "i18n/words.h"
 #include "persistence/clsLogWriter.h"
 #include "util/numeric.h"
 #include "util/twips.h"
@@ -51,8 +53,13 @@ const QColor kMakerText(100, 100, 100);
 const QColor kSummaryBackground(224, 224, 224);
 const QColor kSummaryText(64, 64, 64);
 
-const char* const kSeconds = "seconds";
-const char* const kMinutes = "minutes";
+// The least room left of the buttons when they widen.
+constexpr int kButtonMarginTwips = 240;
+// Where a schedule list item keeps its time as the English list gives it.
+constexpr int kEnglishTimeRole = Qt::UserRole + 1;
+// The units' places in cmbTimeUnits.
+constexpr int kSecondsChoice = 0;
+constexpr int kMinutesChoice = 1;
 const char* const kMaker = "Quarnel";
 
 int px(int twips) { return twips_to_pixels(twips); }
@@ -77,37 +84,37 @@ W* make(QWidget* parent, const char* name, int left, int top, int width, int hei
   return widget;
 }
 
-QLabel* make_label(QWidget* parent, const char* name, const char* caption, const QRect& box,
+QLabel* make_label(QWidget* parent, const char* name, const QString& caption, const QRect& box,
                    bool right_aligned = false) {
-  auto* label = new QLabel(QString::fromUtf8(caption), parent);
+  auto* label = new QLabel(caption, parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(box);
   label->setAlignment((right_aligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
   return label;
 }
 
-QLabel* make_label(QWidget* parent, const char* name, const char* caption, int left, int top,
+QLabel* make_label(QWidget* parent, const char* name, const QString& caption, int left, int top,
                    int width, int height, bool right_aligned = false) {
   return make_label(parent, name, caption, designed_box(left, top, width, height), right_aligned);
 }
 
-QLineEdit* make_text(QWidget* parent, const char* name, const char* accessible, int left, int top,
-                     int width, int height) {
+QLineEdit* make_text(QWidget* parent, const char* name, const QString& accessible, int left,
+                     int top, int width, int height) {
   auto* text = make<QLineEdit>(parent, name, left, top, width, height);
-  text->setAccessibleName(QString::fromUtf8(accessible));
+  text->setAccessibleName(accessible);
   return text;
 }
 
 // The Repeating summary has no caption of its own: a screen reader hears what it sums up
 // and the value ("Time between Rest Breaks: 1 hour 20 minutes"), renamed with each value.
 void name_after_value(QLabel& summary) {
-  const QString what = QStringLiteral("Time between Rest Breaks");
+  const QString what = frmConfiguration::tr("Time between Rest Breaks");
   summary.setAccessibleName(
-      summary.text().isEmpty() ? what : what + QStringLiteral(": ") + summary.text());
+      summary.text().isEmpty() ? what : frmConfiguration::tr("%1: %2").arg(what, summary.text()));
 }
 
 // A section header standing in for a framed heading: its caption over a thin rule.
-QLabel* make_header(QWidget* parent, const char* name, const char* caption, int left, int top,
+QLabel* make_header(QWidget* parent, const char* name, const QString& caption, int left, int top,
                     int width, int height) {
   auto* header = make_label(parent, name, caption, left, top, width, height);
   header->setStyleSheet(
@@ -116,6 +123,8 @@ QLabel* make_header(QWidget* parent, const char* name, const char* caption, int 
 }
 
 std::string text_of(const QLineEdit* edit) { return edit->text().toStdString(); }
+
+std::string std_text(const QString& text) { return text.toStdString(); }
 
 // The first `count` characters (code points) of the text.
 QString first_characters(const QString& text, int count) {
@@ -219,7 +228,7 @@ void frmConfiguration::close_if_open() {
 frmConfiguration::frmConfiguration(clsLumora& oUser, ConfigurationOwner& owner, QWidget* parent)
     : QDialog(parent), oUser_(oUser), owner_(owner) {
   setObjectName(QStringLiteral("frmConfiguration"));
-  setWindowTitle(QStringLiteral("Lumora Configuration"));
+  setWindowTitle(tr("Lumora Configuration"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setModal(false);
@@ -233,52 +242,52 @@ frmConfiguration::frmConfiguration(clsLumora& oUser, ConfigurationOwner& owner, 
 frmConfiguration::~frmConfiguration() = default;
 
 void frmConfiguration::build_controls() {
-  FramePlus2 = make_header(this, "FramePlus2", "Micro Pauses", 240, 120, 6135, 255);
-  Label1 = make_label(this, "Label1", "Micro Pause of", 720, 480, 1095, 300, true);
+  FramePlus2 = make_header(this, "FramePlus2", tr("Micro Pauses"), 240, 120, 6135, 255);
+  Label1 = make_label(this, "Label1", tr("Micro Pause of"), 720, 480, 1095, 300, true);
   txtBreak1_Mark_Value =
-      make_text(this, "txtBreak1_Mark_Value", "Micro Pause of", 2040, 480, 495, 300);
+      make_text(this, "txtBreak1_Mark_Value", tr("Micro Pause of"), 2040, 480, 495, 300);
   cmbTimeUnits = make<QComboBox>(this, "cmbTimeUnits", 2760, 480, 1335, 315);
-  cmbTimeUnits->setAccessibleName(QStringLiteral("Micro Pause length unit"));
-  txtBreak1_Space_Value =
-      make_text(this, "txtBreak1_Space_Value", "Minutes between Micro Pauses", 4320, 480, 495, 300);
-  Label4 = make_label(this, "Label4", "minutes apart", 5040, 480, 1095, 300);
-  Label9 = make_label(this, "Label9", "Message", 720, 960, 1095, 300, true);
+  cmbTimeUnits->setAccessibleName(tr("Micro Pause length unit"));
+  txtBreak1_Space_Value = make_text(this, "txtBreak1_Space_Value",
+                                    tr("Minutes between Micro Pauses"), 4320, 480, 495, 300);
+  Label4 = make_label(this, "Label4", tr("minutes apart"), 5040, 480, 1095, 300);
+  Label9 = make_label(this, "Label9", tr("Message"), 720, 960, 1095, 300, true);
   txtBreak1_Message =
-      make_text(this, "txtBreak1_Message", "Micro Pause message", 2040, 960, 2775, 285);
+      make_text(this, "txtBreak1_Message", tr("Micro Pause message"), 2040, 960, 2775, 285);
   chkBreak1Cancel = make<QCheckBox>(this, "chkBreak1Cancel", 5040, 960, 1215, 195);
-  chkBreak1Cancel->setText(QStringLiteral("allow cancel"));
-  chkBreak1Cancel->setAccessibleName(QStringLiteral("Allow cancelling a Micro Pause"));
+  chkBreak1Cancel->setText(tr("allow cancel"));
+  chkBreak1Cancel->setAccessibleName(tr("Allow cancelling a Micro Pause"));
   // Under its cancel box, in the room left above the next section.
   chkBreak1Postpone = make<QCheckBox>(this, "chkBreak1Postpone", 5040, 1200, 1215, 195);
   chkBreak1Postpone->setText(tr("postpone"));
   chkBreak1Postpone->setAccessibleName(tr("Allow postponing a Micro Pause"));
   chkBreak1Postpone->setToolTip(chkBreak1Postpone->accessibleName());
 
-  FramePlus3 = make_header(this, "FramePlus3", "Rest Breaks", 240, 1440, 6135, 255);
-  Label3 = make_label(this, "Label3", "Rest Break of", 600, 2040, 1215, 255, true);
-  txtBreak2_Mark_Value =
-      make_text(this, "txtBreak2_Mark_Value", "Rest Break of, in minutes", 2040, 2040, 495, 285);
-  Label7 = make_label(this, "Label7", "minutes", 2760, 2040, 615, 255);
+  FramePlus3 = make_header(this, "FramePlus3", tr("Rest Breaks"), 240, 1440, 6135, 255);
+  Label3 = make_label(this, "Label3", tr("Rest Break of"), 600, 2040, 1215, 255, true);
+  txtBreak2_Mark_Value = make_text(this, "txtBreak2_Mark_Value", tr("Rest Break of, in minutes"),
+                                   2040, 2040, 495, 285);
+  Label7 = make_label(this, "Label7", tr("minutes"), 2760, 2040, 615, 255);
   optSchedule[0] = make<QRadioButton>(this, "optSchedule_0", 3840, 2040, 1215, 200);
-  optSchedule[0]->setText(QStringLiteral("Repeating"));
-  optSchedule[0]->setAccessibleName(QStringLiteral("Repeating Rest Breaks"));
+  optSchedule[0]->setText(tr("Repeating"));
+  optSchedule[0]->setAccessibleName(tr("Repeating Rest Breaks"));
   optSchedule[1] = make<QRadioButton>(this, "optSchedule_1", 5040, 2040, 1095, 200);
-  optSchedule[1]->setText(QStringLiteral("Scheduled"));
-  optSchedule[1]->setAccessibleName(QStringLiteral("Rest Breaks at fixed times"));
+  optSchedule[1]->setText(tr("Scheduled"));
+  optSchedule[1]->setAccessibleName(tr("Rest Breaks at fixed times"));
   auto* modes = new QButtonGroup(this);
   modes->addButton(optSchedule[0], 0);
   modes->addButton(optSchedule[1], 1);
   optSchedule[1]->setChecked(true);
 
   fraRepeat = make<QWidget>(this, "fraRepeat", 6480, 2520, 5055, 1095);
-  Label10 = make_label(fraRepeat, "Label10", "Every", 120, 0, 495, 255, true);
+  Label10 = make_label(fraRepeat, "Label10", tr("Every"), 120, 0, 495, 255, true);
   txtBreak2_Detail_Repeat = make_text(fraRepeat, "txtBreak2_Detail_Repeat",
-                                      "Micro Pauses between Rest Breaks", 840, 0, 495, 285);
-  Label11 = make_label(fraRepeat, "Label11", "Micro Pauses", 1560, 0, 1095, 255);
+                                      tr("Micro Pauses between Rest Breaks"), 840, 0, 495, 285);
+  Label11 = make_label(fraRepeat, "Label11", tr("Micro Pauses"), 1560, 0, 1095, 255);
   internal_txtBreak2_Detail_Schedule =
       make<QLineEdit>(fraRepeat, "internal_txtBreak2_Detail_Schedule", 840, 240, 495, 285);
   internal_txtBreak2_Detail_Schedule->setVisible(false);
-  lblRepeating = make_label(fraRepeat, "lblRepeating", "", summary_line_box());
+  lblRepeating = make_label(fraRepeat, "lblRepeating", QString(), summary_line_box());
   name_after_value(*lblRepeating);
   lblRepeating->setAutoFillBackground(true);
   QPalette summary = lblRepeating->palette();
@@ -290,43 +299,42 @@ void frmConfiguration::build_controls() {
   Picture1 = make<QWidget>(fraSchedule, "Picture1", 120, 0, 1335, 615);
   btnSchedule[0] = make<QPushButton>(Picture1, "btnSchedule_0", 0, 0, 495, 375);
   btnSchedule[0]->setText(QStringLiteral("<<"));
-  btnSchedule[0]->setAccessibleName(QStringLiteral("Remove the selected time"));
+  btnSchedule[0]->setAccessibleName(tr("Remove the selected time"));
   btnSchedule[1] = make<QPushButton>(Picture1, "btnSchedule_1", 720, 0, 495, 375);
   btnSchedule[1]->setText(QStringLiteral(">>"));
-  btnSchedule[1]->setAccessibleName(QStringLiteral("Add the time"));
+  btnSchedule[1]->setAccessibleName(tr("Add the time"));
   dtScheduleItemNew = make<QTimeEdit>(fraSchedule, "dtScheduleItemNew", 120, 720, 1215, 375);
-  dtScheduleItemNew->setAccessibleName(QStringLiteral("New Rest Break time"));
+  dtScheduleItemNew->setAccessibleName(tr("New Rest Break time"));
   lisSchedule = make<QListWidget>(fraSchedule, "lisSchedule", 1560, 0, 2775, 1035);
-  lisSchedule->setAccessibleName(QStringLiteral("Rest Break times"));
+  lisSchedule->setAccessibleName(tr("Rest Break times"));
   // The engine's fixed times: the list is in their order, never sorted here.
   lisSchedule->setSortingEnabled(false);
 
-  Label12 = make_label(this, "Label12", "Message", 730, 3960, 1095, 300, true);
+  Label12 = make_label(this, "Label12", tr("Message"), 730, 3960, 1095, 300, true);
   txtBreak2_Message =
-      make_text(this, "txtBreak2_Message", "Rest Break message", 2040, 3960, 2775, 285);
+      make_text(this, "txtBreak2_Message", tr("Rest Break message"), 2040, 3960, 2775, 285);
   chkBreak2Cancel = make<QCheckBox>(this, "chkBreak2Cancel", 5040, 3960, 1215, 195);
-  chkBreak2Cancel->setText(QStringLiteral("allow cancel"));
-  chkBreak2Cancel->setAccessibleName(QStringLiteral("Allow cancelling a Rest Break"));
+  chkBreak2Cancel->setText(tr("allow cancel"));
+  chkBreak2Cancel->setAccessibleName(tr("Allow cancelling a Rest Break"));
   chkBreak2Postpone = make<QCheckBox>(this, "chkBreak2Postpone", 5040, 4200, 1215, 195);
   chkBreak2Postpone->setText(tr("postpone"));
   chkBreak2Postpone->setAccessibleName(tr("Allow postponing a Rest Break"));
   chkBreak2Postpone->setToolTip(chkBreak2Postpone->accessibleName());
 
-  FramePlus4 = make_header(this, "FramePlus4", "", 240, 4440, 6135, 255);
+  FramePlus4 = make_header(this, "FramePlus4", QString(), 240, 4440, 6135, 255);
   chkHoldBreaks = make<QCheckBox>(this, "chkHoldBreaks", 360, 4800, 5895, 255);
-  chkHoldBreaks->setText(
-      QStringLiteral("Hold breaks during full-screen programs and do-not-disturb"));
+  chkHoldBreaks->setText(tr("Hold breaks during full-screen programs and do-not-disturb"));
   chkHoldBreaks->setAccessibleName(chkHoldBreaks->text());
   chkBreakSound = make<QCheckBox>(this, "chkBreakSound", 360, 5100, 5895, 255);
   chkBreakSound->setText(tr("Play a sound when a break starts and ends"));
   chkBreakSound->setAccessibleName(chkBreakSound->text());
   cmdOK = make<QPushButton>(this, "cmdOK", 2880, 5460, 1575, 375);
-  cmdOK->setText(QStringLiteral("Save Settings"));
+  cmdOK->setText(tr("Save Settings"));
   cmdOK->setDefault(true);
   cmdCancel = make<QPushButton>(this, "cmdCancel", 4680, 5460, 1575, 375);
-  cmdCancel->setText(QStringLiteral("Cancel"));
+  cmdCancel->setText(tr("Cancel"));
   cmdCancel->setAutoDefault(false);
-  lblValidation = make_label(this, "lblValidation", "", status_line_box());
+  lblValidation = make_label(this, "lblValidation", QString(), status_line_box());
   lblValidation->setAutoFillBackground(true);
 
   Label1->setBuddy(txtBreak1_Mark_Value);
@@ -339,6 +347,20 @@ void frmConfiguration::build_controls() {
                px(kOuterHeightTwips - kBorderHeightTwips));
   // The design was drawn for a narrower font than most desktops use.
   fit_captions(*this);
+  fit_buttons();
+}
+
+void frmConfiguration::fit_buttons() {
+  // Save and Cancel sit at the right; a longer language's captions widen them to the left,
+  // Cancel keeping its right edge and Save moving left with it.
+  const int cancel_wider = std::max(0, cmdCancel->sizeHint().width() - cmdCancel->width());
+  cmdCancel->setGeometry(cmdCancel->geometry().adjusted(-cancel_wider, 0, 0, 0));
+  const int save_wider = std::max(0, cmdOK->sizeHint().width() - cmdOK->width());
+  cmdOK->setGeometry(cmdOK->geometry().adjusted(-cancel_wider - save_wider, 0, -cancel_wider, 0));
+  for (QPushButton* button : {cmdOK, cmdCancel}) {
+    if (button->x() < px(kButtonMarginTwips)) button->move(px(kButtonMarginTwips), button->y());
+    shrink_to_fit(*button);
+  }
 }
 
 void frmConfiguration::connect_handlers() {
@@ -364,16 +386,16 @@ void frmConfiguration::connect_handlers() {
 
 void frmConfiguration::run_opening_steps() {
   setWindowIcon(owner_.window_icon());
-  cmbTimeUnits->addItem(QString::fromLatin1(kSeconds));
-  cmbTimeUnits->addItem(QString::fromLatin1(kMinutes));
+  cmbTimeUnits->addItem(tr("seconds"));
+  cmbTimeUnits->addItem(tr("minutes"));
   txtBreak1_Space_Value->setText(QString::number(oUser_.break1_space_value()));
   txtBreak1_Mark_Value->setText(QString::number(oUser_.break1_mark_value()));
   switch (oUser_.break1_mark_unit()) {
     case kUnitSeconds:
-      cmbTimeUnits->setCurrentIndex(0);
+      cmbTimeUnits->setCurrentIndex(kSecondsChoice);
       break;
     case kUnitMinutes:
-      cmbTimeUnits->setCurrentIndex(1);
+      cmbTimeUnits->setCurrentIndex(kMinutesChoice);
       break;
     default:
       cmbTimeUnits->setCurrentIndex(-1);
@@ -420,7 +442,7 @@ void frmConfiguration::tidyFields() {
 }
 
 double frmConfiguration::micro_pause_seconds(double length) const {
-  return cmbTimeUnits->currentText() == QLatin1String(kMinutes) ? length * 60 : length;
+  return cmbTimeUnits->currentIndex() == kMinutesChoice ? length * 60 : length;
 }
 
 std::string frmConfiguration::validateAll() {
@@ -428,36 +450,36 @@ std::string frmConfiguration::validateAll() {
 
   const std::optional<double> frequency = parse_number(text_of(txtBreak1_Space_Value));
   if (!frequency) {
-    message = "Please enter a numeric value for Micro Pause frequency";
+    message = std_text(tr("Please enter a numeric value for Micro Pause frequency"));
   } else if (*frequency < 2 || *frequency > 45) {
-    message = "Micro Pause frequency must be between 2 minutes and 45 minutes";
+    message = std_text(tr("Micro Pause frequency must be between 2 minutes and 45 minutes"));
   }
 
   const std::optional<double> length = parse_number(text_of(txtBreak1_Mark_Value));
   if (!length) {
-    message = "Please enter a numeric value for Micro Pause duration";
+    message = std_text(tr("Please enter a numeric value for Micro Pause duration"));
   } else {
     const double seconds = micro_pause_seconds(*length);
     // The whole number that will be stored matters too: 0.4 minutes is 24 seconds but is
     // stored as 0 minutes, a Micro Pause of no length at all.
     const double stored_seconds = micro_pause_seconds(round_half_even(*length));
     if (seconds < 15 || seconds > 900 || stored_seconds < 15 || stored_seconds > 900) {
-      message = "Micro Pause duration must be between 15 seconds and 15 minutes";
+      message = std_text(tr("Micro Pause duration must be between 15 seconds and 15 minutes"));
     }
   }
 
   const std::optional<double> rest = parse_number(text_of(txtBreak2_Mark_Value));
   if (!rest) {
-    message = "Please enter a numeric value for Rest Break duration";
+    message = std_text(tr("Please enter a numeric value for Rest Break duration"));
   } else if (*rest < 1 || *rest > 60) {
-    message = "Rest Break duration must be between 15 seconds and 60 minutes";
+    message = std_text(tr("Rest Break duration must be between 15 seconds and 60 minutes"));
   }
 
   if (!clsFunctions::f_isalpha(text_of(txtBreak1_Message), 2, kMessageLength)) {
-    message = "Micro Pause message must be 2 to 30 characters long";
+    message = std_text(tr("Micro Pause message must be 2 to 30 characters long"));
   }
   if (!clsFunctions::f_isalpha(text_of(txtBreak2_Message), 2, kMessageLength)) {
-    message = "Rest Break message must be 2 to 30 characters long";
+    message = std_text(tr("Rest Break message must be 2 to 30 characters long"));
   }
 
   const bool scheduled = optSchedule[1]->isChecked();
@@ -471,7 +493,7 @@ std::string frmConfiguration::validateAll() {
     const double interval = (micro_pause_seconds(to_number(text_of(txtBreak1_Mark_Value))) +
                              to_number(text_of(txtBreak1_Space_Value)) * 60) *
                             to_number(text_of(txtBreak2_Detail_Repeat));
-    lblRepeating->setText(QString::fromStdString(clsFunctions::f_secs2english(interval, true)));
+    lblRepeating->setText(words::duration(interval, true));
     name_after_value(*lblRepeating);
     fit_caption(*lblRepeating, summary_line_box());
   }
@@ -481,7 +503,8 @@ std::string frmConfiguration::validateAll() {
 std::string frmConfiguration::validateRepeating() {
   for (const QLineEdit* edit : {txtBreak1_Space_Value, txtBreak2_Detail_Repeat,
                                 txtBreak1_Mark_Value, txtBreak2_Mark_Value}) {
-    if (!is_numeric(text_of(edit))) return "Please use numeric values for timing parameters.";
+    if (!is_numeric(text_of(edit)))
+      return std_text(tr("Please use numeric values for timing parameters."));
   }
   // Not under the user's cursor: "2." is on its way to "2.5" and is judged as it stands.
   if (being_typed_ != txtBreak2_Detail_Repeat) {
@@ -500,7 +523,7 @@ std::string frmConfiguration::validateRepeating() {
   const float stored_interval = static_cast<float>(round_half_even(repeat)) * cycle;
   if (interval > kLongestRestBreakSpacing || interval < cycle ||
       stored_interval > kLongestRestBreakSpacing) {
-    return "Duraton between rest breaks must be between 10 minutes and 12 hours.";
+    return std_text(tr("Duraton between rest breaks must be between 10 minutes and 12 hours."));
   }
   return {};
 }
@@ -543,8 +566,8 @@ void frmConfiguration::cmdOK_Click() {
   try {
     storeSettings();
   } catch (const std::exception& failure) {
-    owner_.report_error(QStringLiteral("The settings could not be stored: ") +
-                        QString::fromUtf8(failure.what()));
+    owner_.report_error(
+        tr("The settings could not be stored: %1").arg(QString::fromUtf8(failure.what())));
     return;
   }
   accept();
@@ -560,8 +583,8 @@ void frmConfiguration::storeSettings() {
     oUser_.break2_schedule(text_of(internal_txtBreak2_Detail_Schedule));
   }
   oUser_.break1_mark_value(whole_number(txtBreak1_Mark_Value));
-  if (cmbTimeUnits->currentText() == QLatin1String(kSeconds)) oUser_.break1_mark_unit(kUnitSeconds);
-  if (cmbTimeUnits->currentText() == QLatin1String(kMinutes)) oUser_.break1_mark_unit(kUnitMinutes);
+  if (cmbTimeUnits->currentIndex() == kSecondsChoice) oUser_.break1_mark_unit(kUnitSeconds);
+  if (cmbTimeUnits->currentIndex() == kMinutesChoice) oUser_.break1_mark_unit(kUnitMinutes);
   oUser_.break1_space_value(whole_number(txtBreak1_Space_Value));
   oUser_.break2_mark_value(whole_number(txtBreak2_Mark_Value));
   oUser_.break1_cancel = as_flag(chkBreak1Cancel->isChecked());
@@ -613,7 +636,10 @@ void frmConfiguration::finish_closing() {
 // --- the schedule editor ---
 
 void frmConfiguration::prepare_schedule_editor() {
-  dtScheduleItemNew->setDisplayFormat(QStringLiteral("h:mm AP"));
+  // The user's own clock where the locale is not English.
+  dtScheduleItemNew->setDisplayFormat(words::fixed_formats()
+                                          ? QStringLiteral("h:mm AP")
+                                          : QLocale().timeFormat(QLocale::ShortFormat));
   dtScheduleItemNew->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
   const int soon = (oUser_.oFunctions().f_now2mins() + 30) % kMinutesPerDay;
   dtScheduleItemNew->setTime(QTime(soon / 60, soon % 60));
@@ -629,7 +655,10 @@ void frmConfiguration::prepare_schedule_editor() {
 void frmConfiguration::showSchedule(const std::string& schedule) {
   lisSchedule->clear();
   for (const std::int16_t minute : schedule_minutes(schedule)) {
-    lisSchedule->addItem(QString::fromStdString(clsFunctions::f_mins2time(minute, true) + " "));
+    // The English text is kept beside the one shown: a removal reads the time back from it.
+    auto* item = new QListWidgetItem(words::schedule_time(minute) + QLatin1Char(' '), lisSchedule);
+    item->setData(kEnglishTimeRole,
+                  QString::fromStdString(clsFunctions::f_mins2time(minute, true) + " "));
   }
   internal_txtBreak2_Detail_Schedule->setText(QString::fromStdString(schedule));
   // The engine keeps at most this many fixed times.
@@ -659,7 +688,7 @@ void frmConfiguration::btnSchedule_Click(int index) {
   } else {
     const QListWidgetItem* selected = lisSchedule->currentItem();
     if (selected == nullptr || !selected->isSelected() || lisSchedule->count() < 2) return;
-    const std::string entry = trim(selected->text().toStdString());
+    const std::string entry = trim(selected->data(kEnglishTimeRole).toString().toStdString());
     const std::size_t colon = entry.find(':');
     if (colon == std::string::npos) return;
     const std::size_t blank = entry.find(' ', colon + 1);

@@ -146,6 +146,8 @@ class frmConfiguration : public QDialog {
   frmConfiguration(clsLumora& oUser, ConfigurationOwner& owner, QWidget* parent);
 
   void build_controls();
+  // Widens Save and Cancel for their captions.
+  void fit_buttons();
   void connect_handlers();
   void run_opening_steps();
   void prepare_schedule_editor();

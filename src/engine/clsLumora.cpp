@@ -92,10 +92,16 @@ void clsLumora::open_usage_database() {
     std::error_code missing;
     application_first = as_flag(!fs::exists(usage_db_path_, missing) ||
                                 fs::file_size(usage_db_path_, missing) == 0);
-    post_user_notice({"unwritable|" + folder.string(),
-                      "Lumora cannot save anything: " + *reason +
-                          ". Lumora keeps running with its breaks and keeps today's usage in "
-                          "memory; it saves it as soon as the folder can be written."});
+    post_user_notice(
+        {"unwritable|" + folder.string(),
+         "Lumora cannot save anything: " + *reason +
+             ". Lumora keeps running with its breaks and keeps today's usage in "
+             "memory; it saves it as soon as the folder can be written.",
+         {{LUMORA_TRANSLATE_NOOP("UserNotice", "Lumora cannot save anything: %1."), {*reason}},
+          {LUMORA_TRANSLATE_NOOP("UserNotice",
+                                 "Lumora keeps running with its breaks and keeps today's usage in "
+                                 "memory; it saves it as soon as the folder can be written."),
+           {}}}});
   }
 }
 
@@ -112,7 +118,14 @@ void clsLumora::open_or_wait_for_lock() {
       post_user_notice(
           {"locked|" + usage_db_path_.string(),
            std::string(error.what()) +
-               " Lumora keeps running and stores the day's usage in it once it is free."});
+               " Lumora keeps running and stores the day's usage in it once it is free.",
+           {{LUMORA_TRANSLATE_NOOP("UserNotice",
+                                   "The usage database %1 is locked by another program."),
+             {usage_db_path_.string()}},
+            {LUMORA_TRANSLATE_NOOP(
+                 "UserNotice",
+                 "Lumora keeps running and stores the day's usage in it once it is free."),
+             {}}}});
       return;
     }
   }

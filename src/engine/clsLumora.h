@@ -31,6 +31,12 @@ constexpr std::int16_t as_flag(bool value) { return value ? kFlagTrue : kFlagFal
 inline constexpr std::int16_t kNoBreak = 0;
 inline constexpr std::int16_t kMicroPause = 1;
 inline constexpr std::int16_t kRestBreak = 2;
+// How the last break of a type was last noted (its "...endenglish" sentence): none yet, a
+// check that found enough rest, or the end of a break window. The windows word the sentence
+// again from this and the time, in the user's language.
+inline constexpr std::int16_t kBreakNoteNone = 0;
+inline constexpr std::int16_t kBreakNoteChecked = 1;
+inline constexpr std::int16_t kBreakNoteEnded = 2;
 
 // break1_mark_unit codes.
 inline constexpr std::int32_t kUnitSeconds = 0;
@@ -87,8 +93,10 @@ class clsLumora {
   std::int16_t usage_threshold = 0;     // daily usage limit, minutes
   double stats_last_micropauseend = 0;  // serial date
   std::string stats_last_micropauseendenglish;
+  std::int16_t stats_last_micropauseendnote = kBreakNoteNone;
   double stats_last_restbreakend = 0;  // serial date
   std::string stats_last_restbreakendenglish;
+  std::int16_t stats_last_restbreakendnote = kBreakNoteNone;
   double stats_secs_nextbreakthreshold = 0;
   std::string stats_secs_nextbreakthresholdenglish;
   double stats_secs_currentbreak = 0;

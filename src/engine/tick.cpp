@@ -151,9 +151,11 @@ void clsLumora::record_break_check(std::int16_t type) {
   if (type == kMicroPause) {
     stats_last_micropauseend = checked_at;
     stats_last_micropauseendenglish = "Last Micro Pause check was at " + at;
+    stats_last_micropauseendnote = kBreakNoteChecked;
   } else {
     stats_last_restbreakend = checked_at;
     stats_last_restbreakendenglish = "Last Rest Break check was at " + at;
+    stats_last_restbreakendnote = kBreakNoteChecked;
   }
 }
 

@@ -86,7 +86,44 @@ void tell_damage(std::uint32_t root, const HiveFile& hive, const HiveDamage& dam
     text +=
         "The file is left as it is (" + why_kept + "); defaults stand for what could not be read.";
   }
-  post_user_notice({"damaged|" + file + "|" + (copy ? copy->string() : std::string()), text});
+  const bool system = root == HKEY_LOCAL_MACHINE;
+  std::vector<NoticeSentence> sentences;
+  if (damage.line > 0) {
+    sentences.push_back(
+        {system ? LUMORA_TRANSLATE_NOOP("UserNotice",
+                                        "Lumora could not read all of its system settings file "
+                                        "%1: line %2 (%3).")
+                : LUMORA_TRANSLATE_NOOP("UserNotice",
+                                        "Lumora could not read all of its settings file %1: line "
+                                        "%2 (%3)."),
+         {file, std::to_string(damage.line), damage.reason}});
+  } else {
+    sentences.push_back(
+        {system ? LUMORA_TRANSLATE_NOOP("UserNotice",
+                                        "Lumora could not read all of its system settings file "
+                                        "%1: %2.")
+                : LUMORA_TRANSLATE_NOOP("UserNotice",
+                                        "Lumora could not read all of its settings file %1: %2."),
+         {file, damage.reason}});
+  }
+  if (damage.bad_lines > 1) {
+    sentences.push_back({LUMORA_TRANSLATE_NOOP("UserNotice", "%1 more lines could not be read."),
+                         {std::to_string(damage.bad_lines - 1)}});
+  }
+  if (copy) {
+    sentences.push_back({LUMORA_TRANSLATE_NOOP("UserNotice",
+                                               "The file as it was is kept as %1; a fresh one "
+                                               "holds what could be read, and defaults stand for "
+                                               "the rest."),
+                         {copy->string()}});
+  } else {
+    sentences.push_back({LUMORA_TRANSLATE_NOOP("UserNotice",
+                                               "The file is left as it is (%1); defaults stand for "
+                                               "what could not be read."),
+                         {why_kept}});
+  }
+  post_user_notice(
+      {"damaged|" + file + "|" + (copy ? copy->string() : std::string()), text, sentences});
 }
 
 // The readable part of the hive; a damaged file is kept aside and replaced by a fresh one
@@ -121,7 +158,18 @@ std::shared_ptr<const HiveContents> readable_hive(std::uint32_t root, const Hive
   const std::string words = "Lumora could not save " + value_names + " in its " + hive_words(root) +
                             " " + error.file() + ": " + error.cause() +
                             ". Lumora keeps running with the values it has in memory.";
-  if (tell) post_user_notice({key, words});
+  const bool system = root == HKEY_LOCAL_MACHINE;
+  const std::vector<NoticeSentence> sentences = {
+      {system ? LUMORA_TRANSLATE_NOOP("UserNotice",
+                                      "Lumora could not save %1 in its system settings file %2: "
+                                      "%3.")
+              : LUMORA_TRANSLATE_NOOP("UserNotice",
+                                      "Lumora could not save %1 in its settings file %2: %3."),
+       {value_names, error.file(), error.cause()}},
+      {LUMORA_TRANSLATE_NOOP("UserNotice",
+                             "Lumora keeps running with the values it has in memory."),
+       {}}};
+  if (tell) post_user_notice({key, words, sentences});
   raise(error.code(),
         error.stage() == HiveFileError::Stage::opening ? kOpenCreateFailed : kSetValueFailed, words,
         key);

@@ -2,10 +2,13 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
+#include <QString>
 #include <filesystem>
 #include <iostream>
 #include <thread>
 
+#include "i18n/user_language.h"
 #include "lumora_version.h"
 #include "report/report_options.h"
 #include "report/report_server.h"
@@ -24,19 +27,39 @@ void make_private_folder_for(const std::string& database) {
   fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
 }
 
+// The answers about the command line in the user's language, from the translations built
+// into the program; a core application holds them while they are worded.
+class CommandLineWords {
+ public:
+  CommandLineWords(int argc, char** argv) : app_(argc, argv) {
+    lumora::install_translations(app_, lumora::user_languages(), ":/i18n");
+  }
+
+ private:
+  QCoreApplication app_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   ProgramOptions options;
   try {
     options = parse_program_options(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const std::invalid_argument& e) {
+  } catch (const OptionError& e) {
     // One line saying what is wrong and where help is, as Unix programs do; nothing starts.
-    std::cerr << "lumora-report: " << e.what() << "\nTry 'lumora-report --help'.\n";
+    const CommandLineWords words(argc, argv);
+    QString line = QCoreApplication::translate("lumora::ReportOptions", e.format());
+    for (const std::string& arg : e.args()) line = line.arg(QString::fromStdString(arg));
+    std::cerr << QCoreApplication::translate("lumora::ReportOptions",
+                                             "lumora-report: %1\nTry 'lumora-report --help'.")
+                     .arg(line)
+                     .toStdString()
+              << "\n";
     return 2;
   }
   if (options.help) {
-    std::cout << kUsage;
+    const CommandLineWords words(argc, argv);
+    std::cout << QCoreApplication::translate("lumora::ReportOptions", kUsage).toStdString();
     return 0;
   }
   if (options.version) {

@@ -6,11 +6,14 @@
 #include <stdexcept>
 #include <utility>
 
+#include "util/translatable.h"
+
 namespace lumora::report {
 
 namespace fs = std::filesystem;
 
-const char* const kUsage =
+const char* const kUsage = LUMORA_TRANSLATE_NOOP(
+    "lumora::ReportOptions",
     "Usage: lumora-report [OPTION]...\n"
     "The report service of Lumora: POST /soap takes the program's sign-ups and daily usage,\n"
     "GET /report shows a user's report, GET /health answers 200 while the database answers.\n"
@@ -31,9 +34,21 @@ const char* const kUsage =
     "\n"
     "Without --data or --database the database is lumora-report.db in $STATE_DIRECTORY, else\n"
     "in $XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report). LUMORA_REPORT_DATABASE\n"
-    "may hold the database address instead, which keeps a password out of the process list.\n";
+    "may hold the database address instead, which keeps a password out of the process list.\n");
 
 namespace {
+
+// The English line of an OptionError: the format with its arguments in their places.
+std::string filled(const char* format, const std::vector<std::string>& args) {
+  std::string text = format;
+  for (std::size_t i = args.size(); i > 0; --i) {
+    const std::string mark = "%" + std::to_string(i);
+    for (std::size_t at = text.find(mark); at != std::string::npos;
+         at = text.find(mark, at + args[i - 1].size()))
+      text.replace(at, mark.size(), args[i - 1]);
+  }
+  return text;
+}
 
 int whole_number(const std::string& option, const std::string& text, int lowest, int highest) {
   std::size_t used = 0;
@@ -44,8 +59,9 @@ int whole_number(const std::string& option, const std::string& text, int lowest,
     used = 0;
   }
   if (used != text.size() || text.empty() || value < lowest || value > highest) {
-    throw std::invalid_argument(option + " wants a whole number from " + std::to_string(lowest) +
-                                " to " + std::to_string(highest));
+    throw OptionError(
+        LUMORA_TRANSLATE_NOOP("lumora::ReportOptions", "%1 wants a whole number from %2 to %3"),
+        {option, std::to_string(lowest), std::to_string(highest)});
   }
   return value;
 }
@@ -61,20 +77,26 @@ std::string default_data_folder() {
   if (const char* home = std::getenv("HOME"); home && *home) {
     return fs::path(home) / ".local" / "share" / "lumora-report";
   }
-  throw std::invalid_argument("no data folder: give --data DIR");
+  throw OptionError(
+      LUMORA_TRANSLATE_NOOP("lumora::ReportOptions", "no data folder: give --data DIR"), {});
 }
 
 }  // namespace
 
 void parse_listen_address(const std::string& text, std::string& host, int& port) {
   const auto colon = text.rfind(':');
-  if (colon == std::string::npos) throw std::invalid_argument("--listen wants HOST:PORT");
+  if (colon == std::string::npos)
+    throw OptionError(LUMORA_TRANSLATE_NOOP("lumora::ReportOptions", "--listen wants HOST:PORT"),
+                      {});
   host = text.substr(0, colon);
   if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
     host = host.substr(1, host.size() - 2);
   if (host.empty()) host = "0.0.0.0";
   port = whole_number("--listen", text.substr(colon + 1), 0, 65535);
 }
+
+OptionError::OptionError(const char* format, std::vector<std::string> args)
+    : std::invalid_argument(filled(format, args)), format_(format), args_(std::move(args)) {}
 
 ProgramOptions parse_program_options(const std::vector<std::string>& arguments) {
   ProgramOptions options;
@@ -90,7 +112,8 @@ ProgramOptions parse_program_options(const std::vector<std::string>& arguments) 
     auto value = [&]() -> std::string {
       if (attached) return *std::exchange(attached, std::nullopt);
       if (i + 1 >= arguments.size())
-        throw std::invalid_argument("option '" + a + "' needs a value");
+        throw OptionError(
+            LUMORA_TRANSLATE_NOOP("lumora::ReportOptions", "option '%1' needs a value"), {a});
       return arguments[++i];
     };
     if (a == "--help" || a == "-h") {
@@ -118,15 +141,21 @@ ProgramOptions parse_program_options(const std::vector<std::string>& arguments) 
     } else if (a == "--tls-key") {
       options.server.tls_private_key = value();
     } else if (a.size() > 1 && a.front() == '-') {
-      throw std::invalid_argument("unrecognized option '" + arguments[i] + "'");
+      throw OptionError(LUMORA_TRANSLATE_NOOP("lumora::ReportOptions", "unrecognized option '%1'"),
+                        {arguments[i]});
     } else {
-      throw std::invalid_argument("unexpected argument '" + a + "'");
+      throw OptionError(LUMORA_TRANSLATE_NOOP("lumora::ReportOptions", "unexpected argument '%1'"),
+                        {a});
     }
-    if (attached) throw std::invalid_argument("option '" + a + "' takes no value");
+    if (attached)
+      throw OptionError(
+          LUMORA_TRANSLATE_NOOP("lumora::ReportOptions", "option '%1' takes no value"), {a});
   }
   if (options.help || options.version) return options;
   if (options.server.tls_certificate.empty() != options.server.tls_private_key.empty()) {
-    throw std::invalid_argument("--tls-certificate and --tls-key go together");
+    throw OptionError(LUMORA_TRANSLATE_NOOP("lumora::ReportOptions",
+                                            "--tls-certificate and --tls-key go together"),
+                      {});
   }
   if (options.database.empty()) {
     if (const char* from_environment = std::getenv("LUMORA_REPORT_DATABASE");
@@ -135,7 +164,9 @@ ProgramOptions parse_program_options(const std::vector<std::string>& arguments) 
     }
   }
   if (!options.database.empty() && !data_folder.empty()) {
-    throw std::invalid_argument("--data and --database exclude each other");
+    throw OptionError(
+        LUMORA_TRANSLATE_NOOP("lumora::ReportOptions", "--data and --database exclude each other"),
+        {});
   }
   if (options.database.empty()) {
     if (data_folder.empty()) data_folder = default_data_folder();

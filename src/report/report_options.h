@@ -1,12 +1,27 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "report/report_server.h"
 
 namespace lumora::report {
+
+// A command line the service does not take: what() is the English line; format (marked for
+// the translators under "lumora::ReportOptions") and args let main() say it in the user's
+// language.
+class OptionError : public std::invalid_argument {
+ public:
+  OptionError(const char* format, std::vector<std::string> args);
+  const char* format() const { return format_; }
+  const std::vector<std::string>& args() const { return args_; }
+
+ private:
+  const char* format_;
+  std::vector<std::string> args_;
+};
 
 struct ProgramOptions {
   ServerOptions server;
@@ -18,7 +33,7 @@ struct ProgramOptions {
 
 // Reads the command line (without the program name) and the environment it names
 // (LUMORA_REPORT_DATABASE, STATE_DIRECTORY, XDG_DATA_HOME, HOME). Throws
-// std::invalid_argument with a one-line message for the user that names the argument.
+// OptionError with a one-line message for the user that names the argument.
 ProgramOptions parse_program_options(const std::vector<std::string>& arguments);
 
 // "127.0.0.1:8080", "[::1]:8080", ":8080" (every address) into host and port.

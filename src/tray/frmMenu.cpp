@@ -59,8 +59,8 @@ QString field_text(const std::string& text, int capacity) {
   return QString::fromStdString(first_characters(text, capacity));
 }
 
-QAction* add_item(QMenu* menu, const char* name, const char* caption) {
-  QAction* action = menu->addAction(QString::fromUtf8(caption));
+QAction* add_item(QMenu* menu, const char* name, const QString& caption) {
+  QAction* action = menu->addAction(caption);
   action->setObjectName(QString::fromUtf8(name));
   return action;
 }
@@ -100,22 +100,23 @@ bool frmMenu::available() {
 void frmMenu::build_menu() {
   popUpMenuRoot = new QMenu(QStringLiteral("Menu"));
   popUpMenuRoot->setObjectName(QStringLiteral("popUpMenuRoot"));
-  popUpMenuLumora = add_item(popUpMenuRoot, "popUpMenuLumora", "&Lumora");
+  popUpMenuLumora = add_item(popUpMenuRoot, "popUpMenuLumora", QStringLiteral("&Lumora"));
   mnuPopUp8 = add_separator(popUpMenuRoot, "mnuPopUp8");
-  popUpMenuMicroPauseNow = add_item(popUpMenuRoot, "popUpMenuMicroPauseNow", "&Micro Pause Now");
-  popUpMenuRestBreakNow = add_item(popUpMenuRoot, "popUpMenuRestBreakNow", "&Rest Break Now");
+  popUpMenuMicroPauseNow =
+      add_item(popUpMenuRoot, "popUpMenuMicroPauseNow", tr("&Micro Pause Now"));
+  popUpMenuRestBreakNow = add_item(popUpMenuRoot, "popUpMenuRestBreakNow", tr("&Rest Break Now"));
   popUpMenu7 = add_separator(popUpMenuRoot, "popUpMenu7");
   popUpMenuLumoraConfigure =
-      add_item(popUpMenuRoot, "popUpMenuLumoraConfigure", "&Configure Messages");
-  popUpMenuEnableDisable =
-      add_item(popUpMenuRoot, "popUpMenuEnableDisable", "PreventativeAnalysis Mode");
-  popUpMenuQuiet = add_item(popUpMenuRoot, "popUpMenuQuiet", "Quiet for 1 hour");
+      add_item(popUpMenuRoot, "popUpMenuLumoraConfigure", tr("&Configure Messages"));
+  popUpMenuEnableDisable = add_item(popUpMenuRoot, "popUpMenuEnableDisable",
+                                    QStringLiteral("PreventativeAnalysis Mode"));
+  popUpMenuQuiet = add_item(popUpMenuRoot, "popUpMenuQuiet", tr("Quiet for 1 hour"));
   popUpMenuQuiet->setCheckable(true);
   popUpMenu9 = add_separator(popUpMenuRoot, "popUpMenu9");
   popUpMenuOnlineReporting =
-      add_item(popUpMenuRoot, "popUpMenuOnlineReporting", "&Online Reporting");
+      add_item(popUpMenuRoot, "popUpMenuOnlineReporting", tr("&Online Reporting"));
   popUpMenuQuitSeparator = add_separator(popUpMenuRoot, "popUpMenuQuitSeparator");
-  popUpMenuQuit = add_item(popUpMenuRoot, "popUpMenuQuit", "Quit Lumora");
+  popUpMenuQuit = add_item(popUpMenuRoot, "popUpMenuQuit", tr("Quit Lumora"));
   popUpMenuRoot->setDefaultAction(popUpMenuLumora);
 
   connect(popUpMenuLumora, &QAction::triggered, this, [this] { popUpMenuLumora_Click(); });
@@ -377,15 +378,9 @@ void frmMenu::popUpMenuQuiet_Click() {
 void frmMenu::show_quiet(bool quiet) { popUpMenuQuiet->setChecked(quiet); }
 
 void frmMenu::show_mode(bool preventative) {
-  QString caption = popUpMenuEnableDisable->text();
-  if (preventative) {
-    caption.replace(QStringLiteral("Preventative"), QStringLiteral("Analysis"));
-    caption.replace(QStringLiteral("AnalysisAnalysis"), QStringLiteral("Analysis"));
-  } else {
-    caption.replace(QStringLiteral("Analysis"), QStringLiteral("Preventative"));
-    caption.replace(QStringLiteral("PreventativePreventative"), QStringLiteral("Preventative"));
-  }
-  popUpMenuEnableDisable->setText(caption);
+  // The item offers the other mode.
+  //: The tray menu item that switches to the mode it names
+  popUpMenuEnableDisable->setText(preventative ? tr("Analysis Mode") : tr("Preventative Mode"));
   for (QAction* item : {popUpMenuMicroPauseNow, popUpMenuRestBreakNow, popUpMenuLumoraConfigure}) {
     item->setEnabled(preventative);
   }

@@ -135,15 +135,26 @@ std::string clsFunctions::f_mins2time(double iMinutes, bool showAMPM) {
   return trim_spaces(text);
 }
 
-std::string clsFunctions::f_secs2english(double iSecs, bool bHideSeconds) {
-  if (!(std::fabs(iSecs) < kLargestDuration)) return "no data";
+DurationParts clsFunctions::f_secs2parts(double iSecs) {
+  if (!(std::fabs(iSecs) < kLargestDuration)) return {};
   double working = iSecs;
   const auto days = int_div(static_cast<long long>(round_half_even(working)), 86400);
   if (days > 0) working -= static_cast<double>(days) * 86400;
   const auto n = static_cast<long long>(round_half_even(working));
-  const long long hours = int_div(n, 3600);
-  const long long minutes = int_div(int_rem(n, 3600), 60);
-  const long long seconds = int_rem(n, 60);
+  return {.valid = true,
+          .days = days,
+          .hours = int_div(n, 3600),
+          .minutes = int_div(int_rem(n, 3600), 60),
+          .seconds = int_rem(n, 60)};
+}
+
+std::string clsFunctions::f_secs2english(double iSecs, bool bHideSeconds) {
+  const DurationParts parts = f_secs2parts(iSecs);
+  if (!parts.valid) return "no data";
+  const long long days = parts.days;
+  const long long hours = parts.hours;
+  const long long minutes = parts.minutes;
+  const long long seconds = parts.seconds;
 
   std::string text = " " + std::to_string(days) + " days " + std::to_string(hours) + " hours  " +
                      std::to_string(minutes) + " minutes  ";

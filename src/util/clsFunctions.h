@@ -20,6 +20,15 @@ inline constexpr std::string_view kScrambleAlphabet =
     "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 inline constexpr std::size_t kScrambleRotation = 23;
 
+// A duration split as f_secs2english splits it; not valid for a duration too large to tell.
+struct DurationParts {
+  bool valid = false;
+  long long days = 0;
+  long long hours = 0;
+  long long minutes = 0;
+  long long seconds = 0;
+};
+
 // The machine services the utilities reach. Any may be null: the operation that needs it
 // then answers as if the service had failed (no key pressed, no name, nothing opened);
 // without a clock the system clock is read.
@@ -47,6 +56,9 @@ class clsFunctions {
   static std::string f_mins2time(double iMinutes, bool showAMPM);
   // English duration text, e.g. "1 hour 1 minute 1 second", "no data".
   static std::string f_secs2english(double iSecs, bool bHideSeconds);
+  // The days, hours, minutes and seconds f_secs2english words, for windows that word them
+  // in the user's language.
+  static DurationParts f_secs2parts(double iSecs);
   // (nValue / nCeiling) rounded up (RoundUp true) or down to a whole number, times
   // nCeiling; 0 for a text that is not a number and for a zero step.
   static double f_round2value(double nValue, double nCeiling, bool RoundUp);

@@ -105,5 +105,32 @@ TEST_F(CommandLineProgramTest, TheHelpNamesEveryOptionAndTheVersionIsOneLine) {
   EXPECT_EQ(version.out.find('\n'), version.out.size() - 1) << version.out;
 }
 
+// In the user's language: the help, a wrong line and the missing display are said in it, and
+// name the option as typed. English is the case above.
+TEST_F(CommandLineProgramTest, TheAnswersAreInTheUsersLanguage) {
+  const Finished english_help = run_lumora({"--help"}, fresh_world(false), folder_);
+  const Finished english_wrong = run_lumora({"--bogus"}, fresh_world(false), folder_);
+  const Finished english_start = run_lumora({}, fresh_world(false), folder_);
+  for (const char* language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "zh_CN", "ja"}) {
+    SCOPED_TRACE(language);
+    std::vector<std::string> environment = fresh_world(false);
+    environment.push_back(std::string("LANG=") + language + ".UTF-8");
+    const Finished help = run_lumora({"--help"}, environment, folder_);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out, english_help.out);
+    EXPECT_NE(help.out.find("--export-csv"), std::string::npos) << help.out;
+    const Finished wrong = run_lumora({"--bogus"}, environment, folder_);
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_NE(wrong.err, english_wrong.err);
+    EXPECT_NE(wrong.err.find("'--bogus'"), std::string::npos) << wrong.err;
+    EXPECT_NE(wrong.err.find("lumora --help"), std::string::npos) << wrong.err;
+    const Finished start = run_lumora({}, environment, folder_);
+    EXPECT_EQ(start.status, 1);
+    EXPECT_NE(start.err, english_start.err);
+    EXPECT_NE(start.err.find("DISPLAY"), std::string::npos) << start.err;
+    EXPECT_EQ(traces(), std::vector<std::string>{});
+  }
+}
+
 }  // namespace
 }  // namespace lumora::test
