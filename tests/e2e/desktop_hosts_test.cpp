@@ -109,8 +109,23 @@ TEST(DesktopHosts, AStatusNotifierHostReadsTheMenuOverDBusMenuAndQuitLumoraEndsT
   const std::optional<WindowInfo> window = desk.main_window();
   ASSERT_TRUE(window.has_value());
   ASSERT_TRUE(xdotool(desk.display(), {"windowmove", std::to_string(window->id), "40", "120"}));
-  desk.click(15, 15, 3);
-  std::this_thread::sleep_for(800ms);
+  // The move goes through the window manager, which may make it after xdotool returns; a
+  // click before it would land on the window.
+  ASSERT_TRUE(wait_until([&] {
+    const std::optional<WindowInfo> moved = desk.main_window();
+    return moved && moved->y >= 120;
+  })) << "the main window did not move off the panel";
+  // The host's menu takes the keyboard as it maps, so the keys wait until it shows. The host
+  // drops a click that comes while it reads the menu again after the mode change (seen here:
+  // its tooltip shows instead), so the click is made again until the menu opens.
+  const std::size_t menus_before = desk.popup_menus().size();
+  ASSERT_TRUE(wait_until(
+      [&] {
+        desk.click(15, 15, 3);
+        return wait_until([&] { return desk.popup_menus().size() > menus_before; }, 3s);
+      },
+      30s))
+      << "the host's menu did not open";
   desk.screenshot("sni-host-menu");
   desk.keys({"Up", "Return"});
   EXPECT_EQ(desk.wait_for_exit(15s), 0) << desk.log_text();

@@ -313,6 +313,23 @@ void DesktopSession::move_clock(std::int64_t seconds) {
   fs::rename(next, folder_ / "clock.rc");
 }
 
+std::vector<unsigned long> DesktopSession::popup_menus() {
+  std::vector<unsigned long> found;
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(keyboard_, DefaultRootWindow(keyboard_), &root, &parent, &children, &count))
+    return found;
+  for (unsigned int i = 0; i < count; ++i) {
+    XWindowAttributes a{};
+    if (XGetWindowAttributes(keyboard_, children[i], &a) && a.map_state == IsViewable &&
+        is_popup_menu(display(), children[i]))
+      found.push_back(children[i]);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
 std::vector<WindowInfo> DesktopSession::windows() {
   std::vector<WindowInfo> found;
   const Window root = DefaultRootWindow(keyboard_);

@@ -134,6 +134,8 @@ class DesktopSession {
   // Opens the tray icon's menu with the right button and waits until it shows; false when
   // it did not within `limit`.
   bool open_tray_menu(std::chrono::milliseconds limit = 30s);
+  // The popup menus on the display, of any program (a tray host draws its own).
+  std::vector<unsigned long> popup_menus();
   // Keys pressed in the menu that open_tray_menu opened (xdotool key --window ...). They are
   // sent to the menu's own window, so they reach it even before it has taken the keyboard,
   // which Qt does a moment after the window maps.
