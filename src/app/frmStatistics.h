@@ -203,6 +203,8 @@ class frmStatistics final : public StatisticsPages,
   static int minutes_to_next_break(const clsLumora& engine);
   // While breaks are held (the quiet hour, or the desktop's quiet): that they wait; else empty.
   static QString quiet_text(const clsLumora& engine);
+  // The user's words for a call source's reason ("microphone in use"); empty for the others.
+  static QString call_text(const std::string& reason);
   // Whether breaks wait now: the quiet hour, or a break held for the desktop's quiet.
   bool breaks_wait() const;
   void ensure_built();
@@ -252,6 +254,7 @@ class frmStatistics final : public StatisticsPages,
   bool quiet_ended_in_tick_ = false;
   // Whether the tooltip and the page last said that breaks wait.
   bool shown_breaks_wait_ = false;
+  std::string shown_wait_reason_;  // and why
   int heartbeats_without_tray_ = 0;
   bool starts_hidden_ = false;
   bool unloaded_ = false;

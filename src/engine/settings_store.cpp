@@ -171,6 +171,8 @@ constexpr std::array<SettingAccess, kSettingValues.size()> kSettingAccess{{
     flag_property<&E::breaks_enabled, &E::breaks_enabled>("breaks_enabled"),
     whole16_field<&E::usage_threshold>("usage_threshold"),
     flag_property<&E::break_hold_quiet, &E::break_hold_quiet>("break_hold_quiet"),
+    flag_property<&E::break_hold_calls, &E::break_hold_calls>("break_hold_calls"),
+    text_property<&E::break_hold_programs, &E::break_hold_programs>("break_hold_programs"),
     text_field<&E::name_internet>("config_01"),
     text_field<&E::web_URL_register>("web_01"),
     text_field<&E::web_URL_upload>("web_02"),
