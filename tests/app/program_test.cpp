@@ -203,18 +203,31 @@ class ProgramTest : public ::testing::Test {
   }
 
   // A right click on the icon, then waits until the menu shows: the window that was not there
-  // before. It takes the keyboard as it maps, so keys sent once it is seen go to it.
+  // before.
   bool open_tray_menu(const WindowInfo& icon) {
     std::vector<unsigned long> shown;
     for (const WindowInfo& w : lumora_windows()) shown.push_back(w.id);
     click(icon.x + icon.width / 2, icon.y + icon.height / 2, 3);
+    menu_window_ = 0;
     return wait_until([&] {
       for (const WindowInfo& w : lumora_windows()) {
         const bool is_new = std::find(shown.begin(), shown.end(), w.id) == shown.end();
-        if (is_new && w.width > 64 && w.height > 64) return true;
+        if (is_new && w.width > 64 && w.height > 64) {
+          menu_window_ = w.id;
+          return true;
+        }
       }
       return false;
     });
+  }
+
+  // A key pressed in the menu open_tray_menu opened. It goes to the menu's own window, so it
+  // reaches the menu even before the menu has taken the keyboard, which Qt does a moment
+  // after the window maps. The key closes the menu, so xdotool's release finds no window
+  // and its status says nothing about the press.
+  void menu_key(const std::string& name) {
+    ASSERT_NE(menu_window_, 0u) << "no tray menu was opened";
+    output_of(x_.display(), {"xdotool", "key", "--window", std::to_string(menu_window_), name});
   }
 
   void screenshot(const std::string& name) {
@@ -245,6 +258,7 @@ class ProgramTest : public ::testing::Test {
 
   XvfbServer x_;
   fs::path folder_;
+  unsigned long menu_window_ = 0;
   fs::path artifacts_;
   pid_t trayer_ = -1;
   std::optional<int> trayer_status_;
@@ -300,7 +314,7 @@ TEST_F(ProgramTest, FirstRunLaterRunSecondStartTrayClickAndSigterm) {
 
   // A break asked for from the tray menu: right click, then the item's mnemonic.
   ASSERT_TRUE(open_tray_menu(icon)) << log_text();
-  output_of(x_.display(), {"xdotool", "key", "m"});
+  menu_key("m");
   ASSERT_TRUE(wait_until([&] { return window_named("Micro Pause").has_value(); })) << log_text();
   std::this_thread::sleep_for(
       3500ms);  // a few countdown steps, so the caption and the bar show the time left
@@ -447,12 +461,8 @@ TEST_F(ProgramTest, AReadOnlyHomeRunsOnSaysSoOnceAndSavesOnceItCanBeWritten) {
   ASSERT_TRUE(wait_until([&] { return log_text().find(notice) != std::string::npos; }))
       << log_text();
   // A break asked for from the tray menu still comes.
-  const WindowInfo icon = *tray_icon();
-  const std::size_t windows_before_menu = lumora_windows().size();
-  click(icon.x + icon.width / 2, icon.y + icon.height / 2, 3);
-  ASSERT_TRUE(wait_until([&] { return lumora_windows().size() > windows_before_menu; }))
-      << "the tray menu did not open";
-  output_of(x_.display(), {"xdotool", "key", "m"});
+  ASSERT_TRUE(open_tray_menu(*tray_icon())) << "the tray menu did not open";
+  menu_key("m");
   ASSERT_TRUE(wait_until([&] { return window_named("Micro Pause").has_value(); })) << log_text();
   EXPECT_FALSE(exit_status(program).has_value());
   EXPECT_FALSE(fs::exists(app_folder));
@@ -651,7 +661,7 @@ TEST_F(ProgramTest, TheTrayOpensTheConfigurationDialogAndASavedIntervalMovesTheN
 
   // Right click on the icon, then "&Configure Messages" by its mnemonic.
   ASSERT_TRUE(open_tray_menu(*tray_icon())) << log_text();
-  output_of(x_.display(), {"xdotool", "key", "c"});
+  menu_key("c");
   ASSERT_TRUE(wait_until([&] { return window_named("Lumora Configuration").has_value(); }))
       << log_text();
   const WindowInfo dialog = *window_named("Lumora Configuration");

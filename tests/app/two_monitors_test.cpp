@@ -192,8 +192,15 @@ class TwoMonitorsTest : public ::testing::Test {
     return std::nullopt;
   }
 
-  // The tray's popup menu: a window of the program besides the icon and the main window.
-  bool menu_open() { return program_windows("").size() > 2; }
+  // The tray's popup menu: the window of the program besides the icon and the main window.
+  std::optional<Geometry> menu() {
+    const std::optional<Geometry> main = main_window();
+    for (const Geometry& g : program_windows("")) {
+      const bool icon_sized = g.width <= 64 && g.height <= 64;
+      if (!icon_sized && (!main || g.id != main->id)) return g;
+    }
+    return std::nullopt;
+  }
 
   std::optional<Geometry> break_window() {
     for (const Geometry& g : program_windows("Micro Pause")) {
@@ -234,9 +241,13 @@ TEST_F(TwoMonitorsTest, ABreakOpensOnTheMonitorThatHoldsThePointer) {
   ASSERT_EQ(run({"xdotool", "mousemove", std::to_string(icon.x + icon.width / 2),
                  std::to_string(icon.y + icon.height / 2), "click", "3"}),
             0);
-  ASSERT_TRUE(wait_until([&] { return menu_open(); }, 10s)) << log_text() << describe_windows();
+  std::optional<Geometry> open_menu;
+  ASSERT_TRUE(wait_until([&] { return (open_menu = menu()).has_value(); }, 10s))
+      << log_text() << describe_windows();
   ASSERT_EQ(run({"xdotool", "mousemove", "1536", "600"}), 0);
-  ASSERT_EQ(run({"xdotool", "key", "m"}), 0);
+  // Sent to the menu's own window, which has it even before the menu has taken the keyboard
+  // a moment after it maps; the key closes the menu, so the release fails to find it.
+  run({"xdotool", "key", "--window", std::to_string(open_menu->id), "m"});
   ASSERT_TRUE(wait_until([&] { return break_window().has_value(); })) << log_text();
   const Geometry window = *break_window();
   EXPECT_GE(window.x, 1024) << window.x << "," << window.y << " " << window.width << "x"

@@ -112,7 +112,7 @@ TEST_F(DayJourney, ARestBeforeTheBreakSkipsItTheTrayMenuAsksForOneAndAnalysisMod
 
   // Micro Pause Now from the tray menu shows one at once, rested or not.
   ASSERT_TRUE(desk_->open_tray_menu()) << desk_->log_text();
-  desk_->keys({"m"});
+  desk_->menu_keys({"m"});
   ASSERT_TRUE(drive([&] { return break_showing_; }, false, 30s)) << desk_->log_text();
   EXPECT_EQ(breaks_seen_.back().type, "Micro Pause");
   ASSERT_TRUE(drive([&] { return !break_showing_; }, false, 30s));
@@ -120,7 +120,7 @@ TEST_F(DayJourney, ARestBeforeTheBreakSkipsItTheTrayMenuAsksForOneAndAnalysisMod
 
   // Analysis mode from the tray menu: the typing goes on being recorded, no break shows.
   ASSERT_TRUE(desk_->open_tray_menu()) << desk_->log_text();
-  desk_->keys({"Down", "Down", "Down", "Down", "Down", "Return"});
+  desk_->menu_keys({"Down", "Down", "Down", "Down", "Down", "Return"});
   ASSERT_TRUE(wait_until([&] {
     return desk_->stored_value("Configuration", "breaks_enabled") == "False";
   })) << desk_->log_text();

@@ -309,7 +309,7 @@ TEST(DesktopHosts, UnderARealWindowManagerABreakCannotBeMinimisedAndShowsItsCoun
   ASSERT_TRUE(wait_until(
       [&] {
         if (!desk.open_tray_menu(3s)) return false;
-        desk.keys({"m"});
+        desk.menu_keys({"m"});
         return wait_until([&] { return (window = desk.window_named("Micro Pause")).has_value(); },
                           3s);
       },

@@ -1,6 +1,7 @@
 #include "desktop_session.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -397,17 +398,33 @@ bool DesktopSession::open_tray_menu(std::chrono::milliseconds limit) {
   std::vector<unsigned long> shown;
   for (const WindowInfo& w : windows()) shown.push_back(w.id);
   click(icon->x + icon->width / 2, icon->y + icon->height / 2, 3);
-  // The menu is the window that was not there before the click; it takes the keyboard as
-  // it maps, so keys sent once it is seen go to it.
+  // The menu is the window that was not there before the click.
+  menu_window_ = 0;
   return wait_until(
       [&] {
         for (const WindowInfo& w : windows()) {
           const bool is_new = std::find(shown.begin(), shown.end(), w.id) == shown.end();
-          if (is_new && w.width > 64 && w.height > 64) return true;
+          if (is_new && w.width > 64 && w.height > 64) {
+            menu_window_ = w.id;
+            return true;
+          }
         }
         return false;
       },
       limit);
+}
+
+void DesktopSession::menu_keys(const std::vector<std::string>& names) {
+  if (menu_window_ == 0) {
+    ADD_FAILURE() << "keys for the tray menu, but no tray menu was opened";
+    return;
+  }
+  std::vector<std::string> argv{"xdotool", "key", "--window", std::to_string(menu_window_),
+                                "--delay", "60"};
+  argv.insert(argv.end(), names.begin(), names.end());
+  // The item's key closes the menu, so the release that follows finds no window and xdotool
+  // fails then: its status says nothing about the press.
+  run(argv, {"DISPLAY=" + display()});
 }
 
 void DesktopSession::screenshot(const std::string& name) {

@@ -134,6 +134,10 @@ class DesktopSession {
   // Opens the tray icon's menu with the right button and waits until it shows; false when
   // it did not within `limit`.
   bool open_tray_menu(std::chrono::milliseconds limit = 30s);
+  // Keys pressed in the menu that open_tray_menu opened (xdotool key --window ...). They are
+  // sent to the menu's own window, so they reach it even before it has taken the keyboard,
+  // which Qt does a moment after the window maps.
+  void menu_keys(const std::vector<std::string>& names);
   void screenshot(const std::string& name);
 
   // The stores as the program left them.
@@ -166,6 +170,7 @@ class DesktopSession {
   pid_t program_ = -1;
   std::optional<int> program_status_;
   Display* keyboard_ = nullptr;
+  unsigned long menu_window_ = 0;
   bool x_server_gone_ = false;
   ClockSpec clock_;
   std::vector<std::string> wrapper_;

@@ -143,7 +143,7 @@ TEST_P(ReportJourney, SignUpUploadAndTheReportPageInABrowser) {
     return std::nullopt;
   };
   ASSERT_TRUE(desk_->open_tray_menu()) << desk_->log_text();
-  desk_->keys({"o"});
+  desk_->menu_keys({"o"});
   std::optional<WindowInfo> box;
   ASSERT_TRUE(wait_until([&] { return (box = dialogue_box()).has_value(); })) << desk_->log_text();
   desk_->click(box->x + 6, box->y + 6);  // the box's margin: focus, and no button hit
@@ -191,7 +191,7 @@ TEST_P(ReportJourney, SignUpUploadAndTheReportPageInABrowser) {
 
   // Online Reporting again: now it opens the report address in the browser.
   ASSERT_TRUE(desk_->open_tray_menu()) << desk_->log_text();
-  desk_->keys({"o"});
+  desk_->menu_keys({"o"});
   const auto opened = opener.received_arguments();
   ASSERT_TRUE(opened) << "the program opened nothing";
   ASSERT_EQ(opened->size(), 1u);

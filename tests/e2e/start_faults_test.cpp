@@ -116,7 +116,7 @@ class StartFaults : public Journey {
     };
     const auto dialogue = [&] { return desk_->window_named("lumora"); };
     ASSERT_TRUE(desk_->open_tray_menu()) << desk_->log_text();
-    desk_->keys({"o"});
+    desk_->menu_keys({"o"});
     std::optional<WindowInfo> asked;
     ASSERT_TRUE(wait_until([&] { return (asked = dialogue()).has_value(); }, 10s))
         << desk_->log_text();
