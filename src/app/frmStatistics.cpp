@@ -431,12 +431,19 @@ QString frmStatistics::quiet_text(const clsLumora& engine) {
   return tr("Quiet; breaks wait");
 }
 
+// Program names are cut to this many characters where breaks are said to wait for them.
+constexpr qsizetype kLongestProgramShown = 16;
+
 QString frmStatistics::call_text(const std::string& reason) {
   if (reason == kMicrophoneInUse) return tr("microphone in use");
   if (reason == kCameraInUse) return tr("camera in use");
-  if (reason == kStayAwake) return tr("a program asked to stay awake");
-  if (const std::string program = running_program_in(reason); !program.empty())
-    return tr("%1 is running").arg(qs(program));
+  if (reason == kStayAwake) return tr("screen kept awake");
+  if (const std::string program = running_program_in(reason); !program.empty()) {
+    // The Next Message page has one line for it.
+    QString name = qs(program);
+    if (name.size() > kLongestProgramShown) name = name.left(kLongestProgramShown - 1) + u'\u2026';
+    return tr("%1 is running").arg(name);
+  }
   return {};
 }
 

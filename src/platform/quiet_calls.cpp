@@ -9,9 +9,9 @@ CallQuiet::CallQuiet(const Places& places)
       programs_(places.proc_root) {}
 
 std::string CallQuiet::call_reason(const std::vector<std::string>& listed_programs) {
-  for (QuietSource* source : {static_cast<QuietSource*>(&microphone_),
-                              static_cast<QuietSource*>(&camera_),
-                              static_cast<QuietSource*>(&inhibitors_)}) {
+  for (QuietSource* source :
+       {static_cast<QuietSource*>(&microphone_), static_cast<QuietSource*>(&camera_),
+        static_cast<QuietSource*>(&inhibitors_)}) {
     std::string reason = source->quiet_reason();
     if (!reason.empty()) return reason;
   }

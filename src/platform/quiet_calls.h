@@ -16,9 +16,9 @@ namespace lumora {
 class CallQuiet final : public CallQuietSource {
  public:
   struct Places {
-    std::string sound_server;     // libpulse's server text; empty: the user's own
-    std::string system_bus;       // D-Bus address; empty: the machine's system bus
-    std::string session_bus;      // D-Bus address; empty: the user's session bus
+    std::string sound_server;  // libpulse's server text; empty: the user's own
+    std::string system_bus;    // D-Bus address; empty: the machine's system bus
+    std::string session_bus;   // D-Bus address; empty: the user's session bus
     std::string proc_root = "/proc";
   };
   CallQuiet() : CallQuiet(Places{}) {}

@@ -48,8 +48,8 @@ std::uint64_t microseconds_left(Clock::time_point deadline) {
 }
 
 // One call that must not start its service; the reply, or null when there is none in time.
-sd_bus_message* call(sd_bus* bus, Clock::time_point deadline, const char* service,
-                     const char* path, const char* interface, const char* member,
+sd_bus_message* call(sd_bus* bus, Clock::time_point deadline, const char* service, const char* path,
+                     const char* interface, const char* member,
                      std::uint32_t* number_argument = nullptr) {
   if (bus == nullptr || Clock::now() >= deadline) return nullptr;
   sd_bus_message* message = nullptr;
@@ -117,9 +117,8 @@ std::optional<bool> IdleInhibitorQuiet::kde_idle_inhibited() {
 
 std::optional<bool> IdleInhibitorQuiet::logind_idle_inhibited(Deadline deadline) {
   sd_bus_message* reply =
-      call(open_bus(system_, BusKind::system, system_address_), deadline,
-           "org.freedesktop.login1", "/org/freedesktop/login1", "org.freedesktop.login1.Manager",
-           "ListInhibitors");
+      call(open_bus(system_, BusKind::system, system_address_), deadline, "org.freedesktop.login1",
+           "/org/freedesktop/login1", "org.freedesktop.login1.Manager", "ListInhibitors");
   if (reply == nullptr) return std::nullopt;
   std::optional<bool> inhibited;
   if (sd_bus_message_enter_container(reply, SD_BUS_TYPE_ARRAY, "(ssssuu)") > 0) {

@@ -110,8 +110,7 @@ class OneQuestion {
 
 }  // namespace
 
-MicrophoneQuiet::MicrophoneQuiet(std::string server, std::chrono::milliseconds wait,
-                                 pid_t own_pid)
+MicrophoneQuiet::MicrophoneQuiet(std::string server, std::chrono::milliseconds wait, pid_t own_pid)
     : server_(std::move(server)), wait_(wait), own_pid_(own_pid) {}
 
 std::optional<int> MicrophoneQuiet::recording_streams() {

@@ -40,7 +40,7 @@ class AnyQuietSource final : public QuietSource {
 // texts for the debug log that the windows turn into the user's words.
 inline constexpr std::string_view kMicrophoneInUse = "microphone in use";
 inline constexpr std::string_view kCameraInUse = "camera in use";
-inline constexpr std::string_view kStayAwake = "a program asked to stay awake";
+inline constexpr std::string_view kStayAwake = "idle inhibitor";
 inline constexpr std::string_view kProgramRunning = " is running";
 
 // The reason for a listed program that runs ("zoom is running").

@@ -95,22 +95,23 @@ TEST_P(CameraQuietTest, CountsOnlyTheUsersOwnVideoDevices) {
   EXPECT_EQ(camera.quiet_reason(), c.reason);
 }
 
-const std::vector<std::string> kEditorFiles = {"/dev/null", "/home/me/notes.txt",
-                                               "socket:[4711]", "pipe:[42]"};
+const std::vector<std::string> kEditorFiles = {"/dev/null", "/home/me/notes.txt", "socket:[4711]",
+                                               "pipe:[42]"};
 
 INSTANTIATE_TEST_SUITE_P(
     Trees, CameraQuietTest,
     ::testing::Values(
         CameraCase{"NoCamera", {{.open_files = kEditorFiles}}, ""},
-        CameraCase{"MyCallHoldsVideo0",
-                   {{.open_files = kEditorFiles},
-                    {.pid = "2001", .comm = "chromium", .open_files = {"/dev/null", "/dev/video0"}}},
-                   "camera in use"},
-        CameraCase{"AnotherUsersCameraDoesNotCount",
-                   {{.open_files = kEditorFiles},
-                    {.pid = "2001", .uid = kSomeoneElse, .comm = "cheese",
-                     .open_files = {"/dev/video0"}}},
-                   ""},
+        CameraCase{
+            "MyCallHoldsVideo0",
+            {{.open_files = kEditorFiles},
+             {.pid = "2001", .comm = "chromium", .open_files = {"/dev/null", "/dev/video0"}}},
+            "camera in use"},
+        CameraCase{
+            "AnotherUsersCameraDoesNotCount",
+            {{.open_files = kEditorFiles},
+             {.pid = "2001", .uid = kSomeoneElse, .comm = "cheese", .open_files = {"/dev/video0"}}},
+            ""},
         CameraCase{"PipeWireHoldsVideo12ForItsCameraNode",
                    {{.pid = "900", .comm = "pipewire", .open_files = {"/dev/video12"}}},
                    "camera in use"},
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ""},
         CameraCase{"AProcessGoneBeforeItsStatusIsReadIsPassedOver",
                    {{.open_files = {"/dev/video0"}, .has_status = false}},
-                   "" }),
+                   ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CameraQuiet, AMissingProcessTreeIsNotQuiet) {
@@ -293,13 +294,15 @@ TEST(IdleInhibitorQuiet, LogindCountsOnlyAnotherOfTheUsersProgramsBlockingIdle) 
       {"no locks", {}, false},
       {"a video player", {lock_line("idle", "block", kMe, other)}, true},
       {"idle among others", {lock_line("sleep:idle:shutdown", "block", kMe, other)}, true},
-      {"only sleep", {lock_line("sleep", "delay", kMe, other), lock_line("handle-lid-switch",
-                                                                       "block", kMe, other)},
+      {"only sleep",
+       {lock_line("sleep", "delay", kMe, other),
+        lock_line("handle-lid-switch", "block", kMe, other)},
        false},
       {"idle in delay mode", {lock_line("idle", "delay", kMe, other)}, false},
       {"another user's (a greeter)", {lock_line("idle", "block", kSomeoneElse, 1)}, false},
       {"this process's own", {lock_line("idle", "block", kMe, me)}, false},
-      {"one of many", {lock_line("sleep", "delay", kMe, other), lock_line("idle", "block", kMe, other)},
+      {"one of many",
+       {lock_line("sleep", "delay", kMe, other), lock_line("idle", "block", kMe, other)},
        true},
   };
   IdleInhibitorQuiet quiet(logind.address(), "unix:path=/nonexistent/lumora-session-bus");
@@ -307,7 +310,7 @@ TEST(IdleInhibitorQuiet, LogindCountsOnlyAnotherOfTheUsersProgramsBlockingIdle) 
     SCOPED_TRACE(row.name);
     logind.set_locks(row.locks);
     EXPECT_EQ(quiet.logind_idle_inhibited(), row.inhibited);
-    EXPECT_EQ(quiet.quiet_reason(), row.inhibited ? "a program asked to stay awake" : "");
+    EXPECT_EQ(quiet.quiet_reason(), row.inhibited ? "idle inhibitor" : "");
   }
   EXPECT_TRUE(logind.said("ListInhibitors 1")) << logind.log_text();
 }
@@ -340,7 +343,7 @@ TEST(IdleInhibitorQuiet, TheSessionsKeepersAnswerWhicheverIsThere) {
     EXPECT_EQ(quiet.gnome_idle_inhibited(), row.gnome);
     EXPECT_EQ(quiet.kde_idle_inhibited(), row.kde);
     const bool quiet_now = row.gnome.value_or(false) || row.kde.value_or(false);
-    EXPECT_EQ(quiet.quiet_reason(), quiet_now ? "a program asked to stay awake" : "");
+    EXPECT_EQ(quiet.quiet_reason(), quiet_now ? "idle inhibitor" : "");
   }
 }
 
@@ -354,7 +357,7 @@ TEST(IdleInhibitorQuiet, AHungKeeperCountsAsNotQuietAndTheNextLookStillWorks) {
   EXPECT_EQ(quiet.quiet_reason(), "") << "no answer within the limit";
   EXPECT_EQ(desktop.questions, 1);
   desktop.answering = true;
-  EXPECT_EQ(quiet.quiet_reason(), "a program asked to stay awake")
+  EXPECT_EQ(quiet.quiet_reason(), "idle inhibitor")
       << "the late question's reply is not taken for the new one";
 }
 
@@ -365,7 +368,7 @@ TEST(IdleInhibitorQuiet, ABusThatGoesAwayIsNotQuietAndOneThatComesBackIsAskedAga
   {
     SessionInhibitStandIn desktop(address, {.kde = true});
     desktop.kde_inhibited = true;
-    EXPECT_EQ(quiet.quiet_reason(), "a program asked to stay awake");
+    EXPECT_EQ(quiet.quiet_reason(), "idle inhibitor");
   }
   EXPECT_EQ(quiet.quiet_reason(), "") << "the keeper left the bus";
   session->kill();
@@ -447,7 +450,7 @@ TEST(CallQuiet, TheFirstSourceThatHoldsNamesTheReason) {
   EXPECT_EQ(calls.call_reason({}), "") << "zoom runs but is not listed";
   EXPECT_EQ(calls.call_reason(zoom), "zoom is running");
   logind.set_locks({lock_line("idle", "block", kMe, getpid() + 1)});
-  EXPECT_EQ(calls.call_reason(zoom), "a program asked to stay awake");
+  EXPECT_EQ(calls.call_reason(zoom), "idle inhibitor");
   write_tree(folder / "proc", {{.pid = "4000", .open_files = {"/dev/video0"}}});
   EXPECT_EQ(calls.call_reason(zoom), "camera in use");
   const pid_t parec = pulse.start_recording();
