@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,13 +16,20 @@ namespace lumora {
 // sound server, PulseAudio or PipeWire through its PulseAudio interface, read with libpulse.
 // A paused (corked) stream and the streams of this process do not count. The server is never
 // started for the question; one that is away counts as not quiet.
+//
+// The connection is made on libpulse's own thread as soon as this source exists and kept, so
+// a break moment costs one question to a server already connected; a server that went away
+// is connected to again at the next question.
 class MicrophoneQuiet final : public QuietSource {
  public:
   // Asks the server `server` names (a libpulse server text; empty: the user's own, as
-  // libpulse finds it) and waits at most `wait` for the whole question.
+  // libpulse finds it) and waits at most `wait` for each look.
   explicit MicrophoneQuiet(std::string server = {},
                            std::chrono::milliseconds wait = std::chrono::milliseconds(250),
                            pid_t own_pid = getpid());
+  ~MicrophoneQuiet() override;
+  MicrophoneQuiet(const MicrophoneQuiet&) = delete;
+  MicrophoneQuiet& operator=(const MicrophoneQuiet&) = delete;
 
   // kMicrophoneInUse, or empty.
   std::string quiet_reason() override;
@@ -30,9 +38,9 @@ class MicrophoneQuiet final : public QuietSource {
   std::optional<int> recording_streams();
 
  private:
-  std::string server_;
+  struct Connection;
+  std::unique_ptr<Connection> connection_;
   std::chrono::milliseconds wait_;
-  pid_t own_pid_;
 };
 
 }  // namespace lumora
