@@ -34,8 +34,8 @@ namespace fs = std::filesystem;
 const std::vector<std::string> kListed = {"zoom", "obs", "teams"};
 
 fs::path bench_folder() {
-  const fs::path folder = fs::temp_directory_path() / ("lumora-quiet-bench-" +
-                                                       std::to_string(getpid()));
+  const fs::path folder =
+      fs::temp_directory_path() / ("lumora-quiet-bench-" + std::to_string(getpid()));
   fs::create_directories(folder);
   return folder;
 }
@@ -128,6 +128,28 @@ void BM_CallSourceAnswering(benchmark::State& state) {
   state.SetLabel(kNames[state.range(0)]);
 }
 BENCHMARK(BM_CallSourceAnswering)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The two looks through /proc alone: the listed programs, and the camera on a machine that
+// has a video device (a /dev of the benchmark's own saying so), so every process's open
+// files are read. Run as root, every process of the machine is the user's own.
+void BM_ProcessTreeLook(benchmark::State& state) {
+  const fs::path folder = bench_folder();
+  fs::create_directories(folder / "dev");
+  std::ofstream(folder / "dev" / "video0") << "";
+  CameraQuiet camera("/proc", getuid(), folder / "dev");
+  ListedProgramsQuiet programs;
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      benchmark::DoNotOptimize(camera.quiet_reason());
+    } else {
+      benchmark::DoNotOptimize(programs.quiet_reason(kListed));
+    }
+  }
+  state.SetLabel(state.range(0) == 0 ? "camera, a video device present" : "programs");
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+}
+BENCHMARK(BM_ProcessTreeLook)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 // A desktop with none of the services: no sound server and no buses, only /proc to read.
 void BM_BreakMomentNoServices(benchmark::State& state) {

@@ -4,7 +4,7 @@ namespace lumora {
 
 CallQuiet::CallQuiet(const Places& places)
     : microphone_(places.sound_server),
-      camera_(places.proc_root),
+      camera_(places.proc_root, getuid(), places.dev_root),
       inhibitors_(places.system_bus, places.session_bus),
       programs_(places.proc_root) {}
 

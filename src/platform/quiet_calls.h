@@ -20,6 +20,7 @@ class CallQuiet final : public CallQuietSource {
     std::string system_bus;    // D-Bus address; empty: the machine's system bus
     std::string session_bus;   // D-Bus address; empty: the user's session bus
     std::string proc_root = "/proc";
+    std::string dev_root = "/dev";
   };
   CallQuiet() : CallQuiet(Places{}) {}
   explicit CallQuiet(const Places& places);

@@ -1,7 +1,11 @@
 #include "platform/quiet_camera.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <memory>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 #include "platform/own_processes.h"
@@ -10,32 +14,49 @@ namespace lumora {
 
 namespace {
 
-// "/dev/video0", "/dev/video12": the kernel's video capture devices.
-bool is_video_device(const std::string& target) {
-  constexpr std::string_view kPrefix = "/dev/video";
-  if (!target.starts_with(kPrefix) || target.size() == kPrefix.size()) return false;
-  for (std::size_t at = kPrefix.size(); at < target.size(); ++at)
-    if (target[at] < '0' || target[at] > '9') return false;
+using Folder = std::unique_ptr<DIR, int (*)(DIR*)>;
+
+// "video0", "video12": the kernel's video capture devices, by their name in /dev.
+bool is_video_name(std::string_view name) {
+  constexpr std::string_view kPrefix = "video";
+  if (!name.starts_with(kPrefix) || name.size() == kPrefix.size()) return false;
+  for (std::size_t at = kPrefix.size(); at < name.size(); ++at)
+    if (name[at] < '0' || name[at] > '9') return false;
   return true;
 }
 
+bool any_video_device(const std::filesystem::path& dev_root) {
+  const Folder devices(opendir(dev_root.c_str()), &closedir);
+  if (!devices) return false;
+  while (const dirent* entry = readdir(devices.get()))
+    if (is_video_name(entry->d_name)) return true;
+  return false;
+}
+
 bool holds_video_device(const std::filesystem::path& process) {
-  std::error_code error;
-  std::filesystem::directory_iterator descriptors(process / "fd", error);
-  if (error) return false;
-  for (const std::filesystem::directory_entry& descriptor : descriptors) {
-    const std::filesystem::path target = std::filesystem::read_symlink(descriptor.path(), error);
-    if (!error && is_video_device(target.string())) return true;
+  const Folder descriptors(opendir((process / "fd").c_str()), &closedir);
+  if (!descriptors) return false;
+  const int folder = dirfd(descriptors.get());
+  constexpr std::string_view kDev = "/dev/";
+  char target[64];
+  while (const dirent* entry = readdir(descriptors.get())) {
+    if (entry->d_name[0] == '.') continue;
+    const ssize_t length = readlinkat(folder, entry->d_name, target, sizeof target);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof target) continue;
+    const std::string_view file(target, static_cast<std::size_t>(length));
+    if (file.starts_with(kDev) && is_video_name(file.substr(kDev.size()))) return true;
   }
   return false;
 }
 
 }  // namespace
 
-CameraQuiet::CameraQuiet(std::filesystem::path proc_root, uid_t uid)
-    : proc_root_(std::move(proc_root)), uid_(uid) {}
+CameraQuiet::CameraQuiet(std::filesystem::path proc_root, uid_t uid, std::filesystem::path dev_root)
+    : proc_root_(std::move(proc_root)), uid_(uid), dev_root_(std::move(dev_root)) {}
 
 std::string CameraQuiet::quiet_reason() {
+  // A machine without a video device needs no look at the processes.
+  if (!any_video_device(dev_root_)) return {};
   if (any_own_process(proc_root_, uid_, holds_video_device)) return std::string(kCameraInUse);
   return {};
 }

@@ -1,9 +1,9 @@
 #include "platform/quiet_programs.h"
 
-#include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cctype>
-#include <fstream>
-#include <system_error>
 #include <utility>
 
 #include "platform/own_processes.h"
@@ -29,22 +29,30 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
+// Read with plain system calls: a look reads these of every process of the user.
 std::string comm_of(const std::filesystem::path& process) {
-  std::ifstream file(process / "comm");
-  std::string name;
-  std::getline(file, name);
+  const int file = open((process / "comm").c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return {};
+  char text[64];
+  const ssize_t got = read(file, text, sizeof text);
+  close(file);
+  if (got <= 0) return {};
+  std::string name(text, static_cast<std::size_t>(got));
+  if (!name.empty() && name.back() == '\n') name.pop_back();
   return name;
 }
 
 // The file name of the process's program; a program replaced while it runs reads
 // "name (deleted)".
 std::string program_file_of(const std::filesystem::path& process) {
-  std::error_code error;
-  std::string name = std::filesystem::read_symlink(process / "exe", error).filename().string();
-  if (error) return {};
+  char target[4096];
+  const ssize_t got = readlink((process / "exe").c_str(), target, sizeof target);
+  if (got <= 0 || static_cast<std::size_t>(got) >= sizeof target) return {};
+  std::string_view path(target, static_cast<std::size_t>(got));
   constexpr std::string_view kDeleted = " (deleted)";
-  if (name.ends_with(kDeleted)) name.resize(name.size() - kDeleted.size());
-  return name;
+  if (path.ends_with(kDeleted)) path.remove_suffix(kDeleted.size());
+  const std::size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 // The listed name (lower case) a process with this comm and program file runs as, if any.

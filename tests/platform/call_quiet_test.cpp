@@ -87,12 +87,30 @@ void PrintTo(const CameraCase& c, std::ostream* out) { *out << c.name; }
 
 class CameraQuietTest : public ::testing::TestWithParam<CameraCase> {};
 
+// The machine's video devices, in a /dev of the test's own.
+fs::path devices_folder(const fs::path& folder, const std::vector<std::string>& devices) {
+  const fs::path dev = folder / "dev";
+  fs::create_directories(dev);
+  for (const std::string& device : devices) std::ofstream(dev / device) << "";
+  return dev;
+}
+
 TEST_P(CameraQuietTest, CountsOnlyTheUsersOwnVideoDevices) {
   const CameraCase& c = GetParam();
-  const fs::path root = test_folder("camera") / "proc";
-  write_tree(root, c.processes);
-  CameraQuiet camera(root, kMe);
+  const fs::path folder = test_folder("camera");
+  write_tree(folder / "proc", c.processes);
+  CameraQuiet camera(folder / "proc", kMe, devices_folder(folder, {"video0", "video12", "null"}));
   EXPECT_EQ(camera.quiet_reason(), c.reason);
+}
+
+TEST(CameraQuiet, AMachineWithoutVideoDevicesIsNeverQuiet) {
+  // A stale link in a process's descriptors (a device unplugged) names no camera now.
+  const fs::path folder = test_folder("camera-no-devices");
+  write_tree(folder / "proc", {{.open_files = {"/dev/video0"}}});
+  CameraQuiet camera(folder / "proc", kMe, devices_folder(folder, {"null", "media0", "videofoo"}));
+  EXPECT_EQ(camera.quiet_reason(), "");
+  CameraQuiet with_device(folder / "proc", kMe, devices_folder(folder, {"video0"}));
+  EXPECT_EQ(with_device.quiet_reason(), "camera in use") << "the same tree with the device";
 }
 
 const std::vector<std::string> kEditorFiles = {"/dev/null", "/home/me/notes.txt", "socket:[4711]",
@@ -128,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CameraQuiet, AMissingProcessTreeIsNotQuiet) {
-  CameraQuiet camera(test_folder("camera-none") / "no-proc", kMe);
+  const fs::path folder = test_folder("camera-none");
+  CameraQuiet camera(folder / "no-proc", kMe, devices_folder(folder, {"video0"}));
   EXPECT_EQ(camera.quiet_reason(), "");
 }
 
@@ -441,10 +460,12 @@ TEST(CallQuiet, TheFirstSourceThatHoldsNamesTheReason) {
   LogindStandIn logind(folder);
   ASSERT_TRUE(logind.ready()) << logind.log_text();
   write_tree(folder / "proc", {{.open_files = kEditorFiles}, kZoom});
+  devices_folder(folder, {"video0"});
   CallQuiet calls({.sound_server = server_of(pulse),
                    .system_bus = logind.address(),
                    .session_bus = "unix:path=/nonexistent/lumora-session-bus",
-                   .proc_root = (folder / "proc").string()});
+                   .proc_root = (folder / "proc").string(),
+                   .dev_root = (folder / "dev").string()});
   const std::vector<std::string> zoom = {"zoom"};
 
   EXPECT_EQ(calls.call_reason({}), "") << "zoom runs but is not listed";
