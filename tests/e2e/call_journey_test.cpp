@@ -46,8 +46,7 @@ class CallJourney : public Journey {
   // Launches the program in debug mode at 09:32, forty times as fast, and waits for its window.
   void launch(const std::vector<std::string>& environment = {}) {
     desk_->launch({local_epoch(2011, 2, 5, 9, 32), 40, "", false}, {kDebugSwitch}, environment);
-    ASSERT_TRUE(wait_until([&] { return desk_->main_window().has_value(); }))
-        << desk_->log_text();
+    ASSERT_TRUE(wait_until([&] { return desk_->main_window().has_value(); })) << desk_->log_text();
   }
 
   // Steady typing over the 09:48 Micro Pause: nothing shows, and it is held for `reason`.
