@@ -43,6 +43,10 @@ class Child {
 
 class CallJourney : public Journey {
  protected:
+  // The name of a program of this test's own (a copy of sleep): the machine's process tree
+  // is shared with the tests that run beside this one, so no other may run a program of it.
+  static std::string own_program_name() { return "lmcall-" + std::to_string(getpid()); }
+
   // Launches the program in debug mode at 09:32, forty times as fast, and waits for its window.
   void launch(const std::vector<std::string>& environment = {}) {
     desk_->launch({local_epoch(2011, 2, 5, 9, 32), 40, "", false}, {kDebugSwitch}, environment);
@@ -133,15 +137,15 @@ TEST_F(CallJourney, AnIdleInhibitorOfAnotherProgramHoldsTheBreakUntilItIsRelease
 }
 
 TEST_F(CallJourney, AListedProgramHoldsTheBreakWhileItRuns) {
-  // A program of the test's own under a name of its own: a copy of sleep.
-  const fs::path program = desk_->folder() / "lumora-call-app";
+  const std::string name = own_program_name();
+  const fs::path program = desk_->folder() / name;
   fs::copy_file("/bin/sleep", program);
   Child call(spawn({program.string(), "600"}, {}));
   ASSERT_TRUE(call.started());
-  write_settings({{"break_hold_programs", "teams, lumora-call-app"}});
+  write_settings({{"break_hold_programs", "teams, " + name}});
 
   launch();
-  expect_held_for("lumora-call-app is running");
+  expect_held_for(name + " is running");
   desk_->screenshot("e2e-call-program-held");
 
   call.end();
@@ -149,11 +153,12 @@ TEST_F(CallJourney, AListedProgramHoldsTheBreakWhileItRuns) {
 }
 
 TEST_F(CallJourney, WithTheSettingOffACallHoldsNothing) {
-  const fs::path program = desk_->folder() / "lumora-call-app";
+  const std::string name = own_program_name();
+  const fs::path program = desk_->folder() / name;
   fs::copy_file("/bin/sleep", program);
   Child call(spawn({program.string(), "600"}, {}));
   ASSERT_TRUE(call.started());
-  write_settings({{"break_hold_programs", "lumora-call-app"}, {"break_hold_calls", "False"}});
+  write_settings({{"break_hold_programs", name}, {"break_hold_calls", "False"}});
 
   launch();
   ASSERT_TRUE(drive([&] { return break_showing_; }, true, 60s)) << desk_->log_text();

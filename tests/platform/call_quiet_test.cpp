@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -221,23 +222,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ListedPrograms, FindsAProgramOfTheTestsOwnInTheRealProcessTree) {
-  // A copy of sleep under a name of its own, so no other process can be taken for it.
-  const fs::path folder = test_folder("programs-real");
-  const fs::path program = folder / "lumora-call-app";
+  // A copy of sleep under a name of this test process's own: the tree is the machine's, and
+  // other tests beside this one start programs of their own.
+  const std::string name = "lmcall-" + std::to_string(getpid());
+  std::string shouted = name;
+  for (char& c : shouted) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const fs::path program = test_folder("programs-real") / name;
   fs::copy_file("/bin/sleep", program);
   ListedProgramsQuiet programs;
-  EXPECT_EQ(programs.quiet_reason({"lumora-call-app"}), "");
+  EXPECT_EQ(programs.quiet_reason({name}), "");
   const pid_t running = spawn({program.string(), "600"}, {});
   ASSERT_GT(running, 0);
   ASSERT_TRUE(wait_until([&] {
     std::ifstream comm("/proc/" + std::to_string(running) + "/comm");
-    std::string name;
-    return std::getline(comm, name) && name == "lumora-call-app";
+    std::string read;
+    return std::getline(comm, read) && read == name;
   }));
-  EXPECT_EQ(programs.quiet_reason({"teams", "LUMORA-CALL-APP"}), "LUMORA-CALL-APP is running");
+  EXPECT_EQ(programs.quiet_reason({"teams", shouted}), shouted + " is running");
   kill(running, SIGKILL);
   waitpid(running, nullptr, 0);
-  EXPECT_EQ(programs.quiet_reason({"lumora-call-app"}), "");
+  EXPECT_EQ(programs.quiet_reason({name}), "");
 }
 
 // --- idle inhibitors ---
