@@ -293,7 +293,8 @@ void frmStatistics::timSecond_Timer() {
     show_input_line();
     oUser_->settings_tick(as_flag(keyboardUsage));
     withdraw_stale_notice();
-    if (quiet_ended_in_tick_ || breaks_wait() != shown_breaks_wait_) {
+    if (quiet_ended_in_tick_ || breaks_wait() != shown_breaks_wait_ ||
+        oUser_->held_break_reason() != shown_wait_reason_) {
       quiet_ended_in_tick_ = false;
       show_quiet_in_tray();
     }
@@ -516,7 +517,25 @@ QString frmStatistics::quiet_text(const clsLumora& engine) {
     return tr("Quiet until %1; breaks wait").arg(words::clock_time(ends.hour * 60 + ends.minute));
   }
   // A break held for the desktop's quiet: its end is not known ahead.
-  if (engine.held_break_type() != kNoBreak) return tr("Quiet; breaks wait");
+  if (engine.held_break_type() == kNoBreak) return {};
+  const QString call = call_text(engine.held_break_reason());
+  if (!call.isEmpty()) return tr("Breaks wait: %1").arg(call);
+  return tr("Quiet; breaks wait");
+}
+
+// Program names are cut to this many characters where breaks are said to wait for them.
+constexpr qsizetype kLongestProgramShown = 16;
+
+QString frmStatistics::call_text(const std::string& reason) {
+  if (reason == kMicrophoneInUse) return tr("microphone in use");
+  if (reason == kCameraInUse) return tr("camera in use");
+  if (reason == kStayAwake) return tr("screen kept awake");
+  if (const std::string program = running_program_in(reason); !program.empty()) {
+    // The Next Message page has one line for it.
+    QString name = qs(program);
+    if (name.size() > kLongestProgramShown) name = name.left(kLongestProgramShown - 1) + u'\u2026';
+    return tr("%1 is running").arg(name);
+  }
   return {};
 }
 
@@ -777,6 +796,7 @@ bool frmStatistics::breaks_wait() const {
 
 void frmStatistics::show_quiet_in_tray() {
   shown_breaks_wait_ = breaks_wait();
+  shown_wait_reason_ = oUser_->held_break_reason();
   // The page may not be refreshed for a while: a break shown as the quiet ends locks it.
   if (built_ && oUser_->breaks_enabled() != 0) show_value(lblNextIn, next_break_line(*oUser_));
   if (!frmMenu_) return;

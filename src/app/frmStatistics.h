@@ -208,6 +208,8 @@ class frmStatistics final : public StatisticsPages,
   static int minutes_to_next_break(const clsLumora& engine);
   // While breaks are held (the quiet hour, or the desktop's quiet): that they wait; else empty.
   static QString quiet_text(const clsLumora& engine);
+  // The user's words for a call source's reason ("microphone in use"); empty for the others.
+  static QString call_text(const std::string& reason);
   // Whether breaks wait now: the quiet hour, or a break held for the desktop's quiet.
   bool breaks_wait() const;
   void ensure_built();
@@ -266,6 +268,7 @@ class frmStatistics final : public StatisticsPages,
   bool quiet_ended_in_tick_ = false;
   // Whether the tooltip and the page last said that breaks wait.
   bool shown_breaks_wait_ = false;
+  std::string shown_wait_reason_;  // and why
   // The break the one-minute notice announced, while the notice may be showing.
   struct AnnouncedBreak {
     std::int16_t type;

@@ -283,6 +283,7 @@ int run_until_quit(QApplication& app, int argc, char** argv, const DisplaySessio
                           shell,  &topmost,     connectivity,
                           folder, hives,        joined_command_line(argc, argv),
                           &http,  &quiet};
+  services.calls = &quiet.calls();
   services.ready_application_folder = [] { ready_application_folder(program_folder()); };
 
   frmStatistics::Options options;

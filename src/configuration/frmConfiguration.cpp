@@ -28,6 +28,7 @@
 #include "configuration/caption_fit.h"
 #include "i18n/words.h"
 #include "persistence/clsLogWriter.h"
+#include "platform/quiet_programs.h"
 #include "util/numeric.h"
 #include "util/twips.h"
 
@@ -40,12 +41,13 @@ namespace {
 // Outer size the dialog is designed for, and the room a fixed dialog border and title bar
 // take of it, so that the client area ends where the Repeating area starts out of view.
 constexpr int kOuterWidthTwips = 6600;
-constexpr int kOuterHeightTwips = 6760;  // with the rows of the hold and sound settings
+constexpr int kOuterHeightTwips = 7540;  // with the rows of the hold, call and sound settings
 constexpr int kBorderWidthTwips = 120;
 constexpr int kBorderHeightTwips = 390;
 
 constexpr int kNumberLength = 6;
 constexpr int kMessageLength = 30;
+constexpr int kProgramListLength = 200;
 constexpr double kLongestRestBreakSpacing = 43200;  // seconds: 12 hours
 
 const QColor kProblemBackground(255, 255, 192);
@@ -73,7 +75,7 @@ void place(QWidget* widget, int left, int top, int width, int height) {
 }
 
 // The two lines whose texts change while the dialog is open, refitted to each new text.
-QRect status_line_box() { return designed_box(360, 5940, 5895, 255); }
+QRect status_line_box() { return designed_box(360, 6720, 5895, 255); }
 QRect summary_line_box() { return designed_box(840, 600, 2775, 255); }
 
 template <typename W>
@@ -325,13 +327,26 @@ void frmConfiguration::build_controls() {
   chkHoldBreaks = make<QCheckBox>(this, "chkHoldBreaks", 360, 4800, 5895, 255);
   chkHoldBreaks->setText(tr("Hold breaks during full-screen programs and do-not-disturb"));
   chkHoldBreaks->setAccessibleName(chkHoldBreaks->text());
-  chkBreakSound = make<QCheckBox>(this, "chkBreakSound", 360, 5100, 5895, 255);
+  // On two lines: on one it would widen the dialog over the Repeating area parked beside it.
+  chkHoldCalls = make<QCheckBox>(this, "chkHoldCalls", 360, 5070, 5895, 420);
+  chkHoldCalls->setAccessibleName(
+      tr("Hold breaks during calls and while the microphone or camera is in use"));
+  chkHoldCalls->setText(
+      tr("Hold breaks during calls and while the microphone\nor camera is in use"));
+  lblHoldPrograms = make_label(this, "lblHoldPrograms", "", 600, 5550, 2655, 285);
+  lblHoldPrograms->setText(tr("and while these programs run"));
+  txtHoldPrograms = make<QLineEdit>(this, "txtHoldPrograms", 3360, 5550, 2895, 285);
+  txtHoldPrograms->setAccessibleName(tr("Programs during which breaks wait"));
+  txtHoldPrograms->setPlaceholderText(tr("for example zoom, obs, teams"));
+  txtHoldPrograms->setToolTip(tr("Program names, separated by commas"));
+  txtHoldPrograms->setMaxLength(kProgramListLength);
+  chkBreakSound = make<QCheckBox>(this, "chkBreakSound", 360, 5880, 5895, 255);
   chkBreakSound->setText(tr("Play a sound when a break starts and ends"));
   chkBreakSound->setAccessibleName(chkBreakSound->text());
-  cmdOK = make<QPushButton>(this, "cmdOK", 2880, 5460, 1575, 375);
+  cmdOK = make<QPushButton>(this, "cmdOK", 2880, 6240, 1575, 375);
   cmdOK->setText(tr("Save Settings"));
   cmdOK->setDefault(true);
-  cmdCancel = make<QPushButton>(this, "cmdCancel", 4680, 5460, 1575, 375);
+  cmdCancel = make<QPushButton>(this, "cmdCancel", 4680, 6240, 1575, 375);
   cmdCancel->setText(tr("Cancel"));
   cmdCancel->setAutoDefault(false);
   lblValidation = make_label(this, "lblValidation", QString(), status_line_box());
@@ -342,6 +357,7 @@ void frmConfiguration::build_controls() {
   Label3->setBuddy(txtBreak2_Mark_Value);
   Label10->setBuddy(txtBreak2_Detail_Repeat);
   Label12->setBuddy(txtBreak2_Message);
+  lblHoldPrograms->setBuddy(txtHoldPrograms);
 
   setFixedSize(px(kOuterWidthTwips - kBorderWidthTwips),
                px(kOuterHeightTwips - kBorderHeightTwips));
@@ -380,6 +396,11 @@ void frmConfiguration::connect_handlers() {
     connect(btnSchedule[index], &QPushButton::clicked, this,
             [this, index] { btnSchedule_Click(index); });
   }
+  // The programs count only for breaks held during calls.
+  connect(chkHoldCalls, &QCheckBox::toggled, this, [this](bool on) {
+    lblHoldPrograms->setEnabled(on);
+    txtHoldPrograms->setEnabled(on);
+  });
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
@@ -418,6 +439,10 @@ void frmConfiguration::run_opening_steps() {
   chkBreak2Postpone->setChecked(oUser_.break2_postpone != kFlagFalse);
   chkHoldBreaks->setChecked(oUser_.break_hold_quiet() != kFlagFalse);
   chkBreakSound->setChecked(oUser_.break_sound() != kFlagFalse);
+  chkHoldCalls->setChecked(oUser_.break_hold_calls() != kFlagFalse);
+  txtHoldPrograms->setText(QString::fromStdString(oUser_.break_hold_programs()));
+  txtHoldPrograms->setEnabled(chkHoldCalls->isChecked());
+  lblHoldPrograms->setEnabled(chkHoldCalls->isChecked());
   prepare_schedule_editor();
   txtBreak1_Message->setText(QString::fromStdString(oUser_.break1_message()));
   txtBreak2_Message->setText(QString::fromStdString(oUser_.break2_message()));
@@ -431,7 +456,8 @@ void frmConfiguration::run_opening_steps() {
 void frmConfiguration::tidyFields() {
   for (QLineEdit* edit : findChildren<QLineEdit*>()) {
     const QString name = edit->objectName();
-    if (!starts_with_ci(name, QStringLiteral("txt"))) continue;
+    // The program list is no number and no message: its length is the edit's own limit.
+    if (!starts_with_ci(name, QStringLiteral("txt")) || edit == txtHoldPrograms) continue;
     const int longest = name.contains(QStringLiteral("message"), Qt::CaseInsensitive)
                             ? kMessageLength
                             : kNumberLength;
@@ -593,6 +619,8 @@ void frmConfiguration::storeSettings() {
   oUser_.break2_postpone = as_flag(chkBreak2Postpone->isChecked());
   oUser_.break_hold_quiet(as_flag(chkHoldBreaks->isChecked()));
   oUser_.break_sound(as_flag(chkBreakSound->isChecked()));
+  oUser_.break_hold_calls(as_flag(chkHoldCalls->isChecked()));
+  oUser_.break_hold_programs(listed_programs_text(listed_program_names(text_of(txtHoldPrograms))));
   oUser_.break1_message(text_of(txtBreak1_Message));
   oUser_.break2_message(text_of(txtBreak2_Message));
   // The new values are the engine's now, stored or not: recompute even when the store

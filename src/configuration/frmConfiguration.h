@@ -133,6 +133,11 @@ class frmConfiguration : public QDialog {
   // Planned breaks wait while a full-screen program has the focus or do-not-disturb is on.
   QCheckBox* chkHoldBreaks = nullptr;
   QCheckBox* chkBreakSound = nullptr;
+  // Planned breaks wait during calls, while the microphone or camera is in use, while a
+  // program keeps the desktop awake, and while one of the programs listed below runs.
+  QCheckBox* chkHoldCalls = nullptr;
+  QLabel* lblHoldPrograms = nullptr;
+  QLineEdit* txtHoldPrograms = nullptr;  // program names, separated by commas
   QLabel* FramePlus4 = nullptr;
   QPushButton* cmdOK = nullptr;
   QPushButton* cmdCancel = nullptr;

@@ -207,6 +207,14 @@ class clsLumora {
   // its time (false by default).
   std::int16_t break_sound() const { return break_sound_; }
   void break_sound(std::int16_t value) { break_sound_ = value; }
+  // Whether a planned break waits during a call: while the microphone or camera is in use,
+  // another program keeps the desktop awake or a listed program runs (true by default).
+  std::int16_t break_hold_calls() const { return break_hold_calls_; }
+  void break_hold_calls(std::int16_t value) { break_hold_calls_ = value; }
+  // The programs during which breaks wait, as the setting stores them ("zoom, obs"); they
+  // count only while break_hold_calls is on.
+  const std::string& break_hold_programs() const { return break_hold_programs_; }
+  void break_hold_programs(const std::string& value) { break_hold_programs_ = value; }
 
   // --- quiet time and held breaks ---
   // Lumora's own quiet time: planned breaks wait for `seconds` from now, then it ends by
@@ -218,6 +226,9 @@ class clsLumora {
   double quiet_until() const { return quiet_until_; }
   // The type of the planned break waiting for the quiet to end; kNoBreak when none.
   std::int16_t held_break_type() const { return held_ ? held_->type : kNoBreak; }
+  // Why the waiting break waits, as last asked (the debug log's words: "microphone in use");
+  // empty when none waits.
+  std::string held_break_reason() const { return held_ ? held_->reason : std::string(); }
   // Why a planned break falling due `seconds` from now would be held, as far as can be told
   // now: Lumora's own quiet time when it still runs then, else the desktop's quiet as it is
   // now (only when break_hold_quiet is on); empty when the break would be shown. It may ask
@@ -360,7 +371,8 @@ class clsLumora {
   // Why breaks are held now (own quiet time first, then the quiet source when
   // break_hold_quiet is on); empty when they are not.
   std::string quiet_reason();
-  // The full-screen program or do-not-disturb, when break_hold_quiet is on; empty otherwise.
+  // The full-screen program or do-not-disturb, when break_hold_quiet is on, else a call or a
+  // listed program, when break_hold_calls is on; empty otherwise.
   std::string desktop_quiet_reason();
   // Ends Lumora's own quiet time once it is over and raises quietEnded.
   void tick_own_quiet_end();
@@ -373,6 +385,8 @@ class clsLumora {
   // the quiet has ended; a Rest Break is shown at the hold limit in any case.
   void tick_held_break();
   void drop_held_break(const std::string& why);
+  // The waiting break still waits, now for `reason`: logged when the reason changed.
+  void note_held_reason(std::string reason);
   // Whether a planned break of `type`, put off `postponed_before` times, may be put off.
   bool postpone_allowed(std::int16_t type, int postponed_before) const;
   // A planned break of the current minute met a postponed one: false when the new break is
@@ -469,12 +483,15 @@ class clsLumora {
   std::int32_t break2_mark_seconds_ = 0;
   std::int16_t break_hold_quiet_ = kFlagTrue;
   std::int16_t break_sound_ = kFlagFalse;
+  std::int16_t break_hold_calls_ = kFlagTrue;
+  std::string break_hold_programs_;
 
   // A planned break waiting for the quiet to end.
   struct HeldBreak {
     std::int16_t type;
-    double since;       // serial date it fell due
-    int postponed = 0;  // how often the user had put it off before it was held
+    double since;        // serial date it fell due
+    int postponed = 0;   // how often the user had put it off before it was held
+    std::string reason;  // why it waits, as last asked
   };
   std::optional<HeldBreak> held_;
   double held_checked_ = 0;  // serial date the quiet was last asked about

@@ -39,6 +39,9 @@ struct EngineServices {
   // Full-screen programs and do-not-disturb; null for none (breaks are then never held
   // except by Lumora's own quiet time).
   QuietSource* quiet = nullptr;
+  // Calls (the microphone or camera in use, a program keeping the desktop awake) and the
+  // programs the user listed; null for none.
+  CallQuietSource* calls = nullptr;
   // Makes the application folder and gives it its template when they are missing, for a
   // folder that could not be written at the start (a read-only home) and may be writable now;
   // throws naming what failed. Empty: the folder is made by whoever made the services.

@@ -1,7 +1,9 @@
 // clsLumora: planned breaks that wait while the user must not be interrupted.
 #include <string>
+#include <utility>
 
 #include "engine/clsLumora.h"
+#include "platform/quiet_programs.h"
 
 namespace lumora {
 
@@ -53,8 +55,13 @@ std::string clsLumora::quiet_reason_in(long seconds) {
 }
 
 std::string clsLumora::desktop_quiet_reason() {
-  if (break_hold_quiet_ == 0 || services_.quiet == nullptr) return {};
-  return services_.quiet->quiet_reason();
+  if (break_hold_quiet_ != 0 && services_.quiet != nullptr) {
+    std::string reason = services_.quiet->quiet_reason();
+    if (!reason.empty()) return reason;
+  }
+  if (break_hold_calls_ != 0 && services_.calls != nullptr)
+    return services_.calls->call_reason(listed_program_names(break_hold_programs_));
+  return {};
 }
 
 bool clsLumora::planned_break_meets_held(std::int16_t type) {
@@ -71,7 +78,7 @@ bool clsLumora::planned_break_meets_held(std::int16_t type) {
 bool clsLumora::hold_if_quiet(std::int16_t type, int postponed) {
   const std::string reason = quiet_reason();
   if (reason.empty()) return false;
-  held_ = HeldBreak{type, now(), postponed};
+  held_ = HeldBreak{type, now(), postponed, reason};
   held_checked_ = now();
   log("Holding break :: " + break_name(type) + " (" + reason + ")");
   return true;
@@ -85,7 +92,11 @@ void clsLumora::tick_held_break() {
   if (!at_limit) {
     if (held_checked_ != 0 && seconds_since(held_checked_) < kHeldRecheckSeconds) return;
     held_checked_ = now();
-    if (!quiet_reason().empty()) return;
+    std::string reason = quiet_reason();
+    if (!reason.empty()) {
+      note_held_reason(std::move(reason));
+      return;
+    }
   }
   held_.reset();
   if (at_limit) {
@@ -98,6 +109,12 @@ void clsLumora::tick_held_break() {
     log("Dropping held break :: " + break_name(held.type) + " (rest taken while it waited)");
     record_break_check(held.type);
   }
+}
+
+void clsLumora::note_held_reason(std::string reason) {
+  if (reason == held_->reason) return;
+  log("Break still held :: " + break_name(held_->type) + " (" + reason + ")");
+  held_->reason = std::move(reason);
 }
 
 void clsLumora::drop_held_break(const std::string& why) {

@@ -172,6 +172,8 @@ constexpr std::array<SettingAccess, kSettingValues.size()> kSettingAccess{{
     whole16_field<&E::usage_threshold>("usage_threshold"),
     flag_property<&E::break_hold_quiet, &E::break_hold_quiet>("break_hold_quiet"),
     flag_property<&E::break_sound, &E::break_sound>("break_sound"),
+    flag_property<&E::break_hold_calls, &E::break_hold_calls>("break_hold_calls"),
+    text_property<&E::break_hold_programs, &E::break_hold_programs>("break_hold_programs"),
     text_field<&E::name_internet>("config_01"),
     text_field<&E::web_URL_register>("web_01"),
     text_field<&E::web_URL_upload>("web_02"),

@@ -57,6 +57,8 @@ inline constexpr auto kSettings = std::to_array<SettingValue>({
     {"usage_threshold", HKCU, "240", K::whole16, true},
     {"break_hold_quiet", HKCU, "True", K::flag, true, true},
     {"break_sound", HKCU, "False", K::flag, true, true},
+    {"break_hold_calls", HKCU, "True", K::flag, true, true},
+    {"break_hold_programs", HKCU, "", K::text, true, true},
     {"config_01", HKLM, "0", K::text, true},
     {"web_01", HKLM, "", K::text, false},
     {"web_02", HKLM, "", K::text, false},

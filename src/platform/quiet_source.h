@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,35 @@ class AnyQuietSource final : public QuietSource {
 
  private:
   std::vector<QuietSource*> sources_;
+};
+
+// What a call or a chosen program holds breaks for, as the call sources name it: fixed
+// texts for the debug log that the windows turn into the user's words.
+inline constexpr std::string_view kMicrophoneInUse = "microphone in use";
+inline constexpr std::string_view kCameraInUse = "camera in use";
+inline constexpr std::string_view kStayAwake = "idle inhibitor";
+inline constexpr std::string_view kProgramRunning = " is running";
+
+// The reason for a listed program that runs ("zoom is running").
+inline std::string program_running_reason(std::string_view program) {
+  return std::string(program) + std::string(kProgramRunning);
+}
+
+// The program a reason of program_running_reason names; empty for any other reason.
+inline std::string running_program_in(std::string_view reason) {
+  if (reason.size() <= kProgramRunning.size() || !reason.ends_with(kProgramRunning)) return {};
+  return std::string(reason.substr(0, reason.size() - kProgramRunning.size()));
+}
+
+// Whether the user is in a call or runs a program they listed: the microphone or camera in
+// use, a program that asked the desktop to stay awake, a listed program running. Asked, like
+// QuietSource, only at a break moment and now and then while a break waits.
+class CallQuietSource {
+ public:
+  virtual ~CallQuietSource() = default;
+  // Why breaks should wait now (one of the texts above), or empty; `listed_programs` are the
+  // program names the user chose.
+  virtual std::string call_reason(const std::vector<std::string>& listed_programs) = 0;
 };
 
 }  // namespace lumora

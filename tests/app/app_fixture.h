@@ -68,6 +68,7 @@ class AppFixture : public ::testing::Test {
     world_.command_line = given.command_line;
     world_.connectivity = connectivity_override;
     world_.quiet = quiet;
+    world_.calls = calls;
     services_ = std::make_unique<EngineServices>(
         world_.services(given.held_clock ? &held_clock_ : nullptr));
     frmStatistics::Options options;
@@ -117,6 +118,7 @@ class AppFixture : public ::testing::Test {
   const Connectivity* connectivity_override = nullptr;
   // Set before make_form: the full-screen programs and do-not-disturb the engine is told of.
   QuietSource* quiet = nullptr;
+  CallQuietSource* calls = nullptr;
   std::unique_ptr<frmStatistics> form;
   // What the window learns when it looks again for a notification area.
   bool tray_appeared = false;

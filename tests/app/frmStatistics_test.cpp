@@ -521,6 +521,65 @@ TEST_F(frmStatisticsTest, ABreakHeldForTheDesktopsQuietIsNotPromisedAndTheTextsF
   quiet = nullptr;
 }
 
+// A call as a test sets it, and the program lists it was handed.
+class SwitchedCall final : public CallQuietSource {
+ public:
+  std::string call_reason(const std::vector<std::string>& listed_programs) override {
+    handed = listed_programs;
+    return reason;
+  }
+  std::string reason;
+  std::vector<std::string> handed;
+};
+
+TEST_F(frmStatisticsTest, ABreakHeldForACallSaysWhyAndFollowsTheReasonAsItChanges) {
+  SwitchedCall call;
+  calls = &call;
+  store_setting("break2_type", "2");
+  store_setting("break2_schedule", std::to_string(kMinute1431));
+  store_setting("break1_space_value", "100");
+  store_setting("break_hold_programs", "zoom, obs");
+  clock.set({2011, 2, 5, 14, 14, 0});
+  frmStatistics& f = start({.tray_available = true});
+  call.reason = std::string(kMicrophoneInUse);
+  tick_until(14, 31, 1, true);
+  ASSERT_EQ(f.oUser().held_break_type(), kRestBreak);
+  EXPECT_EQ(call.handed, (std::vector<std::string>{"zoom", "obs"}));
+
+  struct Row {
+    std::string reason;
+    const char* said;
+  };
+  const Row rows[] = {
+      {std::string(kMicrophoneInUse), "Breaks wait: microphone in use"},
+      {std::string(kCameraInUse), "Breaks wait: camera in use"},
+      {std::string(kStayAwake), "Breaks wait: screen kept awake"},
+      {program_running_reason("zoom"), "Breaks wait: zoom is running"},
+      {program_running_reason("skypeforlinux-beta"),
+       "Breaks wait: skypeforlinux-b\u2026 is running"},
+      {"full-screen window", "Quiet; breaks wait"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.said);
+    call.reason = row.reason;
+    // The reason is asked again within a few seconds, and said at once when it changed.
+    for (int second = 0; second < 6; ++second) beat(true);
+    SCOPED_TRACE(clock.text());
+    EXPECT_EQ(f.oUser().held_break_reason(), row.reason);
+    EXPECT_EQ(f.tray()->ToolTip(), std::string("Lumora: ") + row.said);
+    EXPECT_EQ(f.lblNextIn->text().toStdString(), row.said);
+  }
+  tick_until(14, 33, 15, true);
+  EXPECT_EQ(f.tray()->ToolTip(), "Lumora: Quiet; breaks wait") << "the minute update agrees";
+  EXPECT_FALSE(f.break_active());
+
+  call.reason.clear();
+  while (!f.break_active() && clock.now().minute < 34) beat(true);
+  ASSERT_TRUE(f.break_active());
+  EXPECT_EQ(f.tray()->ToolTip().find("wait"), std::string::npos) << f.tray()->ToolTip();
+  calls = nullptr;
+}
+
 TEST_F(frmStatisticsTest, MinuteUpdateTellsWhenTheNextOnlineUpdateComes) {
   struct Case {
     std::string account;
@@ -1002,22 +1061,37 @@ TEST_F(frmStatisticsTest, TheLineOfHowLongIsLeftFitsUnderTheNextMessageAndCovers
   f.lblNextType->setText(
       QStringLiteral("Micro Pause of 30 seconds at 10:30\n"
                      "Last Micro Pause check was at 10:20"));
-  f.lblNextIn->setText(QStringLiteral("Micro Pause in less than a minute"));
-  f.fpNext->layout()->activate();
-  const QRect line = f.lblNextIn->geometry();
-  EXPECT_EQ(line.left(), f.lblNextType->geometry().left()) << "in the value column";
-  EXPECT_GE(line.top(), f.lblNextType->geometry().bottom()) << "under the next message";
-  const QList<QLabel*> labels = f.fpNext->findChildren<QLabel*>();
-  for (const QLabel* label : labels) {
-    if (label->isHidden()) continue;
-    const std::string name = label->objectName().toStdString();
-    const QRect box = label->geometry();
-    EXPECT_TRUE(f.fpNext->contentsRect().contains(box)) << name;
-    EXPECT_GE(box.height(), label->heightForWidth(box.width())) << name << " is cut";
-    for (const QLabel* other : labels) {
-      if (other == label || other->isHidden()) continue;
-      EXPECT_FALSE(box.intersects(other->geometry()))
-          << name << " covers " << other->objectName().toStdString();
+  // The longest line of how long is left, and the longest of why breaks wait (a long
+  // program name is shortened).
+  for (const char* left : {"Micro Pause in less than a minute", "Breaks wait: screen kept awake",
+                           "Breaks wait: skypeforlinux-b\u2026 is running"}) {
+    SCOPED_TRACE(left);
+    for (const char* probe :
+         {"Micro Pause in less than a minute", "Breaks wait: microphone in use",
+          "Breaks wait: a program asked to stay awake", "Breaks wait: screen kept awake",
+          "Breaks wait: zoom is running", "Breaks wait: skypeforlinux-b is running",
+          "Breaks wait: teams-for-linux is running"})
+      std::cerr << "PROBE " << probe << " "
+                << f.lblNextIn->fontMetrics().horizontalAdvance(QString::fromUtf8(probe)) << " of "
+                << f.lblNextIn->width() << "\n";
+    f.lblNextIn->setText(QString::fromUtf8(left));
+    f.fpNext->layout()->activate();
+    const QRect line = f.lblNextIn->geometry();
+    EXPECT_EQ(line.left(), f.lblNextType->geometry().left()) << "in the value column";
+    EXPECT_GE(line.top(), f.lblNextType->geometry().bottom()) << "under the next message";
+    const QList<QLabel*> labels = f.fpNext->findChildren<QLabel*>();
+    for (const QLabel* label : labels) {
+      if (label->isHidden()) continue;
+      const std::string name = label->objectName().toStdString();
+      const QRect box = label->geometry();
+      EXPECT_TRUE(f.fpNext->contentsRect().contains(box)) << name;
+      EXPECT_GE(box.height(), label->heightForWidth(box.width())) << name << " is cut";
+      EXPECT_GE(box.width(), label->minimumSizeHint().width()) << name << " is cut";
+      for (const QLabel* other : labels) {
+        if (other == label || other->isHidden()) continue;
+        EXPECT_FALSE(box.intersects(other->geometry()))
+            << name << " covers " << other->objectName().toStdString();
+      }
     }
   }
 }

@@ -682,7 +682,7 @@ TEST_F(ProgramTest, TheTrayOpensTheConfigurationDialogAndASavedIntervalMovesTheN
   output_of(x_.display(), {"xdotool", "key", "ctrl+a", "BackSpace", "2"});
   std::this_thread::sleep_for(300ms);
   screenshot("configuration-dialog-edited");
-  at(244, 376);  // "Save Settings"
+  at(244, 428);  // "Save Settings"
   ASSERT_TRUE(wait_until([&] { return !window_named("Lumora Configuration").has_value(); }))
       << log_text();
 

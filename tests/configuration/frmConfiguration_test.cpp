@@ -180,10 +180,14 @@ TEST_F(ConfigurationDialog, EveryControlSitsWhereItWasDesignedUnderItsNameAndCap
       {"FramePlus4", "", 240, 4440, 6135, 255},
       {"chkHoldBreaks", "Hold breaks during full-screen programs and do-not-disturb", 360, 4800,
        5895, 255},
-      {"chkBreakSound", "Play a sound when a break starts and ends", 360, 5100, 5895, 255},
-      {"cmdOK", "Save Settings", 2880, 5460, 1575, 375},
-      {"cmdCancel", "Cancel", 4680, 5460, 1575, 375},
-      {"lblValidation", nullptr, 360, 5940, 5895, 255},
+      {"chkHoldCalls", "Hold breaks during calls and while the microphone\nor camera is in use",
+       360, 5070, 5895, 420, Edge::left},
+      {"lblHoldPrograms", "and while these programs run", 600, 5550, 2655, 285, Edge::left},
+      {"txtHoldPrograms", nullptr, 3360, 5550, 2895, 285},
+      {"chkBreakSound", "Play a sound when a break starts and ends", 360, 5880, 5895, 255},
+      {"cmdOK", "Save Settings", 2880, 6240, 1575, 375},
+      {"cmdCancel", "Cancel", 4680, 6240, 1575, 375},
+      {"lblValidation", nullptr, 360, 6720, 5895, 255},
   };
   for (const Placed& row : table) {
     SCOPED_TRACE(row.name);
@@ -214,6 +218,8 @@ TEST_F(ConfigurationDialog, EveryControlSitsWhereItWasDesignedUnderItsNameAndCap
   EXPECT_EQ(summary.color(QPalette::Window), QColor(224, 224, 224));
   EXPECT_EQ(summary.color(QPalette::WindowText), QColor(64, 64, 64));
   EXPECT_EQ(d.txtBreak1_Mark_Value->accessibleName().toStdString(), "Micro Pause of");
+  EXPECT_EQ(d.chkHoldCalls->accessibleName().toStdString(),
+            "Hold breaks during calls and while the microphone or camera is in use");
 }
 
 // Every control whose caption must show in full: labels, check boxes and option buttons
@@ -255,7 +261,7 @@ TEST_F(ConfigurationDialog, NoCaptionIsCutInEitherMode) {
       expect_whole_captions(d);
       d.txtBreak2_Detail_Repeat->setText(QStringLiteral("10"));
       EXPECT_EQ(d.lblValidation->text(), "Quarnel");
-      EXPECT_EQ(d.lblValidation->geometry(), QRect(px(360), px(5940), px(5895), px(255)));
+      EXPECT_EQ(d.lblValidation->geometry(), QRect(px(360), px(6720), px(5895), px(255)));
     }
     d.cmdCancel_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -693,6 +699,63 @@ TEST_F(ConfigurationDialog, SaveWritesEveryFieldStoresThemAndRecomputes) {
   EXPECT_EQ(again->break_sound(), kFlagTrue);
   EXPECT_EQ(again->break1_message(), "Schultern lockern \u00e4");
   EXPECT_EQ(owner_.calls, (std::vector<std::string>{"lock", "unlock"}));
+}
+
+TEST_F(ConfigurationDialog, TheCallSettingsShowTheirValuesAndSaveTheProgramsTidied) {
+  struct Row {
+    bool hold_calls;
+    const char* stored;  // break_hold_programs before
+    const char* typed;   // nullptr: left as loaded
+    const char* saved;
+  };
+  const Row rows[] = {
+      {true, "", nullptr, ""},
+      {true, "zoom", " zoom ,, obs,teams ,", "zoom, obs, teams"},
+      {false, "zoom, obs", nullptr, "zoom, obs"},
+      {true, "zoom", "", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.stored);
+    engine().break_hold_calls(as_flag(row.hold_calls));
+    engine().break_hold_programs(row.stored);
+    frmConfiguration& d = open();
+    EXPECT_EQ(d.chkHoldCalls->isChecked(), row.hold_calls);
+    EXPECT_EQ(d.txtHoldPrograms->text().toStdString(), row.stored);
+    // The programs count only for breaks held during calls.
+    EXPECT_EQ(d.txtHoldPrograms->isEnabled(), row.hold_calls);
+    d.chkHoldCalls->setChecked(!row.hold_calls);
+    EXPECT_EQ(d.txtHoldPrograms->isEnabled(), !row.hold_calls);
+    d.chkHoldCalls->setChecked(row.hold_calls);
+    if (row.typed) d.txtHoldPrograms->setText(QString::fromUtf8(row.typed));
+    EXPECT_EQ(d.validateAll(), "") << "no program list is a problem";
+    d.cmdOK->click();
+    ASSERT_EQ(frmConfiguration::instance(), nullptr);
+    EXPECT_EQ(engine().break_hold_calls(), as_flag(row.hold_calls));
+    EXPECT_EQ(engine().break_hold_programs(), row.saved);
+    const auto again = make_engine();
+    EXPECT_EQ(again->break_hold_calls(), as_flag(row.hold_calls));
+    EXPECT_EQ(again->break_hold_programs(), row.saved);
+  }
+}
+
+TEST_F(ConfigurationDialog, TheCallRowsCoverNothingAndAreCoveredByNothing) {
+  frmConfiguration& d = open();
+  for (const QWidget* added :
+       {static_cast<QWidget*>(d.chkHoldCalls), static_cast<QWidget*>(d.lblHoldPrograms),
+        static_cast<QWidget*>(d.txtHoldPrograms)}) {
+    SCOPED_TRACE(added->objectName().toStdString());
+    EXPECT_TRUE(d.rect().contains(added->geometry()));
+    for (const QWidget* other : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (other == added || !other->isVisibleTo(&d)) continue;
+      EXPECT_FALSE(other->geometry().intersects(added->geometry()))
+          << other->objectName().toStdString();
+    }
+  }
+  // A long list stays whole: the edit holds far more than the numbers beside it.
+  const QString many = QStringLiteral("zoom, obs, teams, skypeforlinux, discord, slack, webex");
+  d.txtHoldPrograms->setText(many);
+  d.tidyFields();
+  EXPECT_EQ(d.txtHoldPrograms->text(), many);
 }
 
 TEST_F(ConfigurationDialog, SaveInScheduledModeKeepsTheRepeatAndIgnoresItsText) {

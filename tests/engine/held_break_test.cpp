@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine_harness.h"
+#include "platform/quiet_programs.h"
 
 namespace lumora::test {
 namespace {
@@ -130,6 +131,116 @@ INSTANTIATE_TEST_SUITE_P(
                  .quiet_until = day_at(9, 0),
                  .last_key = day_at(11, 0),
                  .shown = {"10:21:00 M"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A call on the simulated clock: the microphone in use until 10:23, then a listed program
+// until 10:25 (when the user listed "zoom"); records the program lists it was handed.
+class CallUntil final : public CallQuietSource {
+ public:
+  explicit CallUntil(const FakeClock& clock) : clock_(clock) {}
+  std::string call_reason(const std::vector<std::string>& listed_programs) override {
+    ++asked;
+    handed.push_back(listed_programs);
+    const double now = clock_.now_serial();
+    if (now < to_serial_date(day_at(10, 23)) - 1e-9) return std::string(kMicrophoneInUse);
+    const bool zoom_listed =
+        std::find(listed_programs.begin(), listed_programs.end(), "zoom") != listed_programs.end();
+    if (zoom_listed && now < to_serial_date(day_at(10, 25)) - 1e-9)
+      return program_running_reason("zoom");
+    return {};
+  }
+  int asked = 0;
+  std::vector<std::vector<std::string>> handed;
+
+ private:
+  const FakeClock& clock_;
+};
+
+// A row names what it changes from both settings on, no full-screen window and "zoom, obs"
+// listed; the Micro Pause of 10:21 falls due in a call.
+struct CallCase {
+  const char* name;
+  bool hold_quiet = true;
+  bool hold_calls = true;
+  bool full_screen_until_1022 = false;
+  const char* programs = "zoom, obs";
+  std::vector<std::string> shown{};
+  std::vector<std::string> held_lines{};  // the "Holding break" and "Break still held" lines
+};
+
+void PrintTo(const CallCase& c, std::ostream* out) { *out << c.name; }
+
+class HeldForACallTest : public ::testing::TestWithParam<CallCase> {};
+
+TEST_P(HeldForACallTest, WaitsForTheCallAndTellsWhy) {
+  const CallCase& c = GetParam();
+  EngineWorld world{{.start = day_at(10, 0), .command_line = kDebugCommandLine}};
+  QuietUntil full_screen(world.clock, c.full_screen_until_1022 ? day_at(10, 22) : day_at(9, 0));
+  CallUntil call(world.clock);
+  world.quiet = &full_screen;
+  world.calls = &call;
+  auto engine = world.new_engine();
+  micro_pauses_from_1021(*engine);
+  engine->break_hold_quiet(as_flag(c.hold_quiet));
+  engine->break_hold_calls(as_flag(c.hold_calls));
+  engine->break_hold_programs(c.programs);
+
+  world.tick_until(*engine, day_at(10, 20, 59), always_typing);
+  EXPECT_EQ(call.asked, 0) << "a call is asked about only at a break moment";
+  std::vector<std::string> reasons;  // the waiting break's reason, each time it changed
+  world.tick_until(*engine, day_at(10, 30), [&](const LocalTime&) {
+    const std::string reason = engine->held_break_reason();
+    if (!reason.empty() && (reasons.empty() || reasons.back() != reason)) reasons.push_back(reason);
+    return true;
+  });
+
+  EXPECT_EQ(break_times(world.listener), c.shown);
+  std::vector<std::string> held_lines;
+  for (const std::string& line : debug_log_lines(world.app_folder / "lme.lml")) {
+    if (line.find("Holding break") != std::string::npos ||
+        line.find("Break still held") != std::string::npos) {
+      held_lines.push_back(line);
+    }
+  }
+  EXPECT_EQ(held_lines, c.held_lines);
+  if (!c.hold_calls) {
+    EXPECT_EQ(call.asked, 0) << "the setting off asks nothing";
+  } else {
+    const std::vector<std::string> listed = listed_program_names(c.programs);
+    for (const auto& handed : call.handed) EXPECT_EQ(handed, listed);
+    EXPECT_LE(call.asked, 9 * 60 / 5 + 3) << "asked now and then while a break waits";
+  }
+  std::vector<std::string> expected_reasons;
+  for (const std::string& line : c.held_lines)
+    expected_reasons.push_back(line.substr(line.find('(') + 1, line.size() - line.find('(') - 2));
+  EXPECT_EQ(reasons, expected_reasons);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeldForACallTest,
+    ::testing::Values(
+        CallCase{.name = "TheMicrophoneThenAListedProgramHoldUntilBothEnd",
+                 .shown = {"10:25:00 M"},
+                 .held_lines = {"Holding break :: Micro Pause (microphone in use)",
+                                "Break still held :: Micro Pause (zoom is running)"}},
+        CallCase{.name = "AProgramNotListedHoldsNothing",
+                 .programs = "obs",
+                 .shown = {"10:23:00 M"},
+                 .held_lines = {"Holding break :: Micro Pause (microphone in use)"}},
+        CallCase{
+            .name = "NeverHeldWithTheCallSettingOff", .hold_calls = false, .shown = {"10:21:00 M"}},
+        CallCase{.name = "TheCallHoldsWithTheFullScreenSettingOff",
+                 .hold_quiet = false,
+                 .full_screen_until_1022 = true,
+                 .shown = {"10:25:00 M"},
+                 .held_lines = {"Holding break :: Micro Pause (microphone in use)",
+                                "Break still held :: Micro Pause (zoom is running)"}},
+        CallCase{.name = "TheFullScreenWindowIsNamedFirstThenTheCall",
+                 .full_screen_until_1022 = true,
+                 .shown = {"10:25:00 M"},
+                 .held_lines = {"Holding break :: Micro Pause (full-screen window)",
+                                "Break still held :: Micro Pause (microphone in use)",
+                                "Break still held :: Micro Pause (zoom is running)"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(HeldBreak, ManualBreaksAreNeverHeld) {

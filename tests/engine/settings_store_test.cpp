@@ -54,6 +54,12 @@ TEST_F(SettingsStore, EmptyRegistryLoadsTheDefaults) {
   EXPECT_EQ(e.break_sound(), kFlagFalse);
   EXPECT_EQ(load(HKCU, kConfig, "break_sound"), "False")
       << "its default is written on the first run";
+  EXPECT_EQ(e.break_hold_calls(), kFlagTrue);
+  EXPECT_EQ(load(HKCU, kConfig, "break_hold_calls"), "True")
+      << "its default is written on the first run";
+  EXPECT_EQ(e.break_hold_programs(), "");
+  EXPECT_EQ(load(HKCU, kConfig, "break_hold_programs"), "")
+      << "its empty default is written on the first run";
   EXPECT_EQ(e.name_internet, "0");
   EXPECT_EQ(e.web_URL_register, "");
   EXPECT_EQ(e.web_URL_upload, "");
@@ -89,6 +95,8 @@ TEST_F(SettingsStore, EveryValueIsReadFromItsOwnRoot) {
       {HKCU, "usage_threshold", "300"},
       {HKCU, "break_hold_quiet", "False"},
       {HKCU, "break_sound", "true"},
+      {HKCU, "break_hold_calls", "false"},
+      {HKCU, "break_hold_programs", "zoom, obs"},
       {HKLM, "config_01", "130"},
       {HKLM, "web_01", "http://s/register"},
       {HKLM, "web_02", "http://s/upload"},
@@ -122,6 +130,9 @@ TEST_F(SettingsStore, EveryValueIsReadFromItsOwnRoot) {
   EXPECT_EQ(e.break_hold_quiet(), kFlagFalse);
   EXPECT_EQ(load(HKCU, kConfig, "break_hold_quiet"), "False") << "a stored value is left alone";
   EXPECT_EQ(e.break_sound(), kFlagTrue);
+  EXPECT_EQ(e.break_hold_calls(), kFlagFalse);
+  EXPECT_EQ(load(HKCU, kConfig, "break_hold_calls"), "false") << "a stored value is left alone";
+  EXPECT_EQ(e.break_hold_programs(), "zoom, obs");
   EXPECT_EQ(e.name_internet, "130");
   EXPECT_EQ(e.web_URL_register, "http://s/register");
   EXPECT_EQ(e.web_URL_upload, "http://s/upload");
@@ -186,6 +197,8 @@ TEST_F(SettingsStore, SaveWritesTheEditableValuesAndALoadGivesThemBack) {
   e.breaks_enabled(kFlagFalse);
   e.usage_threshold = 180;
   e.break_hold_quiet(kFlagFalse);
+  e.break_hold_calls(kFlagFalse);
+  e.break_hold_programs("teams");
   e.name_internet = "4711";
   e.break2_postpone = kFlagFalse;         // written, so postponing can be turned off
   e.web_URL_upload = "http://elsewhere";  // never written
@@ -199,6 +212,7 @@ TEST_F(SettingsStore, SaveWritesTheEditableValuesAndALoadGivesThemBack) {
       {"break2_message", "Stand up"}, {"break2_type", "2"},
       {"break2_schedule", "660,840"}, {"breaks_enabled", "False"},
       {"usage_threshold", "180"},     {"break_hold_quiet", "False"},
+      {"break_hold_calls", "False"},  {"break_hold_programs", "teams"},
   };
   for (const auto& [name, text] : user_values) EXPECT_EQ(load(HKCU, kConfig, name), text) << name;
   EXPECT_EQ(load(HKLM, kConfig, "config_01"), "4711");
@@ -218,6 +232,8 @@ TEST_F(SettingsStore, SaveWritesTheEditableValuesAndALoadGivesThemBack) {
   EXPECT_EQ(again.breaks_enabled(), kFlagFalse);
   EXPECT_EQ(again.usage_threshold, 180);
   EXPECT_EQ(again.break_hold_quiet(), kFlagFalse);
+  EXPECT_EQ(again.break_hold_calls(), kFlagFalse);
+  EXPECT_EQ(again.break_hold_programs(), "teams");
   EXPECT_EQ(again.name_internet, "4711");
   EXPECT_EQ(again.break1_postpone, kFlagFalse);
   EXPECT_EQ(again.break2_postpone, kFlagFalse);

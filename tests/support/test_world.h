@@ -37,6 +37,8 @@ struct WorldOptions {
   HttpTransport* http = nullptr;
   // Full-screen programs and do-not-disturb; none when null.
   QuietSource* quiet = nullptr;
+  // Calls and listed programs; none when null.
+  CallQuietSource* calls = nullptr;
   // Attached to every engine the world makes.
   EngineListener* engine_listener = nullptr;
 };
@@ -71,6 +73,7 @@ class TestWorld {
         connectivity(options.connectivity),
         http(options.http),
         quiet(options.quiet),
+        calls(options.calls),
         engine_listener(options.engine_listener) {}
   TestWorld(const TestWorld&) = delete;
   TestWorld& operator=(const TestWorld&) = delete;
@@ -89,6 +92,7 @@ class TestWorld {
                             command_line,
                             http ? http : &machine.http};
     services.quiet = quiet;
+    services.calls = calls;
     return services;
   }
 
@@ -173,6 +177,7 @@ class TestWorld {
   const Connectivity* connectivity;
   HttpTransport* http;
   QuietSource* quiet;
+  CallQuietSource* calls;
   EngineListener* engine_listener;
   // Last, so it shuts down before anything it reads goes.
   std::unique_ptr<clsLumora> engine;
