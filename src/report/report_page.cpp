@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 
+#include "online/soap_message.h"
 #include "report/dodata_request.h"
 #include "util/clsFunctions.h"
 
@@ -13,6 +14,9 @@ namespace lumora::report {
 namespace {
 
 constexpr int kMinutesPerDay = 1440;
+
+// Text made safe for HTML content and attribute values.
+std::string html_text(std::string_view text) { return xml_escape(text, Quotes::escaped); }
 
 const char* const kStyle =
     "body{font-family:system-ui,-apple-system,'Segoe UI',Roboto,sans-serif;margin:0;padding:1rem;"
@@ -125,7 +129,7 @@ std::string usage_chart(const std::vector<DateTotal>& totals) {
     const bool over = t.limit > 0 && t.usage > t.limit;
     svg += "<rect x=\"" + number(x) + "\" y=\"" + number(y_of(t.usage)) + "\" width=\"" +
            number(kBar) + "\" height=\"" + number(kTop + kPlot - y_of(t.usage)) + "\" fill=\"" +
-           (over ? "#d2691e" : "#2f6db5") + "\"><title>" + html_escape(date_text(t.date)) + ": " +
+           (over ? "#d2691e" : "#2f6db5") + "\"><title>" + html_text(date_text(t.date)) + ": " +
            number(t.usage) + " minutes of a limit of " + number(t.limit) + "</title></rect>";
     const int slot_left = kLeft + static_cast<int>(i) * kSlot;
     limit_points += number(slot_left) + "," + number(y_of(t.limit)) + " " +
@@ -142,8 +146,8 @@ std::string usage_chart(const std::vector<DateTotal>& totals) {
            "\" fill=\"none\" stroke=\"#c0392b\" stroke-width=\"2\" "
            "stroke-dasharray=\"6 3\"><title>daily limit</title></polyline>";
     svg += "<text x=\"" + number(kLeft) + "\" y=\"" + number(height - 4) +
-           "\" fill=\"currentColor\">" + html_escape(short_date(totals.front().date)) + " to " +
-           html_escape(short_date(totals.back().date)) + "</text>";
+           "\" fill=\"currentColor\">" + html_text(short_date(totals.front().date)) + " to " +
+           html_text(short_date(totals.back().date)) + "</text>";
   }
   svg += "</svg>";
   return svg;
@@ -178,7 +182,7 @@ std::string pattern_heat_map(const std::vector<StoredDay>& oldest_first, bool na
     std::string label = date_text(d.date);
     if (name_machines) label += ", " + d.machine;
     svg += "<text x=\"1\" y=\"" + number(y + kLabel - 4) + "\" fill=\"currentColor\">" +
-           html_escape(label) + "</text>";
+           html_text(label) + "</text>";
     const int cells_top = y + kLabel;
     svg += "<rect x=\"1\" y=\"" + number(cells_top) + "\" width=\"" + number(kBins * kCell) +
            "\" height=\"" + number(kCells) + "\" fill=\"#8882\"/>";
@@ -211,7 +215,7 @@ std::string page(std::string_view title, const std::string& body) {
   return "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\">"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
          "<meta name=\"referrer\" content=\"no-referrer\"><title>" +
-         html_escape(title) + "</title><style>" + kStyle + "</style></head><body>" + body +
+         html_text(title) + "</title><style>" + kStyle + "</style></head><body>" + body +
          "</body></html>";
 }
 
@@ -237,36 +241,9 @@ std::optional<ReportQuery> decode_report_query(std::string_view p1, std::string_
   }
 }
 
-std::string html_escape(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 std::string render_report(const ReportQuery& query,
                           const std::vector<StoredDay>& days_newest_first) {
-  const std::string who = html_escape(query.logon);
+  const std::string who = html_text(query.logon);
   std::string body = "<header><h1>Keyboard usage of " + who + "</h1></header>";
   if (days_newest_first.empty()) {
     body += "<p>No days have been received for " + who +
@@ -287,8 +264,7 @@ std::string render_report(const ReportQuery& query,
     usage_sum += t.usage;
   }
   body += "<ul class=\"summary\">";
-  body +=
-      "<li>Latest day<b id=\"latest-date\">" + html_escape(date_text(latest.date)) + "</b></li>";
+  body += "<li>Latest day<b id=\"latest-date\">" + html_text(date_text(latest.date)) + "</b></li>";
   body += "<li>Usage that day<b id=\"latest-usage\">" + number(latest_total.usage) + " of " +
           number(latest_total.limit) + " minutes</b></li>";
   body += "<li>Active that day<b>" + clock_text(latest.first_minute) + " to " +
@@ -319,9 +295,9 @@ std::string render_report(const ReportQuery& query,
       "<th>Logged on</th></tr></thead><tbody>";
   for (const StoredDay& d : days_newest_first) {
     const bool over = d.usage_threshold > 0 && d.usage_minutes > d.usage_threshold;
-    body += "<tr data-date=\"" + html_escape(d.date) + "\"><td>" + html_escape(date_text(d.date)) +
-            "</td>";
-    if (several_machines) body += "<td class=\"text\">" + html_escape(d.machine) + "</td>";
+    body +=
+        "<tr data-date=\"" + html_text(d.date) + "\"><td>" + html_text(date_text(d.date)) + "</td>";
+    if (several_machines) body += "<td class=\"text\">" + html_text(d.machine) + "</td>";
     const bool any_use = d.usage_minutes > 0;
     body += "<td>" + (any_use ? clock_text(d.first_minute) : std::string("–")) + "</td><td>" +
             (any_use ? clock_text(d.last_minute) : std::string("–")) + "</td><td class=\"usage" +
@@ -334,7 +310,7 @@ std::string render_report(const ReportQuery& query,
 }
 
 std::string render_notice(std::string_view title, std::string_view text) {
-  return page(title, "<h1>" + html_escape(title) + "</h1><p>" + html_escape(text) + "</p>");
+  return page(title, "<h1>" + html_text(title) + "</h1><p>" + html_text(text) + "</p>");
 }
 
 }  // namespace lumora::report
