@@ -88,9 +88,9 @@ struct DateTotal {
   int limit = 0;
 };
 
-std::vector<DateTotal> totals_oldest_first(const std::vector<StoredDay>& days) {
+std::vector<DateTotal> totals_oldest_first(const std::vector<ReportedDay>& days) {
   std::map<std::string, DateTotal> by_date;
-  for (const StoredDay& d : days) {
+  for (const ReportedDay& d : days) {
     DateTotal& t = by_date[d.date];
     t.date = d.date;
     t.usage += d.usage_minutes;
@@ -156,7 +156,7 @@ std::string usage_chart(const std::vector<DateTotal>& totals) {
 // Each day a row of 144 ten-minute cells: the darker the cell, the more of its minutes had
 // keyboard use; a pale cell means the program ran without use. The day's name sits above
 // its row so the whole width is left for the cells on a phone.
-std::string pattern_heat_map(const std::vector<StoredDay>& oldest_first, bool name_machines) {
+std::string pattern_heat_map(const std::vector<ReportedDay>& oldest_first, bool name_machines) {
   constexpr int kCell = 4, kBin = 10, kBins = kMinutesPerDay / kBin, kLabel = 18, kCells = 16,
                 kTop = 22;
   constexpr int kRow = kLabel + kCells + 4;
@@ -177,7 +177,7 @@ std::string pattern_heat_map(const std::vector<StoredDay>& oldest_first, bool na
            "\" fill=\"currentColor\">" + number(hour) + ":00</text>";
   }
   for (std::size_t row = 0; row < oldest_first.size(); ++row) {
-    const StoredDay& d = oldest_first[row];
+    const ReportedDay& d = oldest_first[row];
     const int y = kTop + static_cast<int>(row) * kRow;
     std::string label = date_text(d.date);
     if (name_machines) label += ", " + d.machine;
@@ -242,7 +242,7 @@ std::optional<ReportQuery> decode_report_query(std::string_view p1, std::string_
 }
 
 std::string render_report(const ReportQuery& query,
-                          const std::vector<StoredDay>& days_newest_first) {
+                          const std::vector<ReportedDay>& days_newest_first) {
   const std::string who = html_text(query.logon);
   std::string body = "<header><h1>Keyboard usage of " + who + "</h1></header>";
   if (days_newest_first.empty()) {
@@ -250,13 +250,13 @@ std::string render_report(const ReportQuery& query,
             " yet. Lumora sends the day once an hour while it runs; look again later.</p>";
     return page("Lumora report for " + query.logon, body);
   }
-  std::vector<StoredDay> oldest_first(days_newest_first.rbegin(), days_newest_first.rend());
+  std::vector<ReportedDay> oldest_first(days_newest_first.rbegin(), days_newest_first.rend());
   const std::vector<DateTotal> totals = totals_oldest_first(oldest_first);
   bool several_machines = false;
-  for (const StoredDay& d : oldest_first)
+  for (const ReportedDay& d : oldest_first)
     several_machines |= d.machine != oldest_first.front().machine;
 
-  const StoredDay& latest = days_newest_first.front();
+  const ReportedDay& latest = days_newest_first.front();
   const DateTotal& latest_total = totals.back();
   int over_days = 0, usage_sum = 0;
   for (const DateTotal& t : totals) {
@@ -293,7 +293,7 @@ std::string render_report(const ReportQuery& query,
   body +=
       "<th>First active</th><th>Last active</th><th>Usage</th><th>Limit</th>"
       "<th>Logged on</th></tr></thead><tbody>";
-  for (const StoredDay& d : days_newest_first) {
+  for (const ReportedDay& d : days_newest_first) {
     const bool over = d.usage_threshold > 0 && d.usage_minutes > d.usage_threshold;
     body +=
         "<tr data-date=\"" + html_text(d.date) + "\"><td>" + html_text(date_text(d.date)) + "</td>";

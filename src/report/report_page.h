@@ -25,7 +25,7 @@ std::optional<ReportQuery> decode_report_query(std::string_view p1, std::string_
 // The report page: usage per day against the limit, each day's minute pattern, first and
 // last active times. Server-rendered HTML with inline SVG and no scripts.
 std::string render_report(const ReportQuery& query,
-                          const std::vector<StoredDay>& days_newest_first);
+                          const std::vector<ReportedDay>& days_newest_first);
 
 // A small page for a refusal ("This report address is not valid.").
 std::string render_notice(std::string_view title, std::string_view text);
