@@ -16,6 +16,7 @@
 #include <system_error>
 
 #include "persistence/usage_csv.h"
+#include "platform/atomic_file.h"
 #include "platform/folders.h"
 
 namespace lumora {
@@ -53,26 +54,17 @@ void write_all(int fd, const std::string& bytes, const fs::path& target) {
 
 // Writes beside the target and renames, so a failed export never leaves half a file where
 // the user's earlier one was.
-void replace_file(const fs::path& target, const std::string& bytes) {
-  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  std::string scratch = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  int fd = mkstemp(scratch.data());
-  if (fd < 0) fail_to_write(target, errno);
+void replace_whole(const fs::path& target, const std::string& bytes) {
+  // A file that is replaced keeps its permissions; a new one is the owner's alone.
+  ReplaceOptions options;
+  struct stat existing {};
+  if (stat(target.c_str(), &existing) == 0) options.mode = existing.st_mode & 07777;
   try {
-    // A file that is replaced keeps its permissions; a new one is the owner's alone.
-    struct stat existing {};
-    if (stat(target.c_str(), &existing) == 0 && fchmod(fd, existing.st_mode & 07777) != 0)
-      fail_to_write(target, errno);
-    write_all(fd, bytes, target);
-    if (fsync(fd) != 0) fail_to_write(target, errno);
-    const int closed = close(fd);
-    fd = -1;
-    if (closed != 0) fail_to_write(target, errno);
-    if (rename(scratch.c_str(), target.c_str()) != 0) fail_to_write(target, errno);
-  } catch (...) {
-    if (fd >= 0) close(fd);
-    unlink(scratch.c_str());
-    throw;
+    replace_file(target, bytes, options);
+  } catch (const FileReplaceError& e) {
+    // Once renamed, the export is whole in place; a folder that cannot be flushed does not
+    // undo it.
+    if (e.step() != FileReplaceError::Step::sync_folder) fail_to_write(target, e.error());
   }
 }
 
@@ -106,7 +98,7 @@ std::size_t export_usage_csv_file(const fs::path& database, const fs::path& targ
   if (fs::exists(status) && !fs::is_regular_file(status)) {
     write_in_place(target, text.str());
   } else {
-    replace_file(target, text.str());
+    replace_whole(target, text.str());
   }
   return records;
 }

@@ -12,22 +12,23 @@ namespace {
 constexpr std::size_t kMinutesPerDay = 1440;
 }  // namespace
 
-std::string xml_escape(std::string_view text) {
+std::string xml_escape(std::string_view text, Quotes quotes) {
+  const bool escape_quotes = quotes == Quotes::escaped;
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      default:
-        out += c;
+    if (c == '&') {
+      out += "&amp;";
+    } else if (c == '<') {
+      out += "&lt;";
+    } else if (c == '>') {
+      out += "&gt;";
+    } else if (c == '"' && escape_quotes) {
+      out += "&quot;";
+    } else if (c == '\'' && escape_quotes) {
+      out += "&#39;";
+    } else {
+      out += c;
     }
   }
   return out;

@@ -17,8 +17,12 @@ inline constexpr std::string_view kSoapContentType = "text/xml";
 inline constexpr const char* kDoDataResultPath =
     "SOAP:Envelope/SOAP:Body/m:DoDataResponse/DataResult";
 
-// Text as XML character data: "&", "<" and ">" become "&amp;", "&lt;" and "&gt;".
-std::string xml_escape(std::string_view text);
+// Whether an escape also covers the quotes, for text that may stand in an attribute value.
+enum class Quotes : bool { kept, escaped };
+
+// Text as XML character data: "&", "<" and ">" become "&amp;", "&lt;" and "&gt;"; with
+// Quotes::escaped '"' and "'" also become "&quot;" and "&#39;" (what HTML reads too).
+std::string xml_escape(std::string_view text, Quotes quotes = Quotes::kept);
 
 // "<name>" + escaped text + "</name>".
 std::string xml_element(std::string_view name, std::string_view text);

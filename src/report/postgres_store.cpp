@@ -81,13 +81,13 @@ class PostgresStore final : public ReportStore {
     return changes(kPutDay, day_parameters(day, std::string(received_at))) == 1;
   }
 
-  std::vector<StoredDay> days(std::int64_t account, std::string_view logon, int limit) override {
+  std::vector<ReportedDay> days(std::int64_t account, std::string_view logon, int limit) override {
     return run([&](pqxx::connection& c) {
       pqxx::read_transaction transaction(c);
       const pqxx::result rows = transaction.exec_params(
           std::string(kDaysOf), pqxx::prepare::make_dynamic_params(
                                     as_texts({account, std::string(logon), std::int64_t{limit}})));
-      std::vector<StoredDay> found;
+      std::vector<ReportedDay> found;
       for (const auto& row : rows) {
         found.push_back({row[0].as<std::string>(), row[1].as<std::string>(), row[2].as<int>(),
                          row[3].as<int>(), row[4].as<int>(), row[5].as<int>(), row[6].as<int>(),

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 
+#include "online/soap_message.h"
 #include "report/dodata_request.h"
 #include "util/clsFunctions.h"
 
@@ -13,6 +14,9 @@ namespace lumora::report {
 namespace {
 
 constexpr int kMinutesPerDay = 1440;
+
+// Text made safe for HTML content and attribute values.
+std::string html_text(std::string_view text) { return xml_escape(text, Quotes::escaped); }
 
 const char* const kStyle =
     "body{font-family:system-ui,-apple-system,'Segoe UI',Roboto,sans-serif;margin:0;padding:1rem;"
@@ -84,9 +88,9 @@ struct DateTotal {
   int limit = 0;
 };
 
-std::vector<DateTotal> totals_oldest_first(const std::vector<StoredDay>& days) {
+std::vector<DateTotal> totals_oldest_first(const std::vector<ReportedDay>& days) {
   std::map<std::string, DateTotal> by_date;
-  for (const StoredDay& d : days) {
+  for (const ReportedDay& d : days) {
     DateTotal& t = by_date[d.date];
     t.date = d.date;
     t.usage += d.usage_minutes;
@@ -125,7 +129,7 @@ std::string usage_chart(const std::vector<DateTotal>& totals) {
     const bool over = t.limit > 0 && t.usage > t.limit;
     svg += "<rect x=\"" + number(x) + "\" y=\"" + number(y_of(t.usage)) + "\" width=\"" +
            number(kBar) + "\" height=\"" + number(kTop + kPlot - y_of(t.usage)) + "\" fill=\"" +
-           (over ? "#d2691e" : "#2f6db5") + "\"><title>" + html_escape(date_text(t.date)) + ": " +
+           (over ? "#d2691e" : "#2f6db5") + "\"><title>" + html_text(date_text(t.date)) + ": " +
            number(t.usage) + " minutes of a limit of " + number(t.limit) + "</title></rect>";
     const int slot_left = kLeft + static_cast<int>(i) * kSlot;
     limit_points += number(slot_left) + "," + number(y_of(t.limit)) + " " +
@@ -142,8 +146,8 @@ std::string usage_chart(const std::vector<DateTotal>& totals) {
            "\" fill=\"none\" stroke=\"#c0392b\" stroke-width=\"2\" "
            "stroke-dasharray=\"6 3\"><title>daily limit</title></polyline>";
     svg += "<text x=\"" + number(kLeft) + "\" y=\"" + number(height - 4) +
-           "\" fill=\"currentColor\">" + html_escape(short_date(totals.front().date)) + " to " +
-           html_escape(short_date(totals.back().date)) + "</text>";
+           "\" fill=\"currentColor\">" + html_text(short_date(totals.front().date)) + " to " +
+           html_text(short_date(totals.back().date)) + "</text>";
   }
   svg += "</svg>";
   return svg;
@@ -152,7 +156,7 @@ std::string usage_chart(const std::vector<DateTotal>& totals) {
 // Each day a row of 144 ten-minute cells: the darker the cell, the more of its minutes had
 // keyboard use; a pale cell means the program ran without use. The day's name sits above
 // its row so the whole width is left for the cells on a phone.
-std::string pattern_heat_map(const std::vector<StoredDay>& oldest_first, bool name_machines) {
+std::string pattern_heat_map(const std::vector<ReportedDay>& oldest_first, bool name_machines) {
   constexpr int kCell = 4, kBin = 10, kBins = kMinutesPerDay / kBin, kLabel = 18, kCells = 16,
                 kTop = 22;
   constexpr int kRow = kLabel + kCells + 4;
@@ -173,12 +177,12 @@ std::string pattern_heat_map(const std::vector<StoredDay>& oldest_first, bool na
            "\" fill=\"currentColor\">" + number(hour) + ":00</text>";
   }
   for (std::size_t row = 0; row < oldest_first.size(); ++row) {
-    const StoredDay& d = oldest_first[row];
+    const ReportedDay& d = oldest_first[row];
     const int y = kTop + static_cast<int>(row) * kRow;
     std::string label = date_text(d.date);
     if (name_machines) label += ", " + d.machine;
     svg += "<text x=\"1\" y=\"" + number(y + kLabel - 4) + "\" fill=\"currentColor\">" +
-           html_escape(label) + "</text>";
+           html_text(label) + "</text>";
     const int cells_top = y + kLabel;
     svg += "<rect x=\"1\" y=\"" + number(cells_top) + "\" width=\"" + number(kBins * kCell) +
            "\" height=\"" + number(kCells) + "\" fill=\"#8882\"/>";
@@ -211,7 +215,7 @@ std::string page(std::string_view title, const std::string& body) {
   return "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\">"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
          "<meta name=\"referrer\" content=\"no-referrer\"><title>" +
-         html_escape(title) + "</title><style>" + kStyle + "</style></head><body>" + body +
+         html_text(title) + "</title><style>" + kStyle + "</style></head><body>" + body +
          "</body></html>";
 }
 
@@ -237,49 +241,22 @@ std::optional<ReportQuery> decode_report_query(std::string_view p1, std::string_
   }
 }
 
-std::string html_escape(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 std::string render_report(const ReportQuery& query,
-                          const std::vector<StoredDay>& days_newest_first) {
-  const std::string who = html_escape(query.logon);
+                          const std::vector<ReportedDay>& days_newest_first) {
+  const std::string who = html_text(query.logon);
   std::string body = "<header><h1>Keyboard usage of " + who + "</h1></header>";
   if (days_newest_first.empty()) {
     body += "<p>No days have been received for " + who +
             " yet. Lumora sends the day once an hour while it runs; look again later.</p>";
     return page("Lumora report for " + query.logon, body);
   }
-  std::vector<StoredDay> oldest_first(days_newest_first.rbegin(), days_newest_first.rend());
+  std::vector<ReportedDay> oldest_first(days_newest_first.rbegin(), days_newest_first.rend());
   const std::vector<DateTotal> totals = totals_oldest_first(oldest_first);
   bool several_machines = false;
-  for (const StoredDay& d : oldest_first)
+  for (const ReportedDay& d : oldest_first)
     several_machines |= d.machine != oldest_first.front().machine;
 
-  const StoredDay& latest = days_newest_first.front();
+  const ReportedDay& latest = days_newest_first.front();
   const DateTotal& latest_total = totals.back();
   int over_days = 0, usage_sum = 0;
   for (const DateTotal& t : totals) {
@@ -287,8 +264,7 @@ std::string render_report(const ReportQuery& query,
     usage_sum += t.usage;
   }
   body += "<ul class=\"summary\">";
-  body +=
-      "<li>Latest day<b id=\"latest-date\">" + html_escape(date_text(latest.date)) + "</b></li>";
+  body += "<li>Latest day<b id=\"latest-date\">" + html_text(date_text(latest.date)) + "</b></li>";
   body += "<li>Usage that day<b id=\"latest-usage\">" + number(latest_total.usage) + " of " +
           number(latest_total.limit) + " minutes</b></li>";
   body += "<li>Active that day<b>" + clock_text(latest.first_minute) + " to " +
@@ -317,11 +293,11 @@ std::string render_report(const ReportQuery& query,
   body +=
       "<th>First active</th><th>Last active</th><th>Usage</th><th>Limit</th>"
       "<th>Logged on</th></tr></thead><tbody>";
-  for (const StoredDay& d : days_newest_first) {
+  for (const ReportedDay& d : days_newest_first) {
     const bool over = d.usage_threshold > 0 && d.usage_minutes > d.usage_threshold;
-    body += "<tr data-date=\"" + html_escape(d.date) + "\"><td>" + html_escape(date_text(d.date)) +
-            "</td>";
-    if (several_machines) body += "<td class=\"text\">" + html_escape(d.machine) + "</td>";
+    body +=
+        "<tr data-date=\"" + html_text(d.date) + "\"><td>" + html_text(date_text(d.date)) + "</td>";
+    if (several_machines) body += "<td class=\"text\">" + html_text(d.machine) + "</td>";
     const bool any_use = d.usage_minutes > 0;
     body += "<td>" + (any_use ? clock_text(d.first_minute) : std::string("–")) + "</td><td>" +
             (any_use ? clock_text(d.last_minute) : std::string("–")) + "</td><td class=\"usage" +
@@ -334,7 +310,7 @@ std::string render_report(const ReportQuery& query,
 }
 
 std::string render_notice(std::string_view title, std::string_view text) {
-  return page(title, "<h1>" + html_escape(title) + "</h1><p>" + html_escape(text) + "</p>");
+  return page(title, "<h1>" + html_text(title) + "</h1><p>" + html_text(text) + "</p>");
 }
 
 }  // namespace lumora::report

@@ -22,13 +22,10 @@ struct ReportQuery {
 std::optional<ReportQuery> decode_report_query(std::string_view p1, std::string_view p2,
                                                std::string_view p3);
 
-// Text made safe for HTML content and attribute values.
-std::string html_escape(std::string_view text);
-
 // The report page: usage per day against the limit, each day's minute pattern, first and
 // last active times. Server-rendered HTML with inline SVG and no scripts.
 std::string render_report(const ReportQuery& query,
-                          const std::vector<StoredDay>& days_newest_first);
+                          const std::vector<ReportedDay>& days_newest_first);
 
 // A small page for a refusal ("This report address is not valid.").
 std::string render_notice(std::string_view title, std::string_view text);

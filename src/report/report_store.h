@@ -26,8 +26,8 @@ struct NewAccount {
   std::string created_from;  // the sender's address
 };
 
-// A stored day as the report shows it.
-struct StoredDay {
+// A day as the program reported it and the service keeps it, for the report to show.
+struct ReportedDay {
   std::string machine;
   std::string date;  // "2011-02-05"
   int first_minute = 0, last_minute = 0;
@@ -55,7 +55,8 @@ class ReportStore {
   // and day. False (nothing stored) when the account does not exist.
   virtual bool put_day(const UsageDay& day, std::string_view received_at) = 0;
   // The account's days for one logon name, newest first, at most `limit`.
-  virtual std::vector<StoredDay> days(std::int64_t account, std::string_view logon, int limit) = 0;
+  virtual std::vector<ReportedDay> days(std::int64_t account, std::string_view logon,
+                                        int limit) = 0;
 
   virtual std::int64_t count_accounts() = 0;
   virtual std::int64_t count_days() = 0;

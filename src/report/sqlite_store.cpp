@@ -116,12 +116,12 @@ class SqliteStore final : public ReportStore {
     });
   }
 
-  std::vector<StoredDay> days(std::int64_t account, std::string_view logon, int limit) override {
+  std::vector<ReportedDay> days(std::int64_t account, std::string_view logon, int limit) override {
     return guarded([&] {
       std::lock_guard lock(mutex_);
       SQLite::Statement query(db_, std::string(kDaysOf));
       bind_all(query, {account, std::string(logon), std::int64_t{limit}});
-      std::vector<StoredDay> found;
+      std::vector<ReportedDay> found;
       while (query.executeStep()) {
         found.push_back({query.getColumn(0).getString(), query.getColumn(1).getString(),
                          query.getColumn(2).getInt(), query.getColumn(3).getInt(),

@@ -82,6 +82,11 @@ TEST_F(ExportCommandTest, WritesTheStoredDaysToAFileOrStandardOutputWithoutADisp
   EXPECT_EQ(file_text(file), to_stdout.out);
   EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  // The file it was written as beside the target is gone with the rename.
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "usage.csv" || name.find("usage.csv") == std::string::npos) << name;
+  }
 }
 
 TEST_F(ExportCommandTest, FailsWithOneLineThatSaysWhy) {

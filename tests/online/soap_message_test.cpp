@@ -57,6 +57,9 @@ TEST(SoapMessage, TextsAreWrittenAsCharacterData) {
       kFrameStart + "<LM1>x&amp;y</LM1><LM2>01-Jan-2040</LM2><LM3>&lt;a@b.c&gt;</LM3>" + kFrameEnd);
   // Already escaped text is escaped again: the service gets back exactly what was given.
   EXPECT_EQ(xml_escape("&amp; \"q\" 'a'"), "&amp;amp; \"q\" 'a'");
+  // For attribute values (the report page) the quotes go too, the single one as "&#39;".
+  EXPECT_EQ(xml_escape("&amp; \"q\" 'a' <b>", Quotes::escaped),
+            "&amp;amp; &quot;q&quot; &#39;a&#39; &lt;b&gt;");
 }
 
 TEST(SoapMessage, VersionElementsGoInFrontOfEveryDoDataEnd) {

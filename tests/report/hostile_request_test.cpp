@@ -106,7 +106,7 @@ TEST_P(HostileRequestTest, AFuzzOfDoDataBodiesIsAnsweredAndNeverLeavesAPartialRo
   }
   EXPECT_GT(refused, 200);
   // Whatever was taken is a whole day.
-  for (const StoredDay& d : store->days(std::stoll(account), "anna", 100)) {
+  for (const ReportedDay& d : store->days(std::stoll(account), "anna", 100)) {
     EXPECT_EQ(d.pattern.size(), 1440u);
     EXPECT_EQ(d.pattern.find_first_not_of("ALX"), std::string::npos);
   }
@@ -180,7 +180,7 @@ TEST_P(HostileRequestTest, AReferenceToAnUndeclaredEntityIsRefusedAndNothingIsSt
     const auto days = store->days(std::stoll(account), "anna", 10);
     ASSERT_EQ(days.size(), 1u + static_cast<std::size_t>(&t - taken)) << t.written;
     bool found = false;
-    for (const StoredDay& d : days) found = found || d.machine == t.stored;
+    for (const ReportedDay& d : days) found = found || d.machine == t.stored;
     EXPECT_TRUE(found) << t.written;
   }
 }

@@ -8,8 +8,9 @@
 namespace lumora::report {
 namespace {
 
-StoredDay day(const std::string& date, int usage, int limit, const std::string& machine = "desk7") {
-  StoredDay d;
+ReportedDay day(const std::string& date, int usage, int limit,
+                const std::string& machine = "desk7") {
+  ReportedDay d;
   d.machine = machine;
   d.date = date;
   d.first_minute = 8 * 60 + 5;

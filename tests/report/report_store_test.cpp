@@ -59,7 +59,7 @@ TEST_P(ReportStoreTest, OneRowPerAccountMachineUserAndDayAndAResendReplacesIt) {
   EXPECT_TRUE(store->put_day(day_of(111111111111111, 5, 7, "laptop"), "t2"));
   EXPECT_TRUE(store->put_day(day_of(111111111111111, 6, 9), "t3"));
   EXPECT_EQ(store->count_days(), 3);
-  const std::vector<StoredDay> days = store->days(111111111111111, "anna", 10);
+  const std::vector<ReportedDay> days = store->days(111111111111111, "anna", 10);
   ASSERT_EQ(days.size(), 3u);
   EXPECT_EQ(days[0].date, "2011-02-06");
   EXPECT_EQ(days[1].date, "2011-02-05");
