@@ -1025,6 +1025,35 @@ may hold the database address instead, which keeps a password out of the process
         <source>The settings could not be stored: %1</source>
         <translation>Non è stato possibile salvare le impostazioni: %1</translation>
     </message>
+    <message>
+        <source>Hold breaks during calls and while the microphone or camera is in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold breaks during calls and while the microphone
+or camera is in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and while these programs run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programs during which breaks wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for example zoom, obs, teams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program names, separated by commas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play a sound when a break starts and ends</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lumora::frmMenu</name>
@@ -1060,6 +1089,14 @@ may hold the database address instead, which keeps a password out of the process
     <message>
         <source>Preventative Mode</source>
         <translation>Modalità preventiva</translation>
+    </message>
+    <message>
+        <source>Start now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postpone 5 minutes</source>
+        <translation type="unfinished">Rinvia di 5 minuti</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1246,34 @@ Più lunga: %2</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Breaks wait: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>microphone in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>camera in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>screen kept awake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A break starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The break is over</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

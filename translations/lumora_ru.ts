@@ -1033,6 +1033,35 @@ may hold the database address instead, which keeps a password out of the process
         <source>The settings could not be stored: %1</source>
         <translation>Не удалось сохранить настройки: %1</translation>
     </message>
+    <message>
+        <source>Hold breaks during calls and while the microphone or camera is in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold breaks during calls and while the microphone
+or camera is in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and while these programs run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programs during which breaks wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for example zoom, obs, teams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program names, separated by commas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play a sound when a break starts and ends</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lumora::frmMenu</name>
@@ -1068,6 +1097,14 @@ may hold the database address instead, which keeps a password out of the process
     <message>
         <source>Preventative Mode</source>
         <translation>Профилактический режим</translation>
+    </message>
+    <message>
+        <source>Start now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postpone 5 minutes</source>
+        <translation type="unfinished">Отложить на 5 минут</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1257,34 @@ Longest %2</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Breaks wait: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>microphone in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>camera in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>screen kept awake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A break starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The break is over</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
