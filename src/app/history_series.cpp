@@ -4,6 +4,7 @@
 #include <map>
 
 #include "persistence/usage_values.h"
+#include "util/minute_mark.h"
 
 namespace lumora {
 
@@ -24,8 +25,8 @@ HistoryDay history_day(const CalendarDay& date, std::string_view pattern, int li
     const std::size_t first = static_cast<std::size_t>(cell) * kHeatMapMinutesPerCell;
     if (first >= pattern.size()) break;
     const std::string_view minutes = pattern.substr(first, kHeatMapMinutesPerCell);
-    if (minutes.find_first_not_of('X') == std::string_view::npos) continue;
-    const auto used = std::count(minutes.begin(), minutes.end(), 'A');
+    if (minutes.find_first_not_of(letter(MinuteMark::no_data)) == std::string_view::npos) continue;
+    const auto used = count_marks(minutes, MinuteMark::used);
     day.shares[cell] = static_cast<float>(used) / kHeatMapMinutesPerCell;
   }
   return day;

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "util/minute_mark.h"
+
 namespace lumora {
 namespace {
 
@@ -10,8 +12,8 @@ constexpr int kMinutesPerDay = 1440;
 constexpr int kStripHeightPx = 18;
 
 QString described(const std::string& pattern) {
-  const auto used = std::count(pattern.begin(), pattern.end(), 'A');
-  const auto idle = std::count(pattern.begin(), pattern.end(), 'L');
+  const auto used = count_marks(pattern, MinuteMark::used);
+  const auto idle = count_marks(pattern, MinuteMark::running);
   //: %1 and %2 are the two counts of minutes that follow
   return UsageStrip::tr("Today so far: %1, %2.")
       .arg(UsageStrip::tr("%n minutes with keyboard use", nullptr, static_cast<int>(used)),
@@ -54,11 +56,11 @@ void UsageStrip::paintEvent(QPaintEvent*) {
     const char kind = pattern_[start];
     int end = start + 1;
     while (end < length && pattern_[end] == kind) ++end;
-    if (kind == 'A' || kind == 'L') {
+    if (kind == letter(MinuteMark::used) || kind == letter(MinuteMark::running)) {
       const int left = area.left() + static_cast<int>(start * per_minute);
       const int right = area.left() + static_cast<int>(end * per_minute);
       painter.fillRect(QRect(left, area.top(), std::max(1, right - left), area.height()),
-                       kind == 'A' ? used_colour() : idle_colour());
+                       kind == letter(MinuteMark::used) ? used_colour() : idle_colour());
     }
     start = end;
   }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/clsLumora.h"
+#include "util/minute_mark.h"
 #include "util/numeric.h"
 
 namespace lumora {
@@ -15,9 +16,9 @@ namespace lumora {
 namespace {
 
 constexpr char kPatternEmpty = '\0';
-constexpr char kPatternNoData = 'X';
-constexpr char kPatternRunning = 'L';
-constexpr char kPatternUsed = 'A';
+constexpr char kPatternNoData = letter(MinuteMark::no_data);
+constexpr char kPatternRunning = letter(MinuteMark::running);
+constexpr char kPatternUsed = letter(MinuteMark::used);
 
 // The pattern text writes a minute without a tick as "X".
 char pattern_char(char value) { return value == kPatternEmpty ? kPatternNoData : value; }

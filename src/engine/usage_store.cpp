@@ -9,19 +9,9 @@
 #include "persistence/settings_values.h"
 #include "persistence/usage_database.h"
 #include "persistence/usage_values.h"
+#include "util/minute_mark.h"
 
 namespace lumora {
-
-namespace {
-
-bool is_pattern_text(const std::string& pattern) {
-  if (pattern.size() != kPatternLength) return false;
-  for (char c : pattern)
-    if (c != 'X' && c != 'L' && c != 'A') return false;
-  return true;
-}
-
-}  // namespace
 
 void clsLumora::usage_registry_save(SaveDurability durability) {
   log("usage_registry_save()");

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "online/xml_references.h"
+#include "util/minute_mark.h"
 
 namespace lumora {
 
@@ -148,14 +149,14 @@ PatternTotals pattern_totals(std::string_view pattern) {
   const std::size_t minutes = std::min<std::size_t>(pattern.size(), kMinutesPerDay);
   for (std::size_t i = 0; i < minutes; ++i) {
     const char c = pattern[i];
-    if (c == 'A') {
+    if (c == letter(MinuteMark::used)) {
       const auto minute = static_cast<std::int16_t>(i);
       if (!seen_use) totals.usage_first = minute;
       totals.usage_last = minute;
       seen_use = true;
       ++totals.usage_total;
     }
-    if (c == 'A' || c == 'L') ++totals.logon_total;
+    if (c == letter(MinuteMark::used) || c == letter(MinuteMark::running)) ++totals.logon_total;
   }
   return totals;
 }

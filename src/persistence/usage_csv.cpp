@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "persistence/usage_values.h"
+#include "util/minute_mark.h"
 
 namespace lumora {
 
@@ -104,7 +105,8 @@ std::size_t write_usage_csv(UsageHistoryReader& reader, std::ostream& out, std::
   bool live_written = live_today == nullptr;
   // A running day that has seen no minute yet adds no record of its own.
   const bool live_adds_a_record =
-      live_today != nullptr && live_today->pattern.find_first_not_of('X') != std::string::npos;
+      live_today != nullptr &&
+      live_today->pattern.find_first_not_of(letter(MinuteMark::no_data)) != std::string::npos;
   reader.each_day([&](const StoredDay& stored) {
     if (!live_written && day_order(stored) >= day_order(*live_today)) {
       live_written = true;

@@ -13,6 +13,7 @@
 
 #include "persistence/usage_values.h"
 #include "platform/clock.h"
+#include "util/minute_mark.h"
 
 namespace lumora {
 
@@ -82,7 +83,7 @@ DayFigures day_figures(std::string_view pattern) {
   int run = 0;
   int best_pairs = 0;
   for (std::size_t minute = 0; minute < pattern.size(); ++minute) {
-    if (pattern[minute] != 'A') {
+    if (pattern[minute] != letter(MinuteMark::used)) {
       run = 0;
       continue;
     }
@@ -90,7 +91,8 @@ DayFigures day_figures(std::string_view pattern) {
     if (!figures.first_active) figures.first_active = static_cast<int>(minute);
     figures.last_active = static_cast<int>(minute);
     // Counted as the engine counts today's longest run: neighbouring "A" minutes, plus one.
-    if (minute > 0 && pattern[minute - 1] == 'A') best_pairs = std::max(best_pairs, ++run);
+    if (minute > 0 && pattern[minute - 1] == letter(MinuteMark::used))
+      best_pairs = std::max(best_pairs, ++run);
   }
   figures.longest_continuous = best_pairs == 0 ? 0 : best_pairs + 1;
   return figures;

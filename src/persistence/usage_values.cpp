@@ -27,7 +27,7 @@ int days_in_month(int year, int month) {
 
 }  // namespace
 
-std::string empty_pattern() { return std::string(kPatternLength, 'X'); }
+std::string empty_pattern() { return std::string(kPatternLength, letter(MinuteMark::no_data)); }
 
 std::optional<LocalTime> parse_pattern_date(std::string_view text) {
   if (text.size() < 8) return std::nullopt;
@@ -56,8 +56,8 @@ std::int64_t client_number(std::string_view name_internet) {
 
 namespace {
 int pattern_rank(char minute) {
-  if (minute == 'A') return 2;
-  if (minute == 'L') return 1;
+  if (minute == letter(MinuteMark::used)) return 2;
+  if (minute == letter(MinuteMark::running)) return 1;
   return 0;
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/clock.h"
+#include "util/minute_mark.h"
 
 namespace lumora {
 
@@ -14,8 +15,6 @@ inline constexpr std::string_view kStatisticsSection = "Statistics";
 inline constexpr std::string_view kPatternDateName = "pattern_date";
 inline constexpr std::string_view kPatternValueName = "pattern_value";
 
-// One character a minute of the day.
-inline constexpr std::size_t kPatternLength = 1440;
 // The pattern of a day without data: 1440 times "X".
 std::string empty_pattern();
 
