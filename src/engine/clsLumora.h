@@ -421,7 +421,8 @@ class clsLumora {
   };
   std::optional<TickReading> previous_tick_;
   long long tick_gap_seconds_ = 0;
-  int previous_tick_minute_ = -1;  // minute of the day of the previous tick; -1 before one
+  // Minute of the day of the previous tick; before the first, of the engine's start.
+  int previous_tick_minute_ = -1;
   bool rest_texts_wanted_ = true;
   void build_rest_texts();
 

@@ -132,6 +132,19 @@ TEST_F(TickTest, ABreakAskedForAfterItsMinutesLastTickIsShownByTheNextMinutesFir
   }
 }
 
+// A program started late in a minute: the menu's click comes before its first tick, which
+// falls in the next minute.
+TEST(FirstTickTest, ABreakAskedForBeforeTheFirstTickInTheStartsLastSecondIsShown) {
+  EngineWorld world{{.start = {2011, 2, 7, 10, 0, 59}}};
+  const std::unique_ptr<clsLumora> engine = world.new_engine();
+  micro_pause_at_1021(*engine);
+  engine->schedule_temporary(engine->oFunctions().f_now2mins(), kMicroPause);
+  world.tick_until(*engine, at(world.clock, 10, 1, 30), always_typing);
+  ASSERT_EQ(world.listener.breaks.size(), 1u);
+  EXPECT_EQ(world.listener.breaks[0].at, "2011-02-07 10:01:00");
+  EXPECT_EQ(world.listener.breaks[0].manual, kFlagTrue);
+}
+
 // A machine put to sleep just after the click: waking ten minutes later shows no break
 // nobody asked for since.
 TEST_F(TickTest, ABreakAskedForInAMinutesLastSecondIsNotShownAfterASleep) {
