@@ -44,6 +44,8 @@ clsLumora::clsLumora(const EngineServices& services)
       log_writer_(std::make_unique<clsLogWriter>()) {
   LM_DEBUG = as_flag(services_.command_line.find(kDebugSwitch) != std::string::npos);
   application_started = now();
+  // A break asked for before the first tick is one asked for in the start's minute.
+  previous_tick_minute_ = oFunctions().f_now2mins();
   usage_db_ = std::make_unique<UsageDatabase>();
   name_machine = oFunctions().f_machinelogon(1);
   name_logon = oFunctions().f_machinelogon(2);

@@ -359,6 +359,9 @@ class clsLumora {
   // The hourly upload moment: saves the day's row, then uploads, when web_upload_due.
   void tick_upload_moment();
   void tick_current_minute(std::int16_t due);
+  // A break asked for after the last tick of its minute, which no tick of that minute saw;
+  // kNoBreak when there is none. Its row counts as handled once asked.
+  std::int16_t take_late_request();
   // Seconds since the previous tick that had no tick of their own.
   long long tick_measure_gap();
   // Raises breakDue for a break of `type` (1 or 2); manual is a flag; postponed counts how
@@ -461,6 +464,8 @@ class clsLumora {
   };
   std::optional<TickReading> previous_tick_;
   long long tick_gap_seconds_ = 0;
+  // Minute of the day of the previous tick; before the first, of the engine's start.
+  int previous_tick_minute_ = -1;
   bool rest_texts_wanted_ = true;
   void build_rest_texts();
 

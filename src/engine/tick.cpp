@@ -45,6 +45,8 @@ long long unseen_seconds(long long wall_step, std::int64_t boot_step_ms) {
 void clsLumora::settings_tick(std::int16_t keyboardUsage) {
   TickGuard guard(in_tick_);
   tick_gap_seconds_ = tick_measure_gap();
+  // Taken before the day change clears the table: a request in the day's last second.
+  const std::int16_t late_request = take_late_request();
   tick_day_change();
   tick_periodic_saves();
   tick_upload_moment();
@@ -54,6 +56,7 @@ void clsLumora::settings_tick(std::int16_t keyboardUsage) {
   tick_own_quiet_end();
   if (breaks_enabled_ != 0) {
     tick_started_early();
+    if (late_request != kNoBreak) schedule_temporary(oFunctions().f_now2mins(), late_request);
     tick_current_minute(due);
     tick_held_break();
     tick_postponed_break();
@@ -103,6 +106,18 @@ void clsLumora::tick_periodic_saves() {
   // power cut stores again, so its commit need not wait for the disk. The day's last row
   // (at the day's change, before a sleep, at the end) is flushed.
   if (now.minute == 59) usage_database_save(RowDurability::deferred);
+}
+
+std::int16_t clsLumora::take_late_request() {
+  const int previous = previous_tick_minute_;
+  const int m = oFunctions().f_now2mins();
+  previous_tick_minute_ = m;
+  // Only from the minute just before: a request before a sleep is not shown on waking.
+  if (previous < 0 || (m - previous + kMinutesPerDay) % kMinutesPerDay != 1) return kNoBreak;
+  auto& row = break_schedule_[previous];
+  if (row[kColKind] != 1 || row[kColHandled] != 0 || row[kColType] < 1) return kNoBreak;
+  row[kColHandled] = 1;
+  return row[kColType];
 }
 
 void clsLumora::tick_current_minute(std::int16_t due) {

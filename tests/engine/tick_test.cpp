@@ -111,6 +111,51 @@ TEST_F(TickTest, AHandledMicroPauseAskedForAgainIsShownAgain) {
   EXPECT_EQ(world_.listener.breaks[0].manual, kFlagTrue);
 }
 
+// The click comes after the minute's last tick: no tick of that minute sees its row.
+TEST_F(TickTest, ABreakAskedForAfterItsMinutesLastTickIsShownByTheNextMinutesFirstTick) {
+  struct Request {
+    std::int16_t type;
+    int minute;  // asked at 10:<minute>:59, after that second's tick
+    const char* shown_at;
+  };
+  for (const Request& r : {Request{kMicroPause, 25, "2011-02-07 10:26:00"},
+                           Request{kRestBreak, 30, "2011-02-07 10:31:00"}}) {
+    SCOPED_TRACE(r.shown_at);
+    world_.tick_until(*engine_, at(world_.clock, 10, r.minute, 59), always_typing);
+    world_.listener.breaks.clear();  // the planned one at 10:21
+    engine_->schedule_temporary(engine_->oFunctions().f_now2mins(), r.type);
+    world_.tick_until(*engine_, at(world_.clock, 10, r.minute + 1, 30), always_typing);
+    ASSERT_EQ(world_.listener.breaks.size(), 1u);
+    EXPECT_EQ(world_.listener.breaks[0].at, r.shown_at);
+    EXPECT_EQ(world_.listener.breaks[0].type, r.type);
+    EXPECT_EQ(world_.listener.breaks[0].manual, kFlagTrue);
+  }
+}
+
+// A program started late in a minute: the menu's click comes before its first tick, which
+// falls in the next minute.
+TEST(FirstTickTest, ABreakAskedForBeforeTheFirstTickInTheStartsLastSecondIsShown) {
+  EngineWorld world{{.start = {2011, 2, 7, 10, 0, 59}}};
+  const std::unique_ptr<clsLumora> engine = world.new_engine();
+  micro_pause_at_1021(*engine);
+  engine->schedule_temporary(engine->oFunctions().f_now2mins(), kMicroPause);
+  world.tick_until(*engine, at(world.clock, 10, 1, 30), always_typing);
+  ASSERT_EQ(world.listener.breaks.size(), 1u);
+  EXPECT_EQ(world.listener.breaks[0].at, "2011-02-07 10:01:00");
+  EXPECT_EQ(world.listener.breaks[0].manual, kFlagTrue);
+}
+
+// A machine put to sleep just after the click: waking ten minutes later shows no break
+// nobody asked for since.
+TEST_F(TickTest, ABreakAskedForInAMinutesLastSecondIsNotShownAfterASleep) {
+  world_.tick_until(*engine_, at(world_.clock, 10, 25, 59), always_typing);
+  world_.listener.breaks.clear();  // the planned one at 10:21
+  engine_->schedule_temporary(engine_->oFunctions().f_now2mins(), kMicroPause);
+  world_.clock.advance(600);
+  world_.tick_until(*engine_, at(world_.clock, 10, 36, 30), always_typing);
+  EXPECT_TRUE(world_.listener.breaks.empty());
+}
+
 TEST_F(TickTest, AnalysisModeRecordsButNeverHandlesARow) {
   engine_->breaks_enabled(kFlagFalse);
   world_.tick_until(*engine_, at(world_.clock, 10, 21, 29), always_typing);
@@ -177,6 +222,16 @@ TEST_F(DayChangeTest, TheLastSecondSavesTheFirstClearsRebuildsAndOnlyThenRecords
   world_.tick_until(*engine_, {2011, 2, 8, 0, 0, 59}, always_typing);
   EXPECT_EQ(registry_statistics(world_, "pattern_date"), "08022011");
   EXPECT_EQ(world_.listener.new_days, 1);
+}
+
+TEST_F(DayChangeTest, ABreakAskedForInTheDaysLastSecondIsShownAtMidnight) {
+  world_.tick_until(*engine_, at(world_.clock, 23, 59, 59), always_typing);
+  engine_->schedule_temporary(engine_->oFunctions().f_now2mins(), kRestBreak);
+  world_.tick_until(*engine_, {2011, 2, 8, 0, 0, 30}, always_typing);
+  ASSERT_EQ(world_.listener.breaks.size(), 1u);
+  EXPECT_EQ(world_.listener.breaks[0].at, "2011-02-08 00:00:00");
+  EXPECT_EQ(world_.listener.breaks[0].type, kRestBreak);
+  EXPECT_EQ(world_.listener.breaks[0].manual, kFlagTrue);
 }
 
 TEST_F(DayChangeTest, TheKeyboardHistoryRunsOnAcrossMidnight) {
