@@ -179,86 +179,86 @@ Hay varias formas de acceder a los informes en línea de Lumora.
         <source> </source>
         <comment>between sentences</comment>
         <extracomment>Joins the sentences of a notice</extracomment>
-        <translation type="unfinished"> </translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Lumora cannot make sure that it runs only once in this session: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora no puede asegurarse de que se ejecuta una sola vez en esta sesión: %1.</translation>
     </message>
     <message>
         <source>A second copy started now would not be noticed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una segunda copia que se iniciara ahora no se detectaría.</translation>
     </message>
     <message>
         <source>Lumora cannot save anything: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora no puede guardar nada: %1.</translation>
     </message>
     <message>
         <source>Lumora keeps running with its breaks and keeps today&apos;s usage in memory; it saves it as soon as the folder can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora sigue en funcionamiento con sus pausas y conserva en memoria el uso de hoy; lo guardará en cuanto se pueda escribir en la carpeta.</translation>
     </message>
     <message>
         <source>The usage database %1 is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de uso %1 está bloqueada por otro programa.</translation>
     </message>
     <message>
         <source>Lumora keeps running and stores the day&apos;s usage in it once it is free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora sigue en funcionamiento y guardará en ella el uso del día en cuanto quede libre.</translation>
     </message>
     <message>
         <source>Lumora could not read all of its system settings file %1: line %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora no ha podido leer todo su archivo de configuración del sistema %1: línea %2 (%3).</translation>
     </message>
     <message>
         <source>Lumora could not read all of its settings file %1: line %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora no ha podido leer todo su archivo de configuración %1: línea %2 (%3).</translation>
     </message>
     <message>
         <source>Lumora could not read all of its system settings file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora no ha podido leer todo su archivo de configuración del sistema %1: %2.</translation>
     </message>
     <message>
         <source>Lumora could not read all of its settings file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora no ha podido leer todo su archivo de configuración %1: %2.</translation>
     </message>
     <message>
         <source>%1 more lines could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otras líneas que tampoco se han podido leer: %1.</translation>
     </message>
     <message>
         <source>The file as it was is kept as %1; a fresh one holds what could be read, and defaults stand for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo original se conserva como %1; uno nuevo contiene lo que se ha podido leer, y para el resto rigen los valores predeterminados.</translation>
     </message>
     <message>
         <source>The file is left as it is (%1); defaults stand for what could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo se deja tal como está (%1); para lo que no se ha podido leer rigen los valores predeterminados.</translation>
     </message>
     <message>
         <source>Lumora could not save %1 in its system settings file %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora no ha podido guardar %1 en su archivo de configuración del sistema %2: %3.</translation>
     </message>
     <message>
         <source>Lumora could not save %1 in its settings file %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora no ha podido guardar %1 en su archivo de configuración %2: %3.</translation>
     </message>
     <message>
         <source>Lumora keeps running with the values it has in memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora sigue en funcionamiento con los valores que tiene en memoria.</translation>
     </message>
 </context>
 <context>
     <name>lumora::CommandLine</name>
     <message>
         <source>micro or rest</source>
-        <translation type="unfinished"></translation>
+        <translation>micro o rest</translation>
     </message>
     <message>
         <source>preventative or analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>preventative o analysis</translation>
     </message>
     <message>
         <source>minutes from 0 to 1440, or off</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos de 0 a 1440, o bien off</translation>
     </message>
     <message>
         <source>Usage: lumora [--help | --version | --export-csv FILE]
@@ -285,134 +285,157 @@ Commands to the Lumora running in this session (over the session bus):
 The manual page lumora(1) describes the environment variables, the files and
 the signals.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: lumora [--help | --version | --export-csv FILE]
+     lumora --status [--json] [--watch] | --break-now micro|rest | --show
+     lumora --quiet MINUTES|off | --mode preventative|analysis | --quit
+Lumora le recuerda que descanse del teclado. Si se inicia sin ninguna opción,
+se ejecuta en segundo plano con un icono en el área de notificación.
+
+  -h, --help             muestra esta ayuda y sale
+      --version          muestra la versión y sale
+      --export-csv FILE  exporta los días a FILE en formato CSV (- para stdout)
+
+Órdenes para el Lumora que se ejecuta en esta sesión (por el bus de sesión):
+      --status           indica qué hace Lumora y cuándo toca la próxima pausa
+      --json             con --status: el estado como un único objeto JSON
+      --watch            con --status: una nueva línea JSON en cada cambio
+      --break-now KIND   inicia una pausa ahora: micro o rest
+      --quiet MINUTES    retiene las pausas MINUTES minutos (hasta 1440); off
+                         pone fin al silencio
+      --mode MODE        cambia de modo: preventative o analysis
+      --show             muestra la ventana principal
+      --quit             cierra Lumora
+
+La página de manual lumora(1) describe las variables de entorno, los archivos
+y las señales.
+</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida «%1».</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado «%1».</translation>
     </message>
     <message>
         <source>%1 needs a file to write, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un archivo en el que escribir, o - para la salida estándar.</translation>
     </message>
     <message>
         <source>%1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un valor.</translation>
     </message>
     <message>
         <source>%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se ha indicado más de una vez.</translation>
     </message>
     <message>
         <source>%1 does not take &apos;%2&apos; (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no admite «%2» (%3).</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2 no pueden indicarse a la vez.</translation>
     </message>
     <message>
         <source>%1 goes with --status.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solo se usa con --status.</translation>
     </message>
     <message>
         <source>lumora: %1 Try &apos;lumora --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: %1 Pruebe «lumora --help».</translation>
     </message>
 </context>
 <context>
     <name>lumora::ControlCommand</name>
     <message>
         <source>lumora: Lumora is not running in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora no se está ejecutando en esta sesión.</translation>
     </message>
     <message>
         <source>lumora: Lumora refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora lo ha rechazado: %1</translation>
     </message>
     <message>
         <source>lumora: Lumora did not answer as expected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora no ha respondido como se esperaba: %1</translation>
     </message>
     <message>
         <source>in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>en %1 s</translation>
     </message>
     <message>
         <source>in %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>en %1 min</translation>
     </message>
     <message>
         <source>lumora: Lumora&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: no se ha podido leer la respuesta de Lumora.</translation>
     </message>
     <message>
         <source>lumora: the session bus refused to pass on Lumora&apos;s changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: el bus de sesión se ha negado a transmitir los cambios de Lumora.</translation>
     </message>
     <message>
         <source>lumora: the session bus has closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: el bus de sesión se ha cerrado.</translation>
     </message>
     <message>
         <source>lumora: Lumora has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora ha terminado.</translation>
     </message>
     <message>
         <source>lumora: the session bus refused to tell when Lumora ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: el bus de sesión se ha negado a avisar de cuándo termina Lumora.</translation>
     </message>
     <message>
         <source>lumora: Lumora was asked to end, but still runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: se ha pedido a Lumora que termine, pero sigue en ejecución.</translation>
     </message>
     <message>
         <source>Lumora: Preventative mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora: modo preventivo</translation>
     </message>
     <message>
         <source>Lumora: Analysis mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora: modo de análisis</translation>
     </message>
     <message>
         <source>, a break is running (%1 s left)</source>
-        <translation type="unfinished"></translation>
+        <translation>, hay una pausa en curso (quedan %1 s)</translation>
     </message>
     <message>
         <source>Rest Break</source>
-        <translation type="unfinished">Descanso</translation>
+        <translation>descanso</translation>
     </message>
     <message>
         <source>Micro Pause</source>
-        <translation type="unfinished">Micropausa</translation>
+        <translation>micropausa</translation>
     </message>
     <message>
         <source>, next %1 at %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>, siguiente: %1 a las %2 (%3)</translation>
     </message>
     <message>
         <source>, not needed so far</source>
-        <translation type="unfinished"></translation>
+        <translation>, de momento no hace falta</translation>
     </message>
     <message>
         <source>, no more breaks today</source>
-        <translation type="unfinished"></translation>
+        <translation>, no hay más pausas hoy</translation>
     </message>
     <message>
         <source> Quiet until %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Silencio hasta las %1.</translation>
     </message>
     <message>
         <source> Keyboard use today: %1 min of %2 min.</source>
-        <translation type="unfinished"></translation>
+        <translation> Uso del teclado hoy: %1 min de %2 min.</translation>
     </message>
     <message>
         <source>lumora: Lumora is not running: there is no session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora no se está ejecutando: no hay bus de sesión.</translation>
     </message>
 </context>
 <context>
@@ -581,7 +604,8 @@ the signals.
     <message>
         <source>lumora-report: %1
 Try &apos;lumora-report --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora-report: %1
+Pruebe «lumora-report --help».</translation>
     </message>
     <message>
         <source>Usage: lumora-report [OPTION]...
@@ -605,66 +629,86 @@ Without --data or --database the database is lumora-report.db in $STATE_DIRECTOR
 in $XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report). LUMORA_REPORT_DATABASE
 may hold the database address instead, which keeps a password out of the process list.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: lumora-report [OPTION]...
+El servicio de informes de Lumora: POST /soap recibe las altas y el uso diario del programa,
+GET /report muestra el informe de un usuario, GET /health da 200 si la base de datos responde.
+
+  --listen HOST:PORT            dónde escuchar (por defecto 127.0.0.1:8080; puerto 0: uno libre)
+  --data DIR                    guarda la base de datos SQLite en DIR/lumora-report.db
+  --database ADDRESS            postgresql://user@host/dbname, o un archivo SQLite
+  --signups-per-hour N          altas por dirección en una hora (por defecto 10; 0: sin límite)
+  --trust-forwarded-for         cuenta altas por X-Forwarded-For de un proxy en este equipo
+  --threads N                   hilos que atienden peticiones completas (por defecto 16)
+  --request-time-limit SECONDS  tiempo de una conexión para toda su petición (por defecto 10)
+  --connections-per-address N   conexiones abiertas por dirección (por defecto 16; 0: sin límite)
+  --tls-certificate FILE        usa HTTPS con esta cadena de certificados PEM (con --tls-key)
+  --tls-key FILE                la clave privada PEM de --tls-certificate
+  -h, --help                    muestra esta ayuda y sale
+  --version                     muestra la versión y sale
+
+Sin --data ni --database, la base de datos es lumora-report.db en $STATE_DIRECTORY, o si no,
+en $XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report). La dirección de la base
+de datos puede ir en LUMORA_REPORT_DATABASE, lo que saca la contraseña de la lista de procesos.
+</translation>
     </message>
     <message>
         <source>%1 wants a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 requiere un número entero de %2 a %3</translation>
     </message>
     <message>
         <source>no data folder: give --data DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay carpeta de datos: indique --data DIR</translation>
     </message>
     <message>
         <source>--listen wants HOST:PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>--listen requiere HOST:PORT</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>la opción «%1» necesita un valor</translation>
     </message>
     <message>
         <source>unrecognized option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opción no reconocida «%1»</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado «%1»</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>la opción «%1» no admite ningún valor</translation>
     </message>
     <message>
         <source>--tls-certificate and --tls-key go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--tls-certificate y --tls-key van juntas</translation>
     </message>
     <message>
         <source>--data and --database exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--data y --database se excluyen mutuamente</translation>
     </message>
 </context>
 <context>
     <name>lumora::SingleInstanceChannel</name>
     <message>
         <source>the path %1 is too long for a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>la ruta %1 es demasiado larga para un socket</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pertenece a otro usuario</translation>
     </message>
     <message>
         <source>%1 is not a socket of this user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un socket de este usuario</translation>
     </message>
     <message>
         <source>cannot listen at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escuchar en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1027,32 +1071,33 @@ may hold the database address instead, which keeps a password out of the process
     </message>
     <message>
         <source>Hold breaks during calls and while the microphone or camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Retener las pausas en llamadas y con el micrófono o la cámara en uso</translation>
     </message>
     <message>
         <source>Hold breaks during calls and while the microphone
 or camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Retener las pausas en llamadas y con el micrófono
+o la cámara en uso</translation>
     </message>
     <message>
         <source>and while these programs run</source>
-        <translation type="unfinished"></translation>
+        <translation>y con estos programas abiertos</translation>
     </message>
     <message>
         <source>Programs during which breaks wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas durante los que las pausas esperan</translation>
     </message>
     <message>
         <source>for example zoom, obs, teams</source>
-        <translation type="unfinished"></translation>
+        <translation>por ejemplo zoom, obs, teams</translation>
     </message>
     <message>
         <source>Program names, separated by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de programa, separados por comas</translation>
     </message>
     <message>
         <source>Play a sound when a break starts and ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir un sonido al empezar y terminar una pausa</translation>
     </message>
 </context>
 <context>
@@ -1092,11 +1137,11 @@ or camera is in use</source>
     </message>
     <message>
         <source>Start now</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar ahora</translation>
     </message>
     <message>
         <source>Postpone 5 minutes</source>
-        <translation type="unfinished">Aplazar 5 minutos</translation>
+        <translation>Aplazar 5 minutos</translation>
     </message>
 </context>
 <context>
@@ -1249,31 +1294,31 @@ Más larga: %2</translation>
     </message>
     <message>
         <source>Breaks wait: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Las pausas esperan: %1</translation>
     </message>
     <message>
         <source>microphone in use</source>
-        <translation type="unfinished"></translation>
+        <translation>micrófono en uso</translation>
     </message>
     <message>
         <source>camera in use</source>
-        <translation type="unfinished"></translation>
+        <translation>cámara en uso</translation>
     </message>
     <message>
         <source>screen kept awake</source>
-        <translation type="unfinished"></translation>
+        <translation>pantalla mantenida encendida</translation>
     </message>
     <message>
         <source>%1 is running</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en ejecución</translation>
     </message>
     <message>
         <source>A break starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza una pausa</translation>
     </message>
     <message>
         <source>The break is over</source>
-        <translation type="unfinished"></translation>
+        <translation>La pausa ha terminado</translation>
     </message>
 </context>
 </TS>

@@ -179,86 +179,86 @@ Há várias formas de acessar os relatórios online do Lumora.
         <source> </source>
         <comment>between sentences</comment>
         <extracomment>Joins the sentences of a notice</extracomment>
-        <translation type="unfinished"> </translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Lumora cannot make sure that it runs only once in this session: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Lumora não consegue garantir que seja executado apenas uma vez nesta sessão: %1.</translation>
     </message>
     <message>
         <source>A second copy started now would not be noticed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma segunda cópia iniciada agora não seria detectada.</translation>
     </message>
     <message>
         <source>Lumora cannot save anything: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Lumora não consegue salvar nada: %1.</translation>
     </message>
     <message>
         <source>Lumora keeps running with its breaks and keeps today&apos;s usage in memory; it saves it as soon as the folder can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Lumora continua em execução com as pausas e mantém o uso de hoje na memória; ele o salvará assim que for possível gravar na pasta.</translation>
     </message>
     <message>
         <source>The usage database %1 is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>O banco de dados de uso %1 está bloqueado por outro programa.</translation>
     </message>
     <message>
         <source>Lumora keeps running and stores the day&apos;s usage in it once it is free.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Lumora continua em execução e salvará nele o uso do dia assim que ele for liberado.</translation>
     </message>
     <message>
         <source>Lumora could not read all of its system settings file %1: line %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>O Lumora não conseguiu ler todo o arquivo de configurações do sistema %1: linha %2 (%3).</translation>
     </message>
     <message>
         <source>Lumora could not read all of its settings file %1: line %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>O Lumora não conseguiu ler todo o arquivo de configurações %1: linha %2 (%3).</translation>
     </message>
     <message>
         <source>Lumora could not read all of its system settings file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Lumora não conseguiu ler todo o arquivo de configurações do sistema %1: %2.</translation>
     </message>
     <message>
         <source>Lumora could not read all of its settings file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Lumora não conseguiu ler todo o arquivo de configurações %1: %2.</translation>
     </message>
     <message>
         <source>%1 more lines could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outras linhas que também não puderam ser lidas: %1.</translation>
     </message>
     <message>
         <source>The file as it was is kept as %1; a fresh one holds what could be read, and defaults stand for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo original foi mantido como %1; um novo contém o que pôde ser lido, e os valores padrão valem para o resto.</translation>
     </message>
     <message>
         <source>The file is left as it is (%1); defaults stand for what could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo foi deixado como está (%1); os valores padrão valem para o que não pôde ser lido.</translation>
     </message>
     <message>
         <source>Lumora could not save %1 in its system settings file %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Lumora não conseguiu salvar %1 no arquivo de configurações do sistema %2: %3.</translation>
     </message>
     <message>
         <source>Lumora could not save %1 in its settings file %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Lumora não conseguiu salvar %1 no arquivo de configurações %2: %3.</translation>
     </message>
     <message>
         <source>Lumora keeps running with the values it has in memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Lumora continua em execução com os valores que tem na memória.</translation>
     </message>
 </context>
 <context>
     <name>lumora::CommandLine</name>
     <message>
         <source>micro or rest</source>
-        <translation type="unfinished"></translation>
+        <translation>micro ou rest</translation>
     </message>
     <message>
         <source>preventative or analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>preventative ou analysis</translation>
     </message>
     <message>
         <source>minutes from 0 to 1440, or off</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos de 0 a 1440, ou off</translation>
     </message>
     <message>
         <source>Usage: lumora [--help | --version | --export-csv FILE]
@@ -285,134 +285,157 @@ Commands to the Lumora running in this session (over the session bus):
 The manual page lumora(1) describes the environment variables, the files and
 the signals.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: lumora [--help | --version | --export-csv FILE]
+     lumora --status [--json] [--watch] | --break-now micro|rest | --show
+     lumora --quiet MINUTES|off | --mode preventative|analysis | --quit
+O Lumora lembra você de fazer pausas no uso do teclado. Sem nenhuma opção,
+ele fica em execução em segundo plano, com um ícone na área de notificação.
+
+  -h, --help             mostra esta ajuda e sai
+      --version          mostra a versão e sai
+      --export-csv FILE  exporta os dias salvos para FILE em CSV (- para stdout)
+
+Comandos para o Lumora em execução nesta sessão (pelo barramento de sessão):
+      --status           diz o que o Lumora faz e quando vem a próxima pausa
+      --json             com --status: o estado como um único objeto JSON
+      --watch            com --status: uma nova linha JSON a cada mudança
+      --break-now KIND   inicia uma pausa agora: micro ou rest
+      --quiet MINUTES    retém as pausas por MINUTES minutos (até 1440); off
+                         encerra o silêncio
+      --mode MODE        muda de modo: preventative ou analysis
+      --show             mostra a janela principal
+      --quit             encerra o Lumora
+
+A página de manual lumora(1) descreve as variáveis de ambiente, os arquivos e
+os sinais.
+</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida “%1”.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado “%1”.</translation>
     </message>
     <message>
         <source>%1 needs a file to write, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa de um arquivo para gravar, ou - para a saída padrão.</translation>
     </message>
     <message>
         <source>%1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa de um valor.</translation>
     </message>
     <message>
         <source>%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi informado mais de uma vez.</translation>
     </message>
     <message>
         <source>%1 does not take &apos;%2&apos; (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não aceita “%2” (%3).</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2 não podem ser usados juntos.</translation>
     </message>
     <message>
         <source>%1 goes with --status.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 só pode ser usado com --status.</translation>
     </message>
     <message>
         <source>lumora: %1 Try &apos;lumora --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: %1 Tente “lumora --help”.</translation>
     </message>
 </context>
 <context>
     <name>lumora::ControlCommand</name>
     <message>
         <source>lumora: Lumora is not running in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: o Lumora não está em execução nesta sessão.</translation>
     </message>
     <message>
         <source>lumora: Lumora refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: o Lumora recusou: %1</translation>
     </message>
     <message>
         <source>lumora: Lumora did not answer as expected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: o Lumora não respondeu como esperado: %1</translation>
     </message>
     <message>
         <source>in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>em %1 s</translation>
     </message>
     <message>
         <source>in %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>em %1 min</translation>
     </message>
     <message>
         <source>lumora: Lumora&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: não foi possível ler a resposta do Lumora.</translation>
     </message>
     <message>
         <source>lumora: the session bus refused to pass on Lumora&apos;s changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: o barramento de sessão se recusou a repassar as mudanças do Lumora.</translation>
     </message>
     <message>
         <source>lumora: the session bus has closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: o barramento de sessão foi fechado.</translation>
     </message>
     <message>
         <source>lumora: Lumora has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: o Lumora foi encerrado.</translation>
     </message>
     <message>
         <source>lumora: the session bus refused to tell when Lumora ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: o barramento de sessão se recusou a avisar quando o Lumora for encerrado.</translation>
     </message>
     <message>
         <source>lumora: Lumora was asked to end, but still runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: o Lumora recebeu o pedido para encerrar, mas continua em execução.</translation>
     </message>
     <message>
         <source>Lumora: Preventative mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora: modo preventivo</translation>
     </message>
     <message>
         <source>Lumora: Analysis mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora: modo de análise</translation>
     </message>
     <message>
         <source>, a break is running (%1 s left)</source>
-        <translation type="unfinished"></translation>
+        <translation>, há uma pausa em andamento (faltam %1 s)</translation>
     </message>
     <message>
         <source>Rest Break</source>
-        <translation type="unfinished">Descanso</translation>
+        <translation>descanso</translation>
     </message>
     <message>
         <source>Micro Pause</source>
-        <translation type="unfinished">Micropausa</translation>
+        <translation>micropausa</translation>
     </message>
     <message>
         <source>, next %1 at %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>, a seguir: %1 às %2 (%3)</translation>
     </message>
     <message>
         <source>, not needed so far</source>
-        <translation type="unfinished"></translation>
+        <translation>, por enquanto sem necessidade</translation>
     </message>
     <message>
         <source>, no more breaks today</source>
-        <translation type="unfinished"></translation>
+        <translation>, não há mais pausas hoje</translation>
     </message>
     <message>
         <source> Quiet until %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Silêncio até as %1.</translation>
     </message>
     <message>
         <source> Keyboard use today: %1 min of %2 min.</source>
-        <translation type="unfinished"></translation>
+        <translation> Uso do teclado hoje: %1 min de %2 min.</translation>
     </message>
     <message>
         <source>lumora: Lumora is not running: there is no session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: o Lumora não está em execução: não há barramento de sessão.</translation>
     </message>
 </context>
 <context>
@@ -581,7 +604,8 @@ the signals.
     <message>
         <source>lumora-report: %1
 Try &apos;lumora-report --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora-report: %1
+Tente “lumora-report --help”.</translation>
     </message>
     <message>
         <source>Usage: lumora-report [OPTION]...
@@ -605,66 +629,86 @@ Without --data or --database the database is lumora-report.db in $STATE_DIRECTOR
 in $XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report). LUMORA_REPORT_DATABASE
 may hold the database address instead, which keeps a password out of the process list.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: lumora-report [OPTION]...
+O serviço de relatórios do Lumora: POST /soap recebe os cadastros e o uso diário do programa,
+GET /report mostra o relatório de um usuário, GET /health dá 200 se o banco de dados responder.
+
+  --listen HOST:PORT            onde escutar (padrão 127.0.0.1:8080; porta 0: uma livre)
+  --data DIR                    mantém o banco de dados SQLite em DIR/lumora-report.db
+  --database ADDRESS            postgresql://user@host/dbname, ou um arquivo SQLite
+  --signups-per-hour N          cadastros por endereço em uma hora (padrão 10; 0: sem limite)
+  --trust-forwarded-for         conta cadastros pelo X-Forwarded-For de um proxy neste host
+  --threads N                   threads que atendem requisições inteiras (padrão 16)
+  --request-time-limit SECONDS  tempo que uma conexão tem para toda a requisição (padrão 10)
+  --connections-per-address N   conexões abertas por endereço (padrão 16; 0: sem limite)
+  --tls-certificate FILE        usa HTTPS com esta cadeia de certificados PEM (com --tls-key)
+  --tls-key FILE                a chave privada PEM de --tls-certificate
+  -h, --help                    mostra esta ajuda e sai
+  --version                     mostra a versão e sai
+
+Sem --data ou --database, o banco de dados é lumora-report.db em $STATE_DIRECTORY ou,
+na falta dele, em $XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report). O endereço
+do banco de dados pode ir em LUMORA_REPORT_DATABASE, o que tira a senha da lista de processos.
+</translation>
     </message>
     <message>
         <source>%1 wants a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 requer um número inteiro de %2 a %3</translation>
     </message>
     <message>
         <source>no data folder: give --data DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma pasta de dados: informe --data DIR</translation>
     </message>
     <message>
         <source>--listen wants HOST:PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>--listen requer HOST:PORT</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>a opção “%1” precisa de um valor</translation>
     </message>
     <message>
         <source>unrecognized option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opção não reconhecida “%1”</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado “%1”</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>a opção “%1” não aceita valor</translation>
     </message>
     <message>
         <source>--tls-certificate and --tls-key go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--tls-certificate e --tls-key devem ser usadas juntas</translation>
     </message>
     <message>
         <source>--data and --database exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--data e --database são mutuamente exclusivas</translation>
     </message>
 </context>
 <context>
     <name>lumora::SingleInstanceChannel</name>
     <message>
         <source>the path %1 is too long for a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>o caminho %1 é longo demais para um socket</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pertence a outro usuário</translation>
     </message>
     <message>
         <source>%1 is not a socket of this user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um socket deste usuário</translation>
     </message>
     <message>
         <source>cannot listen at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível escutar em %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1027,32 +1071,33 @@ may hold the database address instead, which keeps a password out of the process
     </message>
     <message>
         <source>Hold breaks during calls and while the microphone or camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Reter as pausas durante chamadas e com o microfone ou a câmera em uso</translation>
     </message>
     <message>
         <source>Hold breaks during calls and while the microphone
 or camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Reter as pausas durante chamadas e com o microfone
+ou a câmera em uso</translation>
     </message>
     <message>
         <source>and while these programs run</source>
-        <translation type="unfinished"></translation>
+        <translation>e com estes programas abertos</translation>
     </message>
     <message>
         <source>Programs during which breaks wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas durante os quais as pausas aguardam</translation>
     </message>
     <message>
         <source>for example zoom, obs, teams</source>
-        <translation type="unfinished"></translation>
+        <translation>por exemplo zoom, obs, teams</translation>
     </message>
     <message>
         <source>Program names, separated by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes de programas, separados por vírgulas</translation>
     </message>
     <message>
         <source>Play a sound when a break starts and ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar um som quando uma pausa começar e terminar</translation>
     </message>
 </context>
 <context>
@@ -1092,11 +1137,11 @@ or camera is in use</source>
     </message>
     <message>
         <source>Start now</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar agora</translation>
     </message>
     <message>
         <source>Postpone 5 minutes</source>
-        <translation type="unfinished">Adiar 5 minutos</translation>
+        <translation>Adiar 5 minutos</translation>
     </message>
 </context>
 <context>
@@ -1249,31 +1294,31 @@ Mais longa: %2</translation>
     </message>
     <message>
         <source>Breaks wait: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>As pausas aguardam: %1</translation>
     </message>
     <message>
         <source>microphone in use</source>
-        <translation type="unfinished"></translation>
+        <translation>microfone em uso</translation>
     </message>
     <message>
         <source>camera in use</source>
-        <translation type="unfinished"></translation>
+        <translation>câmera em uso</translation>
     </message>
     <message>
         <source>screen kept awake</source>
-        <translation type="unfinished"></translation>
+        <translation>tela mantida ligada</translation>
     </message>
     <message>
         <source>%1 is running</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 em execução</translation>
     </message>
     <message>
         <source>A break starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma pausa começa</translation>
     </message>
     <message>
         <source>The break is over</source>
-        <translation type="unfinished"></translation>
+        <translation>A pausa terminou</translation>
     </message>
 </context>
 </TS>
