@@ -179,86 +179,86 @@ Es gibt mehrere Wege zu den Online-Berichten von Lumora.
         <source> </source>
         <comment>between sentences</comment>
         <extracomment>Joins the sentences of a notice</extracomment>
-        <translation type="unfinished"> </translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Lumora cannot make sure that it runs only once in this session: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora kann nicht sicherstellen, dass es in dieser Sitzung nur einmal läuft: %1.</translation>
     </message>
     <message>
         <source>A second copy started now would not be noticed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine jetzt gestartete zweite Instanz würde nicht bemerkt.</translation>
     </message>
     <message>
         <source>Lumora cannot save anything: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora kann nichts speichern: %1.</translation>
     </message>
     <message>
         <source>Lumora keeps running with its breaks and keeps today&apos;s usage in memory; it saves it as soon as the folder can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora läuft mit seinen Pausen weiter und behält die heutige Nutzung im Speicher; es speichert sie, sobald in den Ordner geschrieben werden kann.</translation>
     </message>
     <message>
         <source>The usage database %1 is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nutzungsdatenbank %1 ist von einem anderen Programm gesperrt.</translation>
     </message>
     <message>
         <source>Lumora keeps running and stores the day&apos;s usage in it once it is free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora läuft weiter und speichert die Nutzung des Tages darin, sobald sie frei ist.</translation>
     </message>
     <message>
         <source>Lumora could not read all of its system settings file %1: line %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora konnte seine Systemeinstellungsdatei %1 nicht vollständig lesen: Zeile %2 (%3).</translation>
     </message>
     <message>
         <source>Lumora could not read all of its settings file %1: line %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora konnte seine Einstellungsdatei %1 nicht vollständig lesen: Zeile %2 (%3).</translation>
     </message>
     <message>
         <source>Lumora could not read all of its system settings file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora konnte seine Systemeinstellungsdatei %1 nicht vollständig lesen: %2.</translation>
     </message>
     <message>
         <source>Lumora could not read all of its settings file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora konnte seine Einstellungsdatei %1 nicht vollständig lesen: %2.</translation>
     </message>
     <message>
         <source>%1 more lines could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl weiterer Zeilen, die nicht gelesen werden konnten: %1.</translation>
     </message>
     <message>
         <source>The file as it was is kept as %1; a fresh one holds what could be read, and defaults stand for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die bisherige Datei wird als %1 aufbewahrt; eine neue enthält, was gelesen werden konnte, und für den Rest gelten die Standardwerte.</translation>
     </message>
     <message>
         <source>The file is left as it is (%1); defaults stand for what could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei bleibt unverändert (%1); für das, was nicht gelesen werden konnte, gelten die Standardwerte.</translation>
     </message>
     <message>
         <source>Lumora could not save %1 in its system settings file %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora konnte %1 nicht in seiner Systemeinstellungsdatei %2 speichern: %3.</translation>
     </message>
     <message>
         <source>Lumora could not save %1 in its settings file %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora konnte %1 nicht in seiner Einstellungsdatei %2 speichern: %3.</translation>
     </message>
     <message>
         <source>Lumora keeps running with the values it has in memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora läuft mit den Werten weiter, die es im Speicher hat.</translation>
     </message>
 </context>
 <context>
     <name>lumora::CommandLine</name>
     <message>
         <source>micro or rest</source>
-        <translation type="unfinished"></translation>
+        <translation>micro oder rest</translation>
     </message>
     <message>
         <source>preventative or analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>preventative oder analysis</translation>
     </message>
     <message>
         <source>minutes from 0 to 1440, or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten von 0 bis 1440 oder off</translation>
     </message>
     <message>
         <source>Usage: lumora [--help | --version | --export-csv FILE]
@@ -285,134 +285,157 @@ Commands to the Lumora running in this session (over the session bus):
 The manual page lumora(1) describes the environment variables, the files and
 the signals.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: lumora [--help | --version | --export-csv FILE]
+        lumora --status [--json] [--watch] | --break-now micro|rest | --show
+        lumora --quiet MINUTES|off | --mode preventative|analysis | --quit
+Lumora erinnert Sie an Pausen von der Tastatur. Ohne Option gestartet, läuft
+es im Hintergrund mit einem Symbol im Benachrichtigungsfeld.
+
+  -h, --help             diese Hilfe anzeigen und beenden
+      --version          die Version anzeigen und beenden
+      --export-csv FILE  gespeicherte Tage als CSV nach FILE (- für stdout)
+
+Befehle an das in dieser Sitzung laufende Lumora (über den Sitzungsbus):
+      --status           zeigen, was Lumora tut und wann die nächste Pause kommt
+      --json             mit --status: der Zustand als ein JSON-Objekt
+      --watch            mit --status: eine neue JSON-Zeile bei jeder Änderung
+      --break-now KIND   jetzt eine Pause beginnen: micro oder rest
+      --quiet MINUTES    geplante Pausen MINUTES lang zurückstellen (bis 1440);
+                         off beendet die Ruhe
+      --mode MODE        in den Modus preventative oder analysis wechseln
+      --show             das Hauptfenster anzeigen
+      --quit             Lumora beenden
+
+Die Handbuchseite lumora(1) beschreibt die Umgebungsvariablen, die Dateien und
+die Signale.
+</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>%1 needs a file to write, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht eine Datei zum Schreiben oder - für die Standardausgabe.</translation>
     </message>
     <message>
         <source>%1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Wert.</translation>
     </message>
     <message>
         <source>%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist mehrfach angegeben.</translation>
     </message>
     <message>
         <source>%1 does not take &apos;%2&apos; (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 akzeptiert &apos;%2&apos; nicht (%3).</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 können nicht zusammen angegeben werden.</translation>
     </message>
     <message>
         <source>%1 goes with --status.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gehört zu --status.</translation>
     </message>
     <message>
         <source>lumora: %1 Try &apos;lumora --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: %1 Versuchen Sie &apos;lumora --help&apos;.</translation>
     </message>
 </context>
 <context>
     <name>lumora::ControlCommand</name>
     <message>
         <source>lumora: Lumora is not running in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora läuft nicht in dieser Sitzung.</translation>
     </message>
     <message>
         <source>lumora: Lumora refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora hat abgelehnt: %1</translation>
     </message>
     <message>
         <source>lumora: Lumora did not answer as expected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora hat nicht wie erwartet geantwortet: %1</translation>
     </message>
     <message>
         <source>in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1 s</translation>
     </message>
     <message>
         <source>in %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1 min</translation>
     </message>
     <message>
         <source>lumora: Lumora&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: die Antwort von Lumora konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>lumora: the session bus refused to pass on Lumora&apos;s changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: der Sitzungsbus hat es abgelehnt, die Änderungen von Lumora weiterzugeben.</translation>
     </message>
     <message>
         <source>lumora: the session bus has closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: der Sitzungsbus wurde geschlossen.</translation>
     </message>
     <message>
         <source>lumora: Lumora has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora wurde beendet.</translation>
     </message>
     <message>
         <source>lumora: the session bus refused to tell when Lumora ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: der Sitzungsbus hat es abgelehnt mitzuteilen, wann Lumora endet.</translation>
     </message>
     <message>
         <source>lumora: Lumora was asked to end, but still runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora wurde zum Beenden aufgefordert, läuft aber noch.</translation>
     </message>
     <message>
         <source>Lumora: Preventative mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora: Vorbeugemodus</translation>
     </message>
     <message>
         <source>Lumora: Analysis mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora: Analysemodus</translation>
     </message>
     <message>
         <source>, a break is running (%1 s left)</source>
-        <translation type="unfinished"></translation>
+        <translation>, eine Pause läuft (noch %1 s)</translation>
     </message>
     <message>
         <source>Rest Break</source>
-        <translation type="unfinished">Ruhepause</translation>
+        <translation>Ruhepause</translation>
     </message>
     <message>
         <source>Micro Pause</source>
-        <translation type="unfinished">Mikropause</translation>
+        <translation>Mikropause</translation>
     </message>
     <message>
         <source>, next %1 at %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>, nächste %1 um %2 (%3)</translation>
     </message>
     <message>
         <source>, not needed so far</source>
-        <translation type="unfinished"></translation>
+        <translation>, bisher nicht nötig</translation>
     </message>
     <message>
         <source>, no more breaks today</source>
-        <translation type="unfinished"></translation>
+        <translation>, heute keine Pausen mehr</translation>
     </message>
     <message>
         <source> Quiet until %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ruhe bis %1.</translation>
     </message>
     <message>
         <source> Keyboard use today: %1 min of %2 min.</source>
-        <translation type="unfinished"></translation>
+        <translation> Tastaturnutzung heute: %1 min von %2 min.</translation>
     </message>
     <message>
         <source>lumora: Lumora is not running: there is no session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora läuft nicht: es gibt keinen Sitzungsbus.</translation>
     </message>
 </context>
 <context>
@@ -581,7 +604,8 @@ the signals.
     <message>
         <source>lumora-report: %1
 Try &apos;lumora-report --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora-report: %1
+Versuchen Sie &apos;lumora-report --help&apos;.</translation>
     </message>
     <message>
         <source>Usage: lumora-report [OPTION]...
@@ -605,66 +629,86 @@ Without --data or --database the database is lumora-report.db in $STATE_DIRECTOR
 in $XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report). LUMORA_REPORT_DATABASE
 may hold the database address instead, which keeps a password out of the process list.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: lumora-report [OPTION]...
+Der Berichtsdienst von Lumora: POST /soap nimmt Anmeldungen und Tagesnutzung des Programms an,
+GET /report zeigt einen Nutzerbericht, GET /health meldet 200, solange die Datenbank antwortet.
+
+  --listen HOST:PORT            wo gelauscht wird (Standard 127.0.0.1:8080; Port 0 wählt einen)
+  --data DIR                    die SQLite-Datenbank in DIR/lumora-report.db halten
+  --database ADDRESS            postgresql://user@host/dbname oder eine SQLite-Datei
+  --signups-per-hour N          Anmeldungen je Adresse und Stunde (Standard 10; 0: beliebig)
+  --trust-forwarded-for         Anmeldungen nach X-Forwarded-For eines lokalen Proxys zählen
+  --threads N                   Worker, die ganze Anfragen bedienen (Standard 16)
+  --request-time-limit SECONDS  Zeit einer Verbindung für ihre ganze Anfrage (Standard 10)
+  --connections-per-address N   offene Verbindungen je Adresse (Standard 16; 0: beliebig)
+  --tls-certificate FILE        HTTPS mit dieser PEM-Zertifikatskette (mit --tls-key)
+  --tls-key FILE                der private PEM-Schlüssel zu --tls-certificate
+  -h, --help                    diese Hilfe anzeigen und beenden
+  --version                     die Version anzeigen und beenden
+
+Ohne --data oder --database liegt die Datenbank lumora-report.db in $STATE_DIRECTORY, sonst
+in $XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report). LUMORA_REPORT_DATABASE
+kann stattdessen die Datenbankadresse enthalten; so bleibt ein Passwort aus der Prozessliste.
+</translation>
     </message>
     <message>
         <source>%1 wants a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet eine ganze Zahl von %2 bis %3</translation>
     </message>
     <message>
         <source>no data folder: give --data DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Datenordner: geben Sie --data DIR an</translation>
     </message>
     <message>
         <source>--listen wants HOST:PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>--listen erwartet HOST:PORT</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;%1&apos; braucht einen Wert</translation>
     </message>
     <message>
         <source>unrecognized option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;%1&apos; nimmt keinen Wert an</translation>
     </message>
     <message>
         <source>--tls-certificate and --tls-key go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--tls-certificate und --tls-key gehören zusammen</translation>
     </message>
     <message>
         <source>--data and --database exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--data und --database schließen einander aus</translation>
     </message>
 </context>
 <context>
     <name>lumora::SingleInstanceChannel</name>
     <message>
         <source>the path %1 is too long for a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>der Pfad %1 ist zu lang für einen Socket</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gehört einem anderen Benutzer</translation>
     </message>
     <message>
         <source>%1 is not a socket of this user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Socket dieses Benutzers</translation>
     </message>
     <message>
         <source>cannot listen at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>an %1 kann nicht gelauscht werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1027,32 +1071,33 @@ may hold the database address instead, which keeps a password out of the process
     </message>
     <message>
         <source>Hold breaks during calls and while the microphone or camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausen während Anrufen und bei aktivem Mikrofon oder aktiver Kamera zurückstellen</translation>
     </message>
     <message>
         <source>Hold breaks during calls and while the microphone
 or camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausen während Anrufen und bei aktivem Mikrofon
+oder aktiver Kamera zurückstellen</translation>
     </message>
     <message>
         <source>and while these programs run</source>
-        <translation type="unfinished"></translation>
+        <translation>und bei diesen Programmen</translation>
     </message>
     <message>
         <source>Programs during which breaks wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme, bei denen Pausen warten</translation>
     </message>
     <message>
         <source>for example zoom, obs, teams</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Beispiel zoom, obs, teams</translation>
     </message>
     <message>
         <source>Program names, separated by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmnamen, durch Kommas getrennt</translation>
     </message>
     <message>
         <source>Play a sound when a break starts and ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Ton abspielen, wenn eine Pause beginnt und endet</translation>
     </message>
 </context>
 <context>
@@ -1092,11 +1137,11 @@ or camera is in use</source>
     </message>
     <message>
         <source>Start now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt beginnen</translation>
     </message>
     <message>
         <source>Postpone 5 minutes</source>
-        <translation type="unfinished">5 Minuten aufschieben</translation>
+        <translation>5 Minuten aufschieben</translation>
     </message>
 </context>
 <context>
@@ -1249,31 +1294,31 @@ Längste %2</translation>
     </message>
     <message>
         <source>Breaks wait: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausen warten: %1</translation>
     </message>
     <message>
         <source>microphone in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon in Benutzung</translation>
     </message>
     <message>
         <source>camera in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera in Benutzung</translation>
     </message>
     <message>
         <source>screen kept awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm wird wach gehalten</translation>
     </message>
     <message>
         <source>%1 is running</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 läuft</translation>
     </message>
     <message>
         <source>A break starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Pause beginnt</translation>
     </message>
     <message>
         <source>The break is over</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pause ist vorbei</translation>
     </message>
 </context>
 </TS>

@@ -179,86 +179,86 @@ Er zijn verschillende manieren om de online rapportage van Lumora te openen.
         <source> </source>
         <comment>between sentences</comment>
         <extracomment>Joins the sentences of a notice</extracomment>
-        <translation type="unfinished"> </translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Lumora cannot make sure that it runs only once in this session: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora kan niet garanderen dat het maar één keer draait in deze sessie: %1.</translation>
     </message>
     <message>
         <source>A second copy started now would not be noticed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een tweede exemplaar dat nu wordt gestart, zou niet worden opgemerkt.</translation>
     </message>
     <message>
         <source>Lumora cannot save anything: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora kan niets opslaan: %1.</translation>
     </message>
     <message>
         <source>Lumora keeps running with its breaks and keeps today&apos;s usage in memory; it saves it as soon as the folder can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora blijft draaien met de pauzes en houdt het gebruik van vandaag in het geheugen; het slaat dat op zodra er in de map kan worden geschreven.</translation>
     </message>
     <message>
         <source>The usage database %1 is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruiksdatabase %1 is vergrendeld door een ander programma.</translation>
     </message>
     <message>
         <source>Lumora keeps running and stores the day&apos;s usage in it once it is free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora blijft draaien en slaat het gebruik van de dag erin op zodra die vrij is.</translation>
     </message>
     <message>
         <source>Lumora could not read all of its system settings file %1: line %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora kon het systeeminstellingenbestand %1 niet volledig lezen: regel %2 (%3).</translation>
     </message>
     <message>
         <source>Lumora could not read all of its settings file %1: line %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora kon het instellingenbestand %1 niet volledig lezen: regel %2 (%3).</translation>
     </message>
     <message>
         <source>Lumora could not read all of its system settings file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora kon het systeeminstellingenbestand %1 niet volledig lezen: %2.</translation>
     </message>
     <message>
         <source>Lumora could not read all of its settings file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora kon het instellingenbestand %1 niet volledig lezen: %2.</translation>
     </message>
     <message>
         <source>%1 more lines could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal andere regels die niet konden worden gelezen: %1.</translation>
     </message>
     <message>
         <source>The file as it was is kept as %1; a fresh one holds what could be read, and defaults stand for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het oorspronkelijke bestand wordt bewaard als %1; een nieuw bestand bevat wat kon worden gelezen, en voor de rest gelden de standaardwaarden.</translation>
     </message>
     <message>
         <source>The file is left as it is (%1); defaults stand for what could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand blijft ongewijzigd (%1); voor wat niet kon worden gelezen, gelden de standaardwaarden.</translation>
     </message>
     <message>
         <source>Lumora could not save %1 in its system settings file %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora kon %1 niet opslaan in het systeeminstellingenbestand %2: %3.</translation>
     </message>
     <message>
         <source>Lumora could not save %1 in its settings file %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora kon %1 niet opslaan in het instellingenbestand %2: %3.</translation>
     </message>
     <message>
         <source>Lumora keeps running with the values it has in memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora blijft draaien met de waarden die het in het geheugen heeft.</translation>
     </message>
 </context>
 <context>
     <name>lumora::CommandLine</name>
     <message>
         <source>micro or rest</source>
-        <translation type="unfinished"></translation>
+        <translation>micro of rest</translation>
     </message>
     <message>
         <source>preventative or analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>preventative of analysis</translation>
     </message>
     <message>
         <source>minutes from 0 to 1440, or off</source>
-        <translation type="unfinished"></translation>
+        <translation>minuten van 0 tot 1440, of off</translation>
     </message>
     <message>
         <source>Usage: lumora [--help | --version | --export-csv FILE]
@@ -285,134 +285,157 @@ Commands to the Lumora running in this session (over the session bus):
 The manual page lumora(1) describes the environment variables, the files and
 the signals.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: lumora [--help | --version | --export-csv FILE]
+         lumora --status [--json] [--watch] | --break-now micro|rest | --show
+         lumora --quiet MINUTES|off | --mode preventative|analysis | --quit
+Lumora herinnert u eraan pauzes van het toetsenbord te nemen. Zonder optie
+gestart, draait het op de achtergrond met een pictogram in het systeemvak.
+
+  -h, --help             deze hulp tonen en afsluiten
+      --version          de versie tonen en afsluiten
+      --export-csv FILE  opgeslagen dagen als CSV naar FILE (- voor stdout)
+
+Commando&apos;s voor de Lumora die in deze sessie draait (via de sessiebus):
+      --status           tonen wat Lumora doet en wanneer de volgende pauze komt
+      --json             met --status: de toestand als één JSON-object
+      --watch            met --status: een nieuwe JSON-regel bij elke wijziging
+      --break-now KIND   nu een pauze starten: micro of rest
+      --quiet MINUTES    geplande pauzes MINUTES lang uitstellen (tot 1440); off
+                         beëindigt de stilte
+      --mode MODE        overschakelen naar de modus preventative of analysis
+      --show             het hoofdvenster tonen
+      --quit             Lumora afsluiten
+
+De handleidingpagina lumora(1) beschrijft de omgevingsvariabelen, de bestanden
+en de signalen.
+</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende optie &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>onverwacht argument &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>%1 needs a file to write, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft een bestand nodig om naar te schrijven, of - voor de standaarduitvoer.</translation>
     </message>
     <message>
         <source>%1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft een waarde nodig.</translation>
     </message>
     <message>
         <source>%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is meer dan eens opgegeven.</translation>
     </message>
     <message>
         <source>%1 does not take &apos;%2&apos; (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 accepteert &apos;%2&apos; niet (%3).</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2 kunnen niet samen worden opgegeven.</translation>
     </message>
     <message>
         <source>%1 goes with --status.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hoort bij --status.</translation>
     </message>
     <message>
         <source>lumora: %1 Try &apos;lumora --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: %1 Probeer &apos;lumora --help&apos;.</translation>
     </message>
 </context>
 <context>
     <name>lumora::ControlCommand</name>
     <message>
         <source>lumora: Lumora is not running in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora draait niet in deze sessie.</translation>
     </message>
     <message>
         <source>lumora: Lumora refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora weigerde: %1</translation>
     </message>
     <message>
         <source>lumora: Lumora did not answer as expected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora antwoordde niet zoals verwacht: %1</translation>
     </message>
     <message>
         <source>in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>over %1 s</translation>
     </message>
     <message>
         <source>in %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>over %1 min</translation>
     </message>
     <message>
         <source>lumora: Lumora&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: het antwoord van Lumora kon niet worden gelezen.</translation>
     </message>
     <message>
         <source>lumora: the session bus refused to pass on Lumora&apos;s changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: de sessiebus weigerde de wijzigingen van Lumora door te geven.</translation>
     </message>
     <message>
         <source>lumora: the session bus has closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: de sessiebus is gesloten.</translation>
     </message>
     <message>
         <source>lumora: Lumora has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora is beëindigd.</translation>
     </message>
     <message>
         <source>lumora: the session bus refused to tell when Lumora ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: de sessiebus weigerde te melden wanneer Lumora eindigt.</translation>
     </message>
     <message>
         <source>lumora: Lumora was asked to end, but still runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora is gevraagd te stoppen, maar draait nog.</translation>
     </message>
     <message>
         <source>Lumora: Preventative mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora: Preventiemodus</translation>
     </message>
     <message>
         <source>Lumora: Analysis mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora: Analysemodus</translation>
     </message>
     <message>
         <source>, a break is running (%1 s left)</source>
-        <translation type="unfinished"></translation>
+        <translation>, er loopt een pauze (nog %1 s)</translation>
     </message>
     <message>
         <source>Rest Break</source>
-        <translation type="unfinished">Rustpauze</translation>
+        <translation>Rustpauze</translation>
     </message>
     <message>
         <source>Micro Pause</source>
-        <translation type="unfinished">Micropauze</translation>
+        <translation>Micropauze</translation>
     </message>
     <message>
         <source>, next %1 at %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>, volgende %1 om %2 (%3)</translation>
     </message>
     <message>
         <source>, not needed so far</source>
-        <translation type="unfinished"></translation>
+        <translation>, tot nu toe niet nodig</translation>
     </message>
     <message>
         <source>, no more breaks today</source>
-        <translation type="unfinished"></translation>
+        <translation>, vandaag geen pauzes meer</translation>
     </message>
     <message>
         <source> Quiet until %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Stil tot %1.</translation>
     </message>
     <message>
         <source> Keyboard use today: %1 min of %2 min.</source>
-        <translation type="unfinished"></translation>
+        <translation> Toetsenbordgebruik vandaag: %1 min van %2 min.</translation>
     </message>
     <message>
         <source>lumora: Lumora is not running: there is no session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora draait niet: er is geen sessiebus.</translation>
     </message>
 </context>
 <context>
@@ -581,7 +604,8 @@ the signals.
     <message>
         <source>lumora-report: %1
 Try &apos;lumora-report --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora-report: %1
+Probeer &apos;lumora-report --help&apos;.</translation>
     </message>
     <message>
         <source>Usage: lumora-report [OPTION]...
@@ -605,66 +629,86 @@ Without --data or --database the database is lumora-report.db in $STATE_DIRECTOR
 in $XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report). LUMORA_REPORT_DATABASE
 may hold the database address instead, which keeps a password out of the process list.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: lumora-report [OPTION]...
+De rapportagedienst van Lumora: POST /soap neemt aanmeldingen en dagelijks gebruik aan,
+GET /report toont iemands rapport, GET /health geeft 200 zolang de database antwoordt.
+
+  --listen HOST:PORT            waar te luisteren (standaard 127.0.0.1:8080; poort 0 kiest zelf)
+  --data DIR                    de SQLite-database bewaren in DIR/lumora-report.db
+  --database ADDRESS            postgresql://user@host/dbname, of een SQLite-bestand
+  --signups-per-hour N          aanmeldingen per adres per uur (standaard 10; 0: onbeperkt)
+  --trust-forwarded-for         aanmeldingen tellen op X-Forwarded-For van een lokale proxy
+  --threads N                   workers die hele verzoeken afhandelen (standaard 16)
+  --request-time-limit SECONDS  tijd van een verbinding voor het hele verzoek (standaard 10)
+  --connections-per-address N   open verbindingen per adres (standaard 16; 0: onbeperkt)
+  --tls-certificate FILE        HTTPS spreken met deze PEM-certificaatketen (met --tls-key)
+  --tls-key FILE                de persoonlijke PEM-sleutel van --tls-certificate
+  -h, --help                    deze hulp tonen en afsluiten
+  --version                     de versie tonen en afsluiten
+
+Zonder --data of --database staat de database lumora-report.db in $STATE_DIRECTORY, anders
+in $XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report). LUMORA_REPORT_DATABASE
+kan in plaats daarvan het databaseadres bevatten; zo blijft een wachtwoord uit de proceslijst.
+</translation>
     </message>
     <message>
         <source>%1 wants a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwacht een geheel getal van %2 tot %3</translation>
     </message>
     <message>
         <source>no data folder: give --data DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>geen gegevensmap: geef --data DIR op</translation>
     </message>
     <message>
         <source>--listen wants HOST:PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>--listen verwacht HOST:PORT</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>optie &apos;%1&apos; heeft een waarde nodig</translation>
     </message>
     <message>
         <source>unrecognized option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende optie &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>onverwacht argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>optie &apos;%1&apos; neemt geen waarde aan</translation>
     </message>
     <message>
         <source>--tls-certificate and --tls-key go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--tls-certificate en --tls-key horen bij elkaar</translation>
     </message>
     <message>
         <source>--data and --database exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--data en --database sluiten elkaar uit</translation>
     </message>
 </context>
 <context>
     <name>lumora::SingleInstanceChannel</name>
     <message>
         <source>the path %1 is too long for a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>het pad %1 is te lang voor een socket</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is van een andere gebruiker</translation>
     </message>
     <message>
         <source>%1 is not a socket of this user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen socket van deze gebruiker</translation>
     </message>
     <message>
         <source>cannot listen at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan niet luisteren op %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1027,32 +1071,33 @@ may hold the database address instead, which keeps a password out of the process
     </message>
     <message>
         <source>Hold breaks during calls and while the microphone or camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzes uitstellen tijdens gesprekken en terwijl de microfoon of camera in gebruik is</translation>
     </message>
     <message>
         <source>Hold breaks during calls and while the microphone
 or camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzes uitstellen tijdens gesprekken en terwijl de
+microfoon of camera in gebruik is</translation>
     </message>
     <message>
         <source>and while these programs run</source>
-        <translation type="unfinished"></translation>
+        <translation>en bij deze programma&apos;s</translation>
     </message>
     <message>
         <source>Programs during which breaks wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma&apos;s waarbij pauzes wachten</translation>
     </message>
     <message>
         <source>for example zoom, obs, teams</source>
-        <translation type="unfinished"></translation>
+        <translation>bijvoorbeeld zoom, obs, teams</translation>
     </message>
     <message>
         <source>Program names, separated by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmanamen, gescheiden door komma&apos;s</translation>
     </message>
     <message>
         <source>Play a sound when a break starts and ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Een geluid afspelen wanneer een pauze begint en eindigt</translation>
     </message>
 </context>
 <context>
@@ -1092,11 +1137,11 @@ or camera is in use</source>
     </message>
     <message>
         <source>Start now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu starten</translation>
     </message>
     <message>
         <source>Postpone 5 minutes</source>
-        <translation type="unfinished">5 minuten uitstellen</translation>
+        <translation>5 minuten uitstellen</translation>
     </message>
 </context>
 <context>
@@ -1249,31 +1294,31 @@ Langste %2</translation>
     </message>
     <message>
         <source>Breaks wait: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzes wachten: %1</translation>
     </message>
     <message>
         <source>microphone in use</source>
-        <translation type="unfinished"></translation>
+        <translation>microfoon in gebruik</translation>
     </message>
     <message>
         <source>camera in use</source>
-        <translation type="unfinished"></translation>
+        <translation>camera in gebruik</translation>
     </message>
     <message>
         <source>screen kept awake</source>
-        <translation type="unfinished"></translation>
+        <translation>scherm wordt wakker gehouden</translation>
     </message>
     <message>
         <source>%1 is running</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 draait</translation>
     </message>
     <message>
         <source>A break starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Er begint een pauze</translation>
     </message>
     <message>
         <source>The break is over</source>
-        <translation type="unfinished"></translation>
+        <translation>De pauze is voorbij</translation>
     </message>
 </context>
 </TS>
