@@ -183,86 +183,86 @@ Do raportów online Lumora można dotrzeć na kilka sposobów.
         <source> </source>
         <comment>between sentences</comment>
         <extracomment>Joins the sentences of a notice</extracomment>
-        <translation type="unfinished"> </translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Lumora cannot make sure that it runs only once in this session: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora nie może zagwarantować, że w tej sesji działa tylko jedna jej kopia: %1.</translation>
     </message>
     <message>
         <source>A second copy started now would not be noticed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druga kopia uruchomiona teraz nie zostałaby zauważona.</translation>
     </message>
     <message>
         <source>Lumora cannot save anything: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora nie może niczego zapisać: %1.</translation>
     </message>
     <message>
         <source>Lumora keeps running with its breaks and keeps today&apos;s usage in memory; it saves it as soon as the folder can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora działa dalej, pilnuje przerw i trzyma dzisiejsze użycie w pamięci; zapisze je, gdy tylko do folderu będzie można pisać.</translation>
     </message>
     <message>
         <source>The usage database %1 is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baza danych użycia %1 jest zablokowana przez inny program.</translation>
     </message>
     <message>
         <source>Lumora keeps running and stores the day&apos;s usage in it once it is free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora działa dalej i zapisze w niej użycie z tego dnia, gdy tylko baza zostanie zwolniona.</translation>
     </message>
     <message>
         <source>Lumora could not read all of its system settings file %1: line %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora nie mogła odczytać całego systemowego pliku ustawień %1: wiersz %2 (%3).</translation>
     </message>
     <message>
         <source>Lumora could not read all of its settings file %1: line %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora nie mogła odczytać całego pliku ustawień %1: wiersz %2 (%3).</translation>
     </message>
     <message>
         <source>Lumora could not read all of its system settings file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora nie mogła odczytać całego systemowego pliku ustawień %1: %2.</translation>
     </message>
     <message>
         <source>Lumora could not read all of its settings file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora nie mogła odczytać całego pliku ustawień %1: %2.</translation>
     </message>
     <message>
         <source>%1 more lines could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać kolejnych wierszy: %1.</translation>
     </message>
     <message>
         <source>The file as it was is kept as %1; a fresh one holds what could be read, and defaults stand for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik w dotychczasowej postaci zachowano jako %1; nowy zawiera to, co udało się odczytać, a dla reszty obowiązują wartości domyślne.</translation>
     </message>
     <message>
         <source>The file is left as it is (%1); defaults stand for what could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik pozostawiono bez zmian (%1); dla tego, czego nie udało się odczytać, obowiązują wartości domyślne.</translation>
     </message>
     <message>
         <source>Lumora could not save %1 in its system settings file %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora nie mogła zapisać %1 w systemowym pliku ustawień %2: %3.</translation>
     </message>
     <message>
         <source>Lumora could not save %1 in its settings file %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora nie mogła zapisać %1 w pliku ustawień %2: %3.</translation>
     </message>
     <message>
         <source>Lumora keeps running with the values it has in memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora działa dalej z wartościami, które ma w pamięci.</translation>
     </message>
 </context>
 <context>
     <name>lumora::CommandLine</name>
     <message>
         <source>micro or rest</source>
-        <translation type="unfinished"></translation>
+        <translation>micro lub rest</translation>
     </message>
     <message>
         <source>preventative or analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>preventative lub analysis</translation>
     </message>
     <message>
         <source>minutes from 0 to 1440, or off</source>
-        <translation type="unfinished"></translation>
+        <translation>minuty od 0 do 1440 lub off</translation>
     </message>
     <message>
         <source>Usage: lumora [--help | --version | --export-csv FILE]
@@ -289,134 +289,157 @@ Commands to the Lumora running in this session (over the session bus):
 The manual page lumora(1) describes the environment variables, the files and
 the signals.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: lumora [--help | --version | --export-csv FILE]
+        lumora --status [--json] [--watch] | --break-now micro|rest | --show
+        lumora --quiet MINUTES|off | --mode preventative|analysis | --quit
+Lumora przypomina o przerwach w pracy przy klawiaturze. Uruchomiona bez opcji,
+działa w tle z ikoną w obszarze powiadomień.
+
+  -h, --help             pokaż tę pomoc i zakończ
+      --version          pokaż wersję i zakończ
+      --export-csv FILE  zapisz zapamiętane dni jako CSV do FILE (- to stdout)
+
+Polecenia dla Lumora działającej w tej sesji (przez magistralę sesji):
+      --status           pokaż, co robi Lumora i kiedy będzie następna przerwa
+      --json             z --status: stan jako jeden obiekt JSON
+      --watch            z --status: nowy wiersz JSON przy każdej zmianie
+      --break-now KIND   rozpocznij przerwę teraz: micro lub rest
+      --quiet MINUTES    wstrzymaj planowane przerwy na MINUTES minut (do 1440);
+                         off kończy ciszę
+      --mode MODE        przełącz na tryb preventative (zapobiegawczy)
+                         lub analysis (analizy)
+      --show             pokaż główne okno
+      --quit             zakończ Lumora
+
+Strona podręcznika lumora(1) opisuje zmienne środowiskowe, pliki i sygnały.
+</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana opcja &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>nieoczekiwany argument &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>%1 needs a file to write, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga pliku do zapisu lub - dla standardowego wyjścia.</translation>
     </message>
     <message>
         <source>%1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga wartości.</translation>
     </message>
     <message>
         <source>%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcję %1 podano więcej niż raz.</translation>
     </message>
     <message>
         <source>%1 does not take &apos;%2&apos; (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie przyjmuje &apos;%2&apos; (%3).</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcji %1 i %2 nie można podać razem.</translation>
     </message>
     <message>
         <source>%1 goes with --status.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 działa tylko z --status.</translation>
     </message>
     <message>
         <source>lumora: %1 Try &apos;lumora --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: %1 Spróbuj &apos;lumora --help&apos;.</translation>
     </message>
 </context>
 <context>
     <name>lumora::ControlCommand</name>
     <message>
         <source>lumora: Lumora is not running in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora nie działa w tej sesji.</translation>
     </message>
     <message>
         <source>lumora: Lumora refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora odmówiła: %1</translation>
     </message>
     <message>
         <source>lumora: Lumora did not answer as expected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora nie odpowiedziała zgodnie z oczekiwaniami: %1</translation>
     </message>
     <message>
         <source>in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>za %1 s</translation>
     </message>
     <message>
         <source>in %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>za %1 min</translation>
     </message>
     <message>
         <source>lumora: Lumora&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: nie udało się odczytać odpowiedzi Lumora.</translation>
     </message>
     <message>
         <source>lumora: the session bus refused to pass on Lumora&apos;s changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: magistrala sesji odmówiła przekazywania zmian Lumora.</translation>
     </message>
     <message>
         <source>lumora: the session bus has closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: magistrala sesji została zamknięta.</translation>
     </message>
     <message>
         <source>lumora: Lumora has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora zakończyła działanie.</translation>
     </message>
     <message>
         <source>lumora: the session bus refused to tell when Lumora ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: magistrala sesji odmówiła powiadomienia o zakończeniu Lumora.</translation>
     </message>
     <message>
         <source>lumora: Lumora was asked to end, but still runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora otrzymała polecenie zakończenia, ale nadal działa.</translation>
     </message>
     <message>
         <source>Lumora: Preventative mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora: tryb zapobiegawczy</translation>
     </message>
     <message>
         <source>Lumora: Analysis mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora: tryb analizy</translation>
     </message>
     <message>
         <source>, a break is running (%1 s left)</source>
-        <translation type="unfinished"></translation>
+        <translation>, trwa przerwa (pozostało %1 s)</translation>
     </message>
     <message>
         <source>Rest Break</source>
-        <translation type="unfinished">Przerwa na odpoczynek</translation>
+        <translation>Przerwa na odpoczynek</translation>
     </message>
     <message>
         <source>Micro Pause</source>
-        <translation type="unfinished">Mikroprzerwa</translation>
+        <translation>Mikroprzerwa</translation>
     </message>
     <message>
         <source>, next %1 at %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>, następna: %1 o %2 (%3)</translation>
     </message>
     <message>
         <source>, not needed so far</source>
-        <translation type="unfinished"></translation>
+        <translation>, na razie niepotrzebna</translation>
     </message>
     <message>
         <source>, no more breaks today</source>
-        <translation type="unfinished"></translation>
+        <translation>, dziś nie ma już przerw</translation>
     </message>
     <message>
         <source> Quiet until %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Cisza do %1.</translation>
     </message>
     <message>
         <source> Keyboard use today: %1 min of %2 min.</source>
-        <translation type="unfinished"></translation>
+        <translation> Użycie klawiatury dziś: %1 min z %2 min.</translation>
     </message>
     <message>
         <source>lumora: Lumora is not running: there is no session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora nie działa: brak magistrali sesji.</translation>
     </message>
 </context>
 <context>
@@ -587,7 +610,8 @@ the signals.
     <message>
         <source>lumora-report: %1
 Try &apos;lumora-report --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora-report: %1
+Spróbuj &apos;lumora-report --help&apos;.</translation>
     </message>
     <message>
         <source>Usage: lumora-report [OPTION]...
@@ -611,66 +635,86 @@ Without --data or --database the database is lumora-report.db in $STATE_DIRECTOR
 in $XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report). LUMORA_REPORT_DATABASE
 may hold the database address instead, which keeps a password out of the process list.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: lumora-report [OPTION]...
+Usługa raportów Lumora: POST /soap przyjmuje rejestracje i dzienne użycie z programu,
+GET /report pokazuje raport użytkownika, GET /health odpowiada 200, gdy odpowiada baza danych.
+
+  --listen HOST:PORT            gdzie nasłuchiwać (domyślnie 127.0.0.1:8080; port 0 wybiera wolny)
+  --data DIR                    trzymaj bazę SQLite w DIR/lumora-report.db
+  --database ADDRESS            postgresql://user@host/dbname lub plik SQLite
+  --signups-per-hour N          rejestracje z jednego adresu na godzinę (domyślnie 10; 0: bez limitu)
+  --trust-forwarded-for         licz rejestracje według X-Forwarded-For od proxy na tym hoście
+  --threads N                   wątki obsługujące całe żądania (domyślnie 16)
+  --request-time-limit SECONDS  czas połączenia na całe żądanie (domyślnie 10)
+  --connections-per-address N   otwarte połączenia z jednego adresu (domyślnie 16; 0: bez limitu)
+  --tls-certificate FILE        używaj HTTPS z tym łańcuchem certyfikatów PEM (z --tls-key)
+  --tls-key FILE                klucz prywatny PEM dla --tls-certificate
+  -h, --help                    pokaż tę pomoc i zakończ
+  --version                     pokaż wersję i zakończ
+
+Bez --data i --database baza danych to lumora-report.db w $STATE_DIRECTORY, a jeśli go brak,
+w $XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report). LUMORA_REPORT_DATABASE
+może zamiast tego zawierać adres bazy danych, dzięki czemu hasło nie trafia na listę procesów.
+</translation>
     </message>
     <message>
         <source>%1 wants a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga liczby całkowitej od %2 do %3</translation>
     </message>
     <message>
         <source>no data folder: give --data DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>brak folderu danych: podaj --data DIR</translation>
     </message>
     <message>
         <source>--listen wants HOST:PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>--listen wymaga HOST:PORT</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja &apos;%1&apos; wymaga wartości</translation>
     </message>
     <message>
         <source>unrecognized option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nierozpoznana opcja &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieoczekiwany argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja &apos;%1&apos; nie przyjmuje wartości</translation>
     </message>
     <message>
         <source>--tls-certificate and --tls-key go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--tls-certificate i --tls-key muszą być podane razem</translation>
     </message>
     <message>
         <source>--data and --database exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--data i --database wykluczają się wzajemnie</translation>
     </message>
 </context>
 <context>
     <name>lumora::SingleInstanceChannel</name>
     <message>
         <source>the path %1 is too long for a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>ścieżka %1 jest za długa dla gniazda</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 należy do innego użytkownika</translation>
     </message>
     <message>
         <source>%1 is not a socket of this user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest gniazdem tego użytkownika</translation>
     </message>
     <message>
         <source>cannot listen at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można nasłuchiwać na %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1035,32 +1079,33 @@ may hold the database address instead, which keeps a password out of the process
     </message>
     <message>
         <source>Hold breaks during calls and while the microphone or camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymuj przerwy podczas rozmów i gdy mikrofon lub kamera są w użyciu</translation>
     </message>
     <message>
         <source>Hold breaks during calls and while the microphone
 or camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymuj przerwy podczas rozmów i gdy mikrofon
+lub kamera są w użyciu</translation>
     </message>
     <message>
         <source>and while these programs run</source>
-        <translation type="unfinished"></translation>
+        <translation>oraz gdy działają te programy</translation>
     </message>
     <message>
         <source>Programs during which breaks wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Programy, podczas których przerwy czekają</translation>
     </message>
     <message>
         <source>for example zoom, obs, teams</source>
-        <translation type="unfinished"></translation>
+        <translation>na przykład zoom, obs, teams</translation>
     </message>
     <message>
         <source>Program names, separated by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwy programów rozdzielone przecinkami</translation>
     </message>
     <message>
         <source>Play a sound when a break starts and ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzaj dźwięk na początku i na końcu przerwy</translation>
     </message>
 </context>
 <context>
@@ -1100,11 +1145,11 @@ or camera is in use</source>
     </message>
     <message>
         <source>Start now</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij teraz</translation>
     </message>
     <message>
         <source>Postpone 5 minutes</source>
-        <translation type="unfinished">Odłóż o 5 minut</translation>
+        <translation>Odłóż o 5 minut</translation>
     </message>
 </context>
 <context>
@@ -1260,31 +1305,31 @@ Najdłuższa: %2</translation>
     </message>
     <message>
         <source>Breaks wait: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwy czekają: %1</translation>
     </message>
     <message>
         <source>microphone in use</source>
-        <translation type="unfinished"></translation>
+        <translation>mikrofon w użyciu</translation>
     </message>
     <message>
         <source>camera in use</source>
-        <translation type="unfinished"></translation>
+        <translation>kamera w użyciu</translation>
     </message>
     <message>
         <source>screen kept awake</source>
-        <translation type="unfinished"></translation>
+        <translation>ekran nie jest wygaszany</translation>
     </message>
     <message>
         <source>%1 is running</source>
-        <translation type="unfinished"></translation>
+        <translation>działa %1</translation>
     </message>
     <message>
         <source>A break starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaczyna się przerwa</translation>
     </message>
     <message>
         <source>The break is over</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwa się skończyła</translation>
     </message>
 </context>
 </TS>

@@ -183,86 +183,86 @@ There are several ways to access Lumora online reporting.
         <source> </source>
         <comment>between sentences</comment>
         <extracomment>Joins the sentences of a notice</extracomment>
-        <translation type="unfinished"> </translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Lumora cannot make sure that it runs only once in this session: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora не может убедиться, что в этом сеансе работает только одна её копия: %1.</translation>
     </message>
     <message>
         <source>A second copy started now would not be noticed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вторая копия, запущенная сейчас, не будет замечена.</translation>
     </message>
     <message>
         <source>Lumora cannot save anything: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora не может ничего сохранить: %1.</translation>
     </message>
     <message>
         <source>Lumora keeps running with its breaks and keeps today&apos;s usage in memory; it saves it as soon as the folder can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora продолжает работать, следит за перерывами и хранит сегодняшнее использование в памяти; она сохранит его, как только в папку можно будет записывать.</translation>
     </message>
     <message>
         <source>The usage database %1 is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>База данных использования %1 заблокирована другой программой.</translation>
     </message>
     <message>
         <source>Lumora keeps running and stores the day&apos;s usage in it once it is free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora продолжает работать и запишет в неё использование за день, как только база освободится.</translation>
     </message>
     <message>
         <source>Lumora could not read all of its system settings file %1: line %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora не удалось прочитать весь системный файл настроек %1: строка %2 (%3).</translation>
     </message>
     <message>
         <source>Lumora could not read all of its settings file %1: line %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora не удалось прочитать весь файл настроек %1: строка %2 (%3).</translation>
     </message>
     <message>
         <source>Lumora could not read all of its system settings file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora не удалось прочитать весь системный файл настроек %1: %2.</translation>
     </message>
     <message>
         <source>Lumora could not read all of its settings file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora не удалось прочитать весь файл настроек %1: %2.</translation>
     </message>
     <message>
         <source>%1 more lines could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать ещё строк: %1.</translation>
     </message>
     <message>
         <source>The file as it was is kept as %1; a fresh one holds what could be read, and defaults stand for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прежний файл сохранён как %1; новый содержит то, что удалось прочитать, а для остального действуют значения по умолчанию.</translation>
     </message>
     <message>
         <source>The file is left as it is (%1); defaults stand for what could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл оставлен как есть (%1); для того, что не удалось прочитать, действуют значения по умолчанию.</translation>
     </message>
     <message>
         <source>Lumora could not save %1 in its system settings file %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora не удалось сохранить %1 в системном файле настроек %2: %3.</translation>
     </message>
     <message>
         <source>Lumora could not save %1 in its settings file %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora не удалось сохранить %1 в файле настроек %2: %3.</translation>
     </message>
     <message>
         <source>Lumora keeps running with the values it has in memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora продолжает работать со значениями, которые хранятся в памяти.</translation>
     </message>
 </context>
 <context>
     <name>lumora::CommandLine</name>
     <message>
         <source>micro or rest</source>
-        <translation type="unfinished"></translation>
+        <translation>micro или rest</translation>
     </message>
     <message>
         <source>preventative or analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>preventative или analysis</translation>
     </message>
     <message>
         <source>minutes from 0 to 1440, or off</source>
-        <translation type="unfinished"></translation>
+        <translation>минуты от 0 до 1440 или off</translation>
     </message>
     <message>
         <source>Usage: lumora [--help | --version | --export-csv FILE]
@@ -289,134 +289,157 @@ Commands to the Lumora running in this session (over the session bus):
 The manual page lumora(1) describes the environment variables, the files and
 the signals.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Вызов: lumora [--help | --version | --export-csv FILE]
+       lumora --status [--json] [--watch] | --break-now micro|rest | --show
+       lumora --quiet MINUTES|off | --mode preventative|analysis | --quit
+Lumora напоминает делать перерывы в работе с клавиатурой. Запущенная без
+параметров, она работает в фоне со значком в области уведомлений.
+
+  -h, --help             показать эту справку и выйти
+      --version          показать версию и выйти
+      --export-csv FILE  записать сохранённые дни в CSV-файл FILE (- значит stdout)
+
+Команды для Lumora, работающей в этом сеансе (через сеансовую шину):
+      --status           сообщить, что делает Lumora и когда следующий перерыв
+      --json             с --status: состояние одним объектом JSON
+      --watch            с --status: новая строка JSON при каждом изменении
+      --break-now KIND   начать перерыв сейчас: micro или rest
+      --quiet MINUTES    задержать плановые перерывы на MINUTES минут (до 1440);
+                         off отменяет тишину
+      --mode MODE        перейти в режим preventative (профилактический)
+                         или analysis (анализа)
+      --show             показать главное окно
+      --quit             завершить Lumora
+
+Справочная страница lumora(1) описывает переменные окружения, файлы и сигналы.
+</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный параметр &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>неожиданный аргумент &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>%1 needs a file to write, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: нужно указать файл для записи или - для стандартного вывода.</translation>
     </message>
     <message>
         <source>%1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: нужно указать значение.</translation>
     </message>
     <message>
         <source>%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 указан более одного раза.</translation>
     </message>
     <message>
         <source>%1 does not take &apos;%2&apos; (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не принимает &apos;%2&apos; (%3).</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 и %2 нельзя указывать вместе.</translation>
     </message>
     <message>
         <source>%1 goes with --status.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 используется только с --status.</translation>
     </message>
     <message>
         <source>lumora: %1 Try &apos;lumora --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: %1 Попробуйте &apos;lumora --help&apos;.</translation>
     </message>
 </context>
 <context>
     <name>lumora::ControlCommand</name>
     <message>
         <source>lumora: Lumora is not running in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora не запущена в этом сеансе.</translation>
     </message>
     <message>
         <source>lumora: Lumora refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora отклонила запрос: %1</translation>
     </message>
     <message>
         <source>lumora: Lumora did not answer as expected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora ответила не так, как ожидалось: %1</translation>
     </message>
     <message>
         <source>in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>через %1 с</translation>
     </message>
     <message>
         <source>in %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>через %1 мин</translation>
     </message>
     <message>
         <source>lumora: Lumora&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: не удалось прочитать ответ Lumora.</translation>
     </message>
     <message>
         <source>lumora: the session bus refused to pass on Lumora&apos;s changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: сеансовая шина отказалась передавать изменения Lumora.</translation>
     </message>
     <message>
         <source>lumora: the session bus has closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: сеансовая шина закрылась.</translation>
     </message>
     <message>
         <source>lumora: Lumora has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora завершила работу.</translation>
     </message>
     <message>
         <source>lumora: the session bus refused to tell when Lumora ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: сеансовая шина отказалась сообщить о завершении Lumora.</translation>
     </message>
     <message>
         <source>lumora: Lumora was asked to end, but still runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora получила команду завершиться, но всё ещё работает.</translation>
     </message>
     <message>
         <source>Lumora: Preventative mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora: профилактический режим</translation>
     </message>
     <message>
         <source>Lumora: Analysis mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora: режим анализа</translation>
     </message>
     <message>
         <source>, a break is running (%1 s left)</source>
-        <translation type="unfinished"></translation>
+        <translation>, идёт перерыв (осталось %1 с)</translation>
     </message>
     <message>
         <source>Rest Break</source>
-        <translation type="unfinished">Перерыв на отдых</translation>
+        <translation>Перерыв на отдых</translation>
     </message>
     <message>
         <source>Micro Pause</source>
-        <translation type="unfinished">Микропауза</translation>
+        <translation>Микропауза</translation>
     </message>
     <message>
         <source>, next %1 at %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>, далее: %1 в %2 (%3)</translation>
     </message>
     <message>
         <source>, not needed so far</source>
-        <translation type="unfinished"></translation>
+        <translation>, пока не требуется</translation>
     </message>
     <message>
         <source>, no more breaks today</source>
-        <translation type="unfinished"></translation>
+        <translation>, на сегодня перерывов больше нет</translation>
     </message>
     <message>
         <source> Quiet until %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Тишина до %1.</translation>
     </message>
     <message>
         <source> Keyboard use today: %1 min of %2 min.</source>
-        <translation type="unfinished"></translation>
+        <translation> Использование клавиатуры сегодня: %1 мин из %2 мин.</translation>
     </message>
     <message>
         <source>lumora: Lumora is not running: there is no session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora не запущена: нет сеансовой шины.</translation>
     </message>
 </context>
 <context>
@@ -587,7 +610,8 @@ the signals.
     <message>
         <source>lumora-report: %1
 Try &apos;lumora-report --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora-report: %1
+Попробуйте &apos;lumora-report --help&apos;.</translation>
     </message>
     <message>
         <source>Usage: lumora-report [OPTION]...
@@ -611,66 +635,86 @@ Without --data or --database the database is lumora-report.db in $STATE_DIRECTOR
 in $XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report). LUMORA_REPORT_DATABASE
 may hold the database address instead, which keeps a password out of the process list.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Вызов: lumora-report [OPTION]...
+Служба отчётов Lumora: POST /soap принимает регистрации и дневное использование от программы,
+GET /report показывает отчёт пользователя, GET /health отвечает 200, пока отвечает база данных.
+
+  --listen HOST:PORT            где слушать (по умолчанию 127.0.0.1:8080; порт 0 выбирает свободный)
+  --data DIR                    хранить базу SQLite в DIR/lumora-report.db
+  --database ADDRESS            postgresql://user@host/dbname или файл SQLite
+  --signups-per-hour N          регистраций с одного адреса в час (по умолчанию 10; 0: без ограничения)
+  --trust-forwarded-for         считать регистрации по X-Forwarded-For от прокси на этом хосте
+  --threads N                   потоки, обслуживающие запросы целиком (по умолчанию 16)
+  --request-time-limit SECONDS  время соединения на весь запрос (по умолчанию 10)
+  --connections-per-address N   открытых соединений с одного адреса (по умолчанию 16; 0: без ограничения)
+  --tls-certificate FILE        работать по HTTPS с этой цепочкой сертификатов PEM (с --tls-key)
+  --tls-key FILE                закрытый ключ PEM для --tls-certificate
+  -h, --help                    показать эту справку и выйти
+  --version                     показать версию и выйти
+
+Без --data и --database база данных — lumora-report.db в $STATE_DIRECTORY, а если его нет,
+в $XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report). Вместо этого адрес базы
+можно задать в LUMORA_REPORT_DATABASE, и тогда пароль не виден в списке процессов.
+</translation>
     </message>
     <message>
         <source>%1 wants a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: нужно целое число от %2 до %3</translation>
     </message>
     <message>
         <source>no data folder: give --data DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>нет папки данных: укажите --data DIR</translation>
     </message>
     <message>
         <source>--listen wants HOST:PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>для --listen нужно указать HOST:PORT</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>параметру &apos;%1&apos; нужно значение</translation>
     </message>
     <message>
         <source>unrecognized option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>нераспознанный параметр &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>неожиданный аргумент &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>параметр &apos;%1&apos; не принимает значения</translation>
     </message>
     <message>
         <source>--tls-certificate and --tls-key go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--tls-certificate и --tls-key указываются вместе</translation>
     </message>
     <message>
         <source>--data and --database exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--data и --database исключают друг друга</translation>
     </message>
 </context>
 <context>
     <name>lumora::SingleInstanceChannel</name>
     <message>
         <source>the path %1 is too long for a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>путь %1 слишком длинный для сокета</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 принадлежит другому пользователю</translation>
     </message>
     <message>
         <source>%1 is not a socket of this user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не является сокетом этого пользователя</translation>
     </message>
     <message>
         <source>cannot listen at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся слушать на %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1035,32 +1079,33 @@ may hold the database address instead, which keeps a password out of the process
     </message>
     <message>
         <source>Hold breaks during calls and while the microphone or camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Задерживать перерывы во время звонков и когда используются микрофон или камера</translation>
     </message>
     <message>
         <source>Hold breaks during calls and while the microphone
 or camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Задерживать перерывы во время звонков и когда
+используются микрофон или камера</translation>
     </message>
     <message>
         <source>and while these programs run</source>
-        <translation type="unfinished"></translation>
+        <translation>а также пока работают эти программы</translation>
     </message>
     <message>
         <source>Programs during which breaks wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Программы, во время работы которых перерывы ждут</translation>
     </message>
     <message>
         <source>for example zoom, obs, teams</source>
-        <translation type="unfinished"></translation>
+        <translation>например, zoom, obs, teams</translation>
     </message>
     <message>
         <source>Program names, separated by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Названия программ через запятую</translation>
     </message>
     <message>
         <source>Play a sound when a break starts and ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизводить звук в начале и в конце перерыва</translation>
     </message>
 </context>
 <context>
@@ -1100,11 +1145,11 @@ or camera is in use</source>
     </message>
     <message>
         <source>Start now</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать сейчас</translation>
     </message>
     <message>
         <source>Postpone 5 minutes</source>
-        <translation type="unfinished">Отложить на 5 минут</translation>
+        <translation>Отложить на 5 минут</translation>
     </message>
 </context>
 <context>
@@ -1260,31 +1305,31 @@ Longest %2</source>
     </message>
     <message>
         <source>Breaks wait: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Перерывы ждут: %1</translation>
     </message>
     <message>
         <source>microphone in use</source>
-        <translation type="unfinished"></translation>
+        <translation>используется микрофон</translation>
     </message>
     <message>
         <source>camera in use</source>
-        <translation type="unfinished"></translation>
+        <translation>используется камера</translation>
     </message>
     <message>
         <source>screen kept awake</source>
-        <translation type="unfinished"></translation>
+        <translation>экран не гаснет</translation>
     </message>
     <message>
         <source>%1 is running</source>
-        <translation type="unfinished"></translation>
+        <translation>работает %1</translation>
     </message>
     <message>
         <source>A break starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Перерыв начинается</translation>
     </message>
     <message>
         <source>The break is over</source>
-        <translation type="unfinished"></translation>
+        <translation>Перерыв окончен</translation>
     </message>
 </context>
 </TS>
