@@ -633,7 +633,7 @@ may hold the database address instead, which keeps a password out of the process
 Service de rapports de Lumora&#xa0;: POST /soap reçoit les inscriptions et l&apos;usage quotidien,
 GET /report affiche le rapport d&apos;un utilisateur, GET /health répond 200 si la base répond.
 
-  --listen HOST:PORT            adresse d&apos;écoute (défaut 127.0.0.1:8080&#xa0;; port 0&#xa0;: libre)
+  --listen HOST:PORT            adresse d&apos;écoute (défaut 127.0.0.1:8080&#xa0;; port 0&#xa0;: automatique)
   --data DIR                    garde la base SQLite dans DIR/lumora-report.db
   --database ADDRESS            postgresql://user@host/dbname, ou un fichier SQLite
   --signups-per-hour N          inscriptions par adresse et heure (défaut 10&#xa0;; 0&#xa0;: illimité)
