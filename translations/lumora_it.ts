@@ -633,14 +633,14 @@ may hold the database address instead, which keeps a password out of the process
 Il servizio di report di Lumora: POST /soap riceve le iscrizioni e l&apos;uso giornaliero,
 GET /report mostra il report di un utente, GET /health risponde 200 se il database risponde.
 
-  --listen HOST:PORT            dove ascoltare (predefinito 127.0.0.1:8080; porta 0: libera)
+  --listen HOST:PORT            dove ascoltare (predefinito 127.0.0.1:8080; porta 0: automatica)
   --data DIR                    tiene il database SQLite in DIR/lumora-report.db
   --database ADDRESS            postgresql://user@host/dbname, o un file SQLite
-  --signups-per-hour N          iscrizioni per indirizzo in un&apos;ora (predefinito 10; 0: libere)
+  --signups-per-hour N          iscrizioni per indirizzo in un&apos;ora (predefinito 10; 0: illimitate)
   --trust-forwarded-for         conta le iscrizioni per X-Forwarded-For da un proxy locale
   --threads N                   worker che servono richieste intere (predefinito 16)
   --request-time-limit SECONDS  tempo di una connessione per la richiesta (predefinito 10)
-  --connections-per-address N   connessioni aperte per indirizzo (predefinito 16; 0: libere)
+  --connections-per-address N   connessioni aperte per indirizzo (predefinito 16; 0: illimitate)
   --tls-certificate FILE        usa HTTPS con questa catena di certificati PEM (con --tls-key)
   --tls-key FILE                la chiave privata PEM di --tls-certificate
   -h, --help                    mostra questo aiuto ed esce
@@ -648,7 +648,7 @@ GET /report mostra il report di un utente, GET /health risponde 200 se il databa
 
 Senza --data o --database il database è lumora-report.db in $STATE_DIRECTORY, altrimenti
 in $XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report). LUMORA_REPORT_DATABASE
-può contenere l&apos;indirizzo del database, che così tiene la password fuori dall&apos;elenco dei processi.
+può contenere l&apos;indirizzo del database: così la password resta fuori dall&apos;elenco dei processi.
 </translation>
     </message>
     <message>
