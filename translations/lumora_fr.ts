@@ -179,86 +179,86 @@ Il existe plusieurs façons d&apos;accéder aux rapports en ligne de Lumora.
         <source> </source>
         <comment>between sentences</comment>
         <extracomment>Joins the sentences of a notice</extracomment>
-        <translation type="unfinished"> </translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Lumora cannot make sure that it runs only once in this session: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora ne peut pas garantir qu&apos;une seule copie fonctionne dans cette session&#xa0;: %1.</translation>
     </message>
     <message>
         <source>A second copy started now would not be noticed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une deuxième copie lancée maintenant passerait inaperçue.</translation>
     </message>
     <message>
         <source>Lumora cannot save anything: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora ne peut rien enregistrer&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Lumora keeps running with its breaks and keeps today&apos;s usage in memory; it saves it as soon as the folder can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora continue de fonctionner avec ses pauses et garde en mémoire l&apos;utilisation du jour&#xa0;; il l&apos;enregistrera dès que le dossier sera accessible en écriture.</translation>
     </message>
     <message>
         <source>The usage database %1 is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données d&apos;utilisation %1 est verrouillée par un autre programme.</translation>
     </message>
     <message>
         <source>Lumora keeps running and stores the day&apos;s usage in it once it is free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora continue de fonctionner et y enregistrera l&apos;utilisation du jour dès qu&apos;elle sera libre.</translation>
     </message>
     <message>
         <source>Lumora could not read all of its system settings file %1: line %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora n&apos;a pas pu lire entièrement son fichier de paramètres système %1&#xa0;: ligne %2 (%3).</translation>
     </message>
     <message>
         <source>Lumora could not read all of its settings file %1: line %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora n&apos;a pas pu lire entièrement son fichier de paramètres %1&#xa0;: ligne %2 (%3).</translation>
     </message>
     <message>
         <source>Lumora could not read all of its system settings file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora n&apos;a pas pu lire entièrement son fichier de paramètres système %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Lumora could not read all of its settings file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora n&apos;a pas pu lire entièrement son fichier de paramètres %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 more lines could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres lignes illisibles&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The file as it was is kept as %1; a fresh one holds what could be read, and defaults stand for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;origine est conservé sous %1&#xa0;; un nouveau fichier contient ce qui a pu être lu, et les valeurs par défaut s&apos;appliquent au reste.</translation>
     </message>
     <message>
         <source>The file is left as it is (%1); defaults stand for what could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est laissé tel quel (%1)&#xa0;; les valeurs par défaut s&apos;appliquent à ce qui n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>Lumora could not save %1 in its system settings file %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora n&apos;a pas pu enregistrer %1 dans son fichier de paramètres système %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Lumora could not save %1 in its settings file %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora n&apos;a pas pu enregistrer %1 dans son fichier de paramètres %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Lumora keeps running with the values it has in memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora continue de fonctionner avec les valeurs qu&apos;il a en mémoire.</translation>
     </message>
 </context>
 <context>
     <name>lumora::CommandLine</name>
     <message>
         <source>micro or rest</source>
-        <translation type="unfinished"></translation>
+        <translation>micro ou rest</translation>
     </message>
     <message>
         <source>preventative or analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>preventative ou analysis</translation>
     </message>
     <message>
         <source>minutes from 0 to 1440, or off</source>
-        <translation type="unfinished"></translation>
+        <translation>des minutes de 0 à 1440, ou off</translation>
     </message>
     <message>
         <source>Usage: lumora [--help | --version | --export-csv FILE]
@@ -285,134 +285,157 @@ Commands to the Lumora running in this session (over the session bus):
 The manual page lumora(1) describes the environment variables, the files and
 the signals.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#xa0;: lumora [--help | --version | --export-csv FILE]
+        lumora --status [--json] [--watch] | --break-now micro|rest | --show
+        lumora --quiet MINUTES|off | --mode preventative|analysis | --quit
+Lumora vous rappelle de faire des pauses loin du clavier. Lancé sans option,
+il fonctionne en arrière-plan avec une icône dans la zone de notification.
+
+  -h, --help             affiche cette aide et quitte
+      --version          affiche la version et quitte
+      --export-csv FILE  exporte les jours en CSV dans FILE (- pour stdout)
+
+Commandes pour le Lumora lancé dans cette session (via le bus de session)&#xa0;:
+      --status           indique ce que fait Lumora et quand vient la pause
+      --json             avec --status&#xa0;: l&apos;état en un seul objet JSON
+      --watch            avec --status&#xa0;: une ligne JSON à chaque changement
+      --break-now KIND   lance une pause maintenant&#xa0;: micro ou rest
+      --quiet MINUTES    suspend les pauses prévues MINUTES minutes (1440 au
+                         plus)&#xa0;; off met fin au silence
+      --mode MODE        passe en mode preventative ou analysis
+      --show             affiche la fenêtre principale
+      --quit             quitte Lumora
+
+La page de manuel lumora(1) décrit les variables d&apos;environnement, les fichiers
+et les signaux.
+</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>%1 needs a file to write, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend un fichier à écrire, ou - pour la sortie standard.</translation>
     </message>
     <message>
         <source>%1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend une valeur.</translation>
     </message>
     <message>
         <source>%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est donné plus d&apos;une fois.</translation>
     </message>
     <message>
         <source>%1 does not take &apos;%2&apos; (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;accepte pas &apos;%2&apos; (%3).</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 ne peuvent pas être donnés ensemble.</translation>
     </message>
     <message>
         <source>%1 goes with --status.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s&apos;utilise avec --status.</translation>
     </message>
     <message>
         <source>lumora: %1 Try &apos;lumora --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: %1 Essayez &apos;lumora --help&apos;.</translation>
     </message>
 </context>
 <context>
     <name>lumora::ControlCommand</name>
     <message>
         <source>lumora: Lumora is not running in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora ne fonctionne pas dans cette session.</translation>
     </message>
     <message>
         <source>lumora: Lumora refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora a refusé&#xa0;: %1</translation>
     </message>
     <message>
         <source>lumora: Lumora did not answer as expected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora n&apos;a pas répondu comme prévu&#xa0;: %1</translation>
     </message>
     <message>
         <source>in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %1 s</translation>
     </message>
     <message>
         <source>in %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %1 min</translation>
     </message>
     <message>
         <source>lumora: Lumora&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: la réponse de Lumora n&apos;a pas pu être lue.</translation>
     </message>
     <message>
         <source>lumora: the session bus refused to pass on Lumora&apos;s changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: le bus de session a refusé de transmettre les changements de Lumora.</translation>
     </message>
     <message>
         <source>lumora: the session bus has closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: le bus de session s&apos;est fermé.</translation>
     </message>
     <message>
         <source>lumora: Lumora has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora s&apos;est arrêté.</translation>
     </message>
     <message>
         <source>lumora: the session bus refused to tell when Lumora ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: le bus de session a refusé de signaler la fin de Lumora.</translation>
     </message>
     <message>
         <source>lumora: Lumora was asked to end, but still runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora a été prié de s&apos;arrêter, mais fonctionne toujours.</translation>
     </message>
     <message>
         <source>Lumora: Preventative mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora&#xa0;: mode préventif</translation>
     </message>
     <message>
         <source>Lumora: Analysis mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora&#xa0;: mode analyse</translation>
     </message>
     <message>
         <source>, a break is running (%1 s left)</source>
-        <translation type="unfinished"></translation>
+        <translation>, une pause est en cours (encore %1 s)</translation>
     </message>
     <message>
         <source>Rest Break</source>
-        <translation type="unfinished">Pause de repos</translation>
+        <translation>Pause de repos</translation>
     </message>
     <message>
         <source>Micro Pause</source>
-        <translation type="unfinished">Micropause</translation>
+        <translation>Micropause</translation>
     </message>
     <message>
         <source>, next %1 at %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>, prochaine %1 à %2 (%3)</translation>
     </message>
     <message>
         <source>, not needed so far</source>
-        <translation type="unfinished"></translation>
+        <translation>, pas nécessaire pour l&apos;instant</translation>
     </message>
     <message>
         <source>, no more breaks today</source>
-        <translation type="unfinished"></translation>
+        <translation>, plus de pause aujourd&apos;hui</translation>
     </message>
     <message>
         <source> Quiet until %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Silence jusqu&apos;à %1.</translation>
     </message>
     <message>
         <source> Keyboard use today: %1 min of %2 min.</source>
-        <translation type="unfinished"></translation>
+        <translation> Utilisation du clavier aujourd&apos;hui&#xa0;: %1 min sur %2 min.</translation>
     </message>
     <message>
         <source>lumora: Lumora is not running: there is no session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora ne fonctionne pas&#xa0;: il n&apos;y a pas de bus de session.</translation>
     </message>
 </context>
 <context>
@@ -581,7 +604,8 @@ the signals.
     <message>
         <source>lumora-report: %1
 Try &apos;lumora-report --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora-report: %1
+Essayez &apos;lumora-report --help&apos;.</translation>
     </message>
     <message>
         <source>Usage: lumora-report [OPTION]...
@@ -605,66 +629,86 @@ Without --data or --database the database is lumora-report.db in $STATE_DIRECTOR
 in $XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report). LUMORA_REPORT_DATABASE
 may hold the database address instead, which keeps a password out of the process list.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#xa0;: lumora-report [OPTION]...
+Service de rapports de Lumora&#xa0;: POST /soap reçoit les inscriptions et l&apos;usage quotidien,
+GET /report affiche le rapport d&apos;un utilisateur, GET /health répond 200 si la base répond.
+
+  --listen HOST:PORT            adresse d&apos;écoute (défaut 127.0.0.1:8080&#xa0;; port 0&#xa0;: automatique)
+  --data DIR                    garde la base SQLite dans DIR/lumora-report.db
+  --database ADDRESS            postgresql://user@host/dbname, ou un fichier SQLite
+  --signups-per-hour N          inscriptions par adresse et heure (défaut 10&#xa0;; 0&#xa0;: illimité)
+  --trust-forwarded-for         compte les inscriptions selon X-Forwarded-For d&apos;un proxy local
+  --threads N                   threads qui servent des requêtes entières (défaut 16)
+  --request-time-limit SECONDS  délai d&apos;une connexion pour toute sa requête (défaut 10)
+  --connections-per-address N   connexions ouvertes par adresse (défaut 16&#xa0;; 0&#xa0;: illimité)
+  --tls-certificate FILE        HTTPS avec cette chaîne de certificats PEM (avec --tls-key)
+  --tls-key FILE                la clé privée PEM de --tls-certificate
+  -h, --help                    affiche cette aide et quitte
+  --version                     affiche la version et quitte
+
+Sans --data ni --database, la base est lumora-report.db dans $STATE_DIRECTORY, sinon
+dans $XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report). LUMORA_REPORT_DATABASE
+peut contenir l&apos;adresse de la base, ce qui tient un mot de passe hors de la liste des processus.
+</translation>
     </message>
     <message>
         <source>%1 wants a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend un nombre entier de %2 à %3</translation>
     </message>
     <message>
         <source>no data folder: give --data DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier de données&#xa0;: indiquez --data DIR</translation>
     </message>
     <message>
         <source>--listen wants HOST:PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>--listen attend HOST:PORT</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;option &apos;%1&apos; attend une valeur</translation>
     </message>
     <message>
         <source>unrecognized option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>option non reconnue &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;option &apos;%1&apos; n&apos;accepte pas de valeur</translation>
     </message>
     <message>
         <source>--tls-certificate and --tls-key go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--tls-certificate et --tls-key vont ensemble</translation>
     </message>
     <message>
         <source>--data and --database exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--data et --database s&apos;excluent mutuellement</translation>
     </message>
 </context>
 <context>
     <name>lumora::SingleInstanceChannel</name>
     <message>
         <source>the path %1 is too long for a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>le chemin %1 est trop long pour un socket</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1&#xa0;: %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 appartient à un autre utilisateur</translation>
     </message>
     <message>
         <source>%1 is not a socket of this user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un socket de cet utilisateur</translation>
     </message>
     <message>
         <source>cannot listen at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écouter sur %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1027,32 +1071,33 @@ may hold the database address instead, which keeps a password out of the process
     </message>
     <message>
         <source>Hold breaks during calls and while the microphone or camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre les pauses pendant les appels et l&apos;utilisation du microphone ou de la caméra</translation>
     </message>
     <message>
         <source>Hold breaks during calls and while the microphone
 or camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendre les pauses pendant les appels et l&apos;utilisation
+du microphone ou de la caméra</translation>
     </message>
     <message>
         <source>and while these programs run</source>
-        <translation type="unfinished"></translation>
+        <translation>et pendant ces programmes</translation>
     </message>
     <message>
         <source>Programs during which breaks wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes pendant lesquels les pauses attendent</translation>
     </message>
     <message>
         <source>for example zoom, obs, teams</source>
-        <translation type="unfinished"></translation>
+        <translation>par exemple zoom, obs, teams</translation>
     </message>
     <message>
         <source>Program names, separated by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms de programmes, séparés par des virgules</translation>
     </message>
     <message>
         <source>Play a sound when a break starts and ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer un son au début et à la fin d&apos;une pause</translation>
     </message>
 </context>
 <context>
@@ -1092,11 +1137,11 @@ or camera is in use</source>
     </message>
     <message>
         <source>Start now</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer maintenant</translation>
     </message>
     <message>
         <source>Postpone 5 minutes</source>
-        <translation type="unfinished">Reporter de 5 min</translation>
+        <translation>Reporter de 5 min</translation>
     </message>
 </context>
 <context>
@@ -1249,31 +1294,31 @@ Plus longue&#xa0;: %2</translation>
     </message>
     <message>
         <source>Breaks wait: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pauses attendent&#xa0;: %1</translation>
     </message>
     <message>
         <source>microphone in use</source>
-        <translation type="unfinished"></translation>
+        <translation>microphone utilisé</translation>
     </message>
     <message>
         <source>camera in use</source>
-        <translation type="unfinished"></translation>
+        <translation>caméra utilisée</translation>
     </message>
     <message>
         <source>screen kept awake</source>
-        <translation type="unfinished"></translation>
+        <translation>écran maintenu allumé</translation>
     </message>
     <message>
         <source>%1 is running</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en cours d&apos;exécution</translation>
     </message>
     <message>
         <source>A break starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Une pause commence</translation>
     </message>
     <message>
         <source>The break is over</source>
-        <translation type="unfinished"></translation>
+        <translation>La pause est terminée</translation>
     </message>
 </context>
 </TS>

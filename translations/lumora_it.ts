@@ -179,86 +179,86 @@ Ci sono diversi modi per accedere ai report online di Lumora.
         <source> </source>
         <comment>between sentences</comment>
         <extracomment>Joins the sentences of a notice</extracomment>
-        <translation type="unfinished"> </translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Lumora cannot make sure that it runs only once in this session: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora non può garantire che in questa sessione ne sia in esecuzione una sola copia: %1.</translation>
     </message>
     <message>
         <source>A second copy started now would not be noticed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una seconda copia avviata ora passerebbe inosservata.</translation>
     </message>
     <message>
         <source>Lumora cannot save anything: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora non può salvare nulla: %1.</translation>
     </message>
     <message>
         <source>Lumora keeps running with its breaks and keeps today&apos;s usage in memory; it saves it as soon as the folder can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora continua a funzionare con le sue pause e tiene in memoria l&apos;uso di oggi; lo salverà non appena la cartella sarà scrivibile.</translation>
     </message>
     <message>
         <source>The usage database %1 is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database dell&apos;uso %1 è bloccato da un altro programma.</translation>
     </message>
     <message>
         <source>Lumora keeps running and stores the day&apos;s usage in it once it is free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora continua a funzionare e vi salverà l&apos;uso del giorno non appena sarà libero.</translation>
     </message>
     <message>
         <source>Lumora could not read all of its system settings file %1: line %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora non è riuscito a leggere per intero il file delle impostazioni di sistema %1: riga %2 (%3).</translation>
     </message>
     <message>
         <source>Lumora could not read all of its settings file %1: line %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora non è riuscito a leggere per intero il file delle impostazioni %1: riga %2 (%3).</translation>
     </message>
     <message>
         <source>Lumora could not read all of its system settings file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora non è riuscito a leggere per intero il file delle impostazioni di sistema %1: %2.</translation>
     </message>
     <message>
         <source>Lumora could not read all of its settings file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora non è riuscito a leggere per intero il file delle impostazioni %1: %2.</translation>
     </message>
     <message>
         <source>%1 more lines could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre righe non leggibili: %1.</translation>
     </message>
     <message>
         <source>The file as it was is kept as %1; a fresh one holds what could be read, and defaults stand for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file originale è conservato come %1; uno nuovo contiene ciò che è stato possibile leggere, e per il resto valgono i valori predefiniti.</translation>
     </message>
     <message>
         <source>The file is left as it is (%1); defaults stand for what could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file resta com&apos;è (%1); per ciò che non è stato possibile leggere valgono i valori predefiniti.</translation>
     </message>
     <message>
         <source>Lumora could not save %1 in its system settings file %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora non è riuscito a salvare %1 nel file delle impostazioni di sistema %2: %3.</translation>
     </message>
     <message>
         <source>Lumora could not save %1 in its settings file %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora non è riuscito a salvare %1 nel file delle impostazioni %2: %3.</translation>
     </message>
     <message>
         <source>Lumora keeps running with the values it has in memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora continua a funzionare con i valori che ha in memoria.</translation>
     </message>
 </context>
 <context>
     <name>lumora::CommandLine</name>
     <message>
         <source>micro or rest</source>
-        <translation type="unfinished"></translation>
+        <translation>micro o rest</translation>
     </message>
     <message>
         <source>preventative or analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>preventative o analysis</translation>
     </message>
     <message>
         <source>minutes from 0 to 1440, or off</source>
-        <translation type="unfinished"></translation>
+        <translation>minuti da 0 a 1440, oppure off</translation>
     </message>
     <message>
         <source>Usage: lumora [--help | --version | --export-csv FILE]
@@ -285,134 +285,157 @@ Commands to the Lumora running in this session (over the session bus):
 The manual page lumora(1) describes the environment variables, the files and
 the signals.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: lumora [--help | --version | --export-csv FILE]
+     lumora --status [--json] [--watch] | --break-now micro|rest | --show
+     lumora --quiet MINUTES|off | --mode preventative|analysis | --quit
+Lumora ti ricorda di fare pause dalla tastiera. Avviato senza opzioni,
+resta in background con un&apos;icona nell&apos;area di notifica.
+
+  -h, --help             mostra questo aiuto ed esce
+      --version          mostra la versione ed esce
+      --export-csv FILE  scrive i giorni salvati in CSV su FILE (- per stdout)
+
+Comandi al Lumora in esecuzione in questa sessione (tramite il bus di sessione):
+      --status           dice cosa fa Lumora e quando arriva la prossima pausa
+      --json             con --status: lo stato come un unico oggetto JSON
+      --watch            con --status: una nuova riga JSON a ogni cambiamento
+      --break-now KIND   avvia subito una pausa: micro o rest
+      --quiet MINUTES    sospende le pause previste per MINUTES minuti (fino
+                         a 1440); off termina il silenzio
+      --mode MODE        passa alla modalità preventative o analysis
+      --show             mostra la finestra principale
+      --quit             chiude Lumora
+
+La pagina di manuale lumora(1) descrive le variabili d&apos;ambiente, i file e
+i segnali.
+</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>argomento inatteso &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>%1 needs a file to write, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede un file da scrivere, oppure - per lo standard output.</translation>
     </message>
     <message>
         <source>%1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede un valore.</translation>
     </message>
     <message>
         <source>%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è indicato più di una volta.</translation>
     </message>
     <message>
         <source>%1 does not take &apos;%2&apos; (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non accetta &apos;%2&apos; (%3).</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2 non possono essere indicati insieme.</translation>
     </message>
     <message>
         <source>%1 goes with --status.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 va usato con --status.</translation>
     </message>
     <message>
         <source>lumora: %1 Try &apos;lumora --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: %1 Prova &apos;lumora --help&apos;.</translation>
     </message>
 </context>
 <context>
     <name>lumora::ControlCommand</name>
     <message>
         <source>lumora: Lumora is not running in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora non è in esecuzione in questa sessione.</translation>
     </message>
     <message>
         <source>lumora: Lumora refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora ha rifiutato: %1</translation>
     </message>
     <message>
         <source>lumora: Lumora did not answer as expected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora non ha risposto come previsto: %1</translation>
     </message>
     <message>
         <source>in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>tra %1 s</translation>
     </message>
     <message>
         <source>in %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>tra %1 min</translation>
     </message>
     <message>
         <source>lumora: Lumora&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: non è stato possibile leggere la risposta di Lumora.</translation>
     </message>
     <message>
         <source>lumora: the session bus refused to pass on Lumora&apos;s changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: il bus di sessione ha rifiutato di inoltrare le modifiche di Lumora.</translation>
     </message>
     <message>
         <source>lumora: the session bus has closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: il bus di sessione si è chiuso.</translation>
     </message>
     <message>
         <source>lumora: Lumora has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora è terminato.</translation>
     </message>
     <message>
         <source>lumora: the session bus refused to tell when Lumora ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: il bus di sessione ha rifiutato di segnalare quando Lumora termina.</translation>
     </message>
     <message>
         <source>lumora: Lumora was asked to end, but still runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: a Lumora è stato chiesto di terminare, ma è ancora in esecuzione.</translation>
     </message>
     <message>
         <source>Lumora: Preventative mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora: modalità preventiva</translation>
     </message>
     <message>
         <source>Lumora: Analysis mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora: modalità analisi</translation>
     </message>
     <message>
         <source>, a break is running (%1 s left)</source>
-        <translation type="unfinished"></translation>
+        <translation>, una pausa è in corso (ancora %1 s)</translation>
     </message>
     <message>
         <source>Rest Break</source>
-        <translation type="unfinished">Pausa di riposo</translation>
+        <translation>Pausa di riposo</translation>
     </message>
     <message>
         <source>Micro Pause</source>
-        <translation type="unfinished">Micropausa</translation>
+        <translation>Micropausa</translation>
     </message>
     <message>
         <source>, next %1 at %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>, prossima %1 alle %2 (%3)</translation>
     </message>
     <message>
         <source>, not needed so far</source>
-        <translation type="unfinished"></translation>
+        <translation>, finora non necessaria</translation>
     </message>
     <message>
         <source>, no more breaks today</source>
-        <translation type="unfinished"></translation>
+        <translation>, nessun&apos;altra pausa oggi</translation>
     </message>
     <message>
         <source> Quiet until %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Silenzio fino alle %1.</translation>
     </message>
     <message>
         <source> Keyboard use today: %1 min of %2 min.</source>
-        <translation type="unfinished"></translation>
+        <translation> Uso della tastiera oggi: %1 min su %2 min.</translation>
     </message>
     <message>
         <source>lumora: Lumora is not running: there is no session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora non è in esecuzione: non c&apos;è un bus di sessione.</translation>
     </message>
 </context>
 <context>
@@ -581,7 +604,8 @@ the signals.
     <message>
         <source>lumora-report: %1
 Try &apos;lumora-report --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora-report: %1
+Prova &apos;lumora-report --help&apos;.</translation>
     </message>
     <message>
         <source>Usage: lumora-report [OPTION]...
@@ -605,66 +629,86 @@ Without --data or --database the database is lumora-report.db in $STATE_DIRECTOR
 in $XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report). LUMORA_REPORT_DATABASE
 may hold the database address instead, which keeps a password out of the process list.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: lumora-report [OPTION]...
+Il servizio di report di Lumora: POST /soap riceve le iscrizioni e l&apos;uso giornaliero,
+GET /report mostra il report di un utente, GET /health risponde 200 se il database risponde.
+
+  --listen HOST:PORT            dove ascoltare (predefinito 127.0.0.1:8080; porta 0: automatica)
+  --data DIR                    tiene il database SQLite in DIR/lumora-report.db
+  --database ADDRESS            postgresql://user@host/dbname, o un file SQLite
+  --signups-per-hour N          iscrizioni per indirizzo in un&apos;ora (predefinito 10; 0: illimitate)
+  --trust-forwarded-for         conta le iscrizioni per X-Forwarded-For da un proxy locale
+  --threads N                   worker che servono richieste intere (predefinito 16)
+  --request-time-limit SECONDS  tempo di una connessione per la richiesta (predefinito 10)
+  --connections-per-address N   connessioni aperte per indirizzo (predefinito 16; 0: illimitate)
+  --tls-certificate FILE        usa HTTPS con questa catena di certificati PEM (con --tls-key)
+  --tls-key FILE                la chiave privata PEM di --tls-certificate
+  -h, --help                    mostra questo aiuto ed esce
+  --version                     mostra la versione ed esce
+
+Senza --data o --database il database è lumora-report.db in $STATE_DIRECTORY, altrimenti
+in $XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report). LUMORA_REPORT_DATABASE
+può contenere l&apos;indirizzo del database: così la password resta fuori dall&apos;elenco dei processi.
+</translation>
     </message>
     <message>
         <source>%1 wants a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede un numero intero da %2 a %3</translation>
     </message>
     <message>
         <source>no data folder: give --data DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna cartella dei dati: indica --data DIR</translation>
     </message>
     <message>
         <source>--listen wants HOST:PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>--listen richiede HOST:PORT</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;opzione &apos;%1&apos; richiede un valore</translation>
     </message>
     <message>
         <source>unrecognized option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione non riconosciuta &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argomento inatteso &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;opzione &apos;%1&apos; non accetta valori</translation>
     </message>
     <message>
         <source>--tls-certificate and --tls-key go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--tls-certificate e --tls-key vanno insieme</translation>
     </message>
     <message>
         <source>--data and --database exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--data e --database si escludono a vicenda</translation>
     </message>
 </context>
 <context>
     <name>lumora::SingleInstanceChannel</name>
     <message>
         <source>the path %1 is too long for a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>il percorso %1 è troppo lungo per un socket</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 appartiene a un altro utente</translation>
     </message>
     <message>
         <source>%1 is not a socket of this user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un socket di questo utente</translation>
     </message>
     <message>
         <source>cannot listen at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile ascoltare su %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1027,32 +1071,33 @@ may hold the database address instead, which keeps a password out of the process
     </message>
     <message>
         <source>Hold breaks during calls and while the microphone or camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospendi le pause durante le chiamate e con il microfono o la fotocamera in uso</translation>
     </message>
     <message>
         <source>Hold breaks during calls and while the microphone
 or camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Sospendi le pause durante le chiamate e con il microfono
+o la fotocamera in uso</translation>
     </message>
     <message>
         <source>and while these programs run</source>
-        <translation type="unfinished"></translation>
+        <translation>e con questi programmi attivi</translation>
     </message>
     <message>
         <source>Programs during which breaks wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmi durante i quali le pause attendono</translation>
     </message>
     <message>
         <source>for example zoom, obs, teams</source>
-        <translation type="unfinished"></translation>
+        <translation>ad esempio zoom, obs, teams</translation>
     </message>
     <message>
         <source>Program names, separated by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomi dei programmi, separati da virgole</translation>
     </message>
     <message>
         <source>Play a sound when a break starts and ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci un suono all&apos;inizio e alla fine di una pausa</translation>
     </message>
 </context>
 <context>
@@ -1092,11 +1137,11 @@ or camera is in use</source>
     </message>
     <message>
         <source>Start now</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia ora</translation>
     </message>
     <message>
         <source>Postpone 5 minutes</source>
-        <translation type="unfinished">Rinvia di 5 minuti</translation>
+        <translation>Rinvia di 5 minuti</translation>
     </message>
 </context>
 <context>
@@ -1249,31 +1294,31 @@ Più lunga: %2</translation>
     </message>
     <message>
         <source>Breaks wait: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pause attendono: %1</translation>
     </message>
     <message>
         <source>microphone in use</source>
-        <translation type="unfinished"></translation>
+        <translation>microfono in uso</translation>
     </message>
     <message>
         <source>camera in use</source>
-        <translation type="unfinished"></translation>
+        <translation>fotocamera in uso</translation>
     </message>
     <message>
         <source>screen kept awake</source>
-        <translation type="unfinished"></translation>
+        <translation>schermo tenuto acceso</translation>
     </message>
     <message>
         <source>%1 is running</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è in esecuzione</translation>
     </message>
     <message>
         <source>A break starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia una pausa</translation>
     </message>
     <message>
         <source>The break is over</source>
-        <translation type="unfinished"></translation>
+        <translation>La pausa è finita</translation>
     </message>
 </context>
 </TS>
