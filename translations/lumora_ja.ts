@@ -175,86 +175,86 @@ Lumoraのオンラインレポートには、次の方法でアクセスでき�
         <source> </source>
         <comment>between sentences</comment>
         <extracomment>Joins the sentences of a notice</extracomment>
-        <translation type="unfinished"> </translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Lumora cannot make sure that it runs only once in this session: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumoraは、このセッションで1つだけ実行されていることを確認できません: %1。</translation>
     </message>
     <message>
         <source>A second copy started now would not be noticed.</source>
-        <translation type="unfinished"></translation>
+        <translation>今2つ目を起動しても、それは検出されません。</translation>
     </message>
     <message>
         <source>Lumora cannot save anything: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumoraは何も保存できません: %1。</translation>
     </message>
     <message>
         <source>Lumora keeps running with its breaks and keeps today&apos;s usage in memory; it saves it as soon as the folder can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumoraは休憩の管理を続け、今日の使用状況をメモリに保持します。フォルダーに書き込めるようになり次第、保存します。</translation>
     </message>
     <message>
         <source>The usage database %1 is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用状況データベース%1は別のプログラムによってロックされています。</translation>
     </message>
     <message>
         <source>Lumora keeps running and stores the day&apos;s usage in it once it is free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumoraは動作を続け、ロックが解除され次第、その日の使用状況をデータベースに保存します。</translation>
     </message>
     <message>
         <source>Lumora could not read all of its system settings file %1: line %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumoraはシステム設定ファイル%1の一部を読み込めませんでした: %2行目 (%3)。</translation>
     </message>
     <message>
         <source>Lumora could not read all of its settings file %1: line %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumoraは設定ファイル%1の一部を読み込めませんでした: %2行目 (%3)。</translation>
     </message>
     <message>
         <source>Lumora could not read all of its system settings file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumoraはシステム設定ファイル%1の一部を読み込めませんでした: %2。</translation>
     </message>
     <message>
         <source>Lumora could not read all of its settings file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumoraは設定ファイル%1の一部を読み込めませんでした: %2。</translation>
     </message>
     <message>
         <source>%1 more lines could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ほかに%1行を読み込めませんでした。</translation>
     </message>
     <message>
         <source>The file as it was is kept as %1; a fresh one holds what could be read, and defaults stand for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルは%1として残してあります。新しいファイルには読み込めた内容が入り、残りは既定値になります。</translation>
     </message>
     <message>
         <source>The file is left as it is (%1); defaults stand for what could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルはそのまま残してあります (%1)。読み込めなかった部分は既定値になります。</translation>
     </message>
     <message>
         <source>Lumora could not save %1 in its system settings file %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumoraは%1をシステム設定ファイル%2に保存できませんでした: %3。</translation>
     </message>
     <message>
         <source>Lumora could not save %1 in its settings file %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumoraは%1を設定ファイル%2に保存できませんでした: %3。</translation>
     </message>
     <message>
         <source>Lumora keeps running with the values it has in memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumoraはメモリ上の値で動作を続けます。</translation>
     </message>
 </context>
 <context>
     <name>lumora::CommandLine</name>
     <message>
         <source>micro or rest</source>
-        <translation type="unfinished"></translation>
+        <translation>microまたはrest</translation>
     </message>
     <message>
         <source>preventative or analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>preventativeまたはanalysis</translation>
     </message>
     <message>
         <source>minutes from 0 to 1440, or off</source>
-        <translation type="unfinished"></translation>
+        <translation>0から1440までの分数、またはoff</translation>
     </message>
     <message>
         <source>Usage: lumora [--help | --version | --export-csv FILE]
@@ -281,134 +281,157 @@ Commands to the Lumora running in this session (over the session bus):
 The manual page lumora(1) describes the environment variables, the files and
 the signals.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使用法: lumora [--help | --version | --export-csv FILE]
+        lumora --status [--json] [--watch] | --break-now micro|rest | --show
+        lumora --quiet MINUTES|off | --mode preventative|analysis | --quit
+Lumoraはキーボードから離れて休憩を取るよう促します。オプションなしで起動すると、
+通知領域にアイコンを表示してバックグラウンドで動作します。
+
+  -h, --help             このヘルプを表示して終了します
+      --version          バージョンを表示して終了します
+      --export-csv FILE  保存されている日ごとの記録をCSVとしてFILEに書き出します (-で標準出力)
+
+このセッションで実行中のLumoraへのコマンド (セッションバス経由):
+      --status           Lumoraの動作状況と次の休憩の時刻を表示します
+      --json             --statusと併用: 状態を1つのJSONオブジェクトとして出力します
+      --watch            --statusと併用: 変化のたびに新しいJSON行を出力します
+      --break-now KIND   今すぐ休憩を始めます: microまたはrest
+      --quiet MINUTES    予定された休憩をMINUTES分間 (最大1440) 保留します。offで
+                         通知停止を終了します
+      --mode MODE        preventative (予防) またはanalysis (分析) モードに切り替えます
+      --show             メインウィンドウを表示します
+      --quit             Lumoraを終了します
+
+環境変数、ファイル、シグナルについてはマニュアルページ
+lumora(1)を参照してください。
+</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なオプション「%1」です。</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>予期しない引数「%1」です。</translation>
     </message>
     <message>
         <source>%1 needs a file to write, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1には書き込み先のファイル、または標準出力を表す-が必要です。</translation>
     </message>
     <message>
         <source>%1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1には値が必要です。</translation>
     </message>
     <message>
         <source>%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1が複数回指定されています。</translation>
     </message>
     <message>
         <source>%1 does not take &apos;%2&apos; (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1には「%2」を指定できません (%3)。</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1と%2は同時に指定できません。</translation>
     </message>
     <message>
         <source>%1 goes with --status.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1は--statusと併用します。</translation>
     </message>
     <message>
         <source>lumora: %1 Try &apos;lumora --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: %1 詳しくは「lumora --help」を実行してください。</translation>
     </message>
 </context>
 <context>
     <name>lumora::ControlCommand</name>
     <message>
         <source>lumora: Lumora is not running in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumoraはこのセッションで実行されていません。</translation>
     </message>
     <message>
         <source>lumora: Lumora refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumoraが拒否しました: %1</translation>
     </message>
     <message>
         <source>lumora: Lumora did not answer as expected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumoraから想定どおりの応答がありませんでした: %1</translation>
     </message>
     <message>
         <source>in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>あと%1秒</translation>
     </message>
     <message>
         <source>in %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>あと%1分</translation>
     </message>
     <message>
         <source>lumora: Lumora&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumoraの応答を読み取れませんでした。</translation>
     </message>
     <message>
         <source>lumora: the session bus refused to pass on Lumora&apos;s changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: セッションバスがLumoraの変更の転送を拒否しました。</translation>
     </message>
     <message>
         <source>lumora: the session bus has closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: セッションバスが閉じられました。</translation>
     </message>
     <message>
         <source>lumora: Lumora has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumoraは終了しました。</translation>
     </message>
     <message>
         <source>lumora: the session bus refused to tell when Lumora ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: セッションバスがLumoraの終了の通知を拒否しました。</translation>
     </message>
     <message>
         <source>lumora: Lumora was asked to end, but still runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumoraに終了を要求しましたが、まだ動作しています。</translation>
     </message>
     <message>
         <source>Lumora: Preventative mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora: 予防モード</translation>
     </message>
     <message>
         <source>Lumora: Analysis mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora: 分析モード</translation>
     </message>
     <message>
         <source>, a break is running (%1 s left)</source>
-        <translation type="unfinished"></translation>
+        <translation>、休憩中 (残り%1秒)</translation>
     </message>
     <message>
         <source>Rest Break</source>
-        <translation type="unfinished">休憩</translation>
+        <translation>休憩</translation>
     </message>
     <message>
         <source>Micro Pause</source>
-        <translation type="unfinished">小休止</translation>
+        <translation>小休止</translation>
     </message>
     <message>
         <source>, next %1 at %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>、次の%1は%2 (%3)</translation>
     </message>
     <message>
         <source>, not needed so far</source>
-        <translation type="unfinished"></translation>
+        <translation>、まだ必要ありません</translation>
     </message>
     <message>
         <source>, no more breaks today</source>
-        <translation type="unfinished"></translation>
+        <translation>、今日の休憩はもうありません</translation>
     </message>
     <message>
         <source> Quiet until %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1まで通知停止中。</translation>
     </message>
     <message>
         <source> Keyboard use today: %1 min of %2 min.</source>
-        <translation type="unfinished"></translation>
+        <translation> 今日のキーボード使用: %1分 (上限%2分)。</translation>
     </message>
     <message>
         <source>lumora: Lumora is not running: there is no session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumoraは実行されていません: セッションバスがありません。</translation>
     </message>
 </context>
 <context>
@@ -575,7 +598,8 @@ the signals.
     <message>
         <source>lumora-report: %1
 Try &apos;lumora-report --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora-report: %1
+詳しくは「lumora-report --help」を実行してください。</translation>
     </message>
     <message>
         <source>Usage: lumora-report [OPTION]...
@@ -599,66 +623,86 @@ Without --data or --database the database is lumora-report.db in $STATE_DIRECTOR
 in $XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report). LUMORA_REPORT_DATABASE
 may hold the database address instead, which keeps a password out of the process list.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使用法: lumora-report [OPTION]...
+Lumoraのレポートサービス: POST /soapはプログラムの登録と日ごとの使用状況を受け付け、
+GET /reportはユーザーのレポートを表示し、GET /healthはデータベースが応答する間は200を返します。
+
+  --listen HOST:PORT            待ち受けるアドレス (既定値127.0.0.1:8080、ポート0で自動選択)
+  --data DIR                    SQLiteデータベースをDIR/lumora-report.dbに保存します
+  --database ADDRESS            postgresql://user@host/dbname、またはSQLiteファイル
+  --signups-per-hour N          1つのアドレスが1時間に行える登録の数 (既定値10、0: 無制限)
+  --trust-forwarded-for         このホスト上のプロキシからのX-Forwarded-Forで登録を数えます
+  --threads N                   リクエスト全体を処理するワーカーの数 (既定値16)
+  --request-time-limit SECONDS  1つの接続がリクエスト全体に使える秒数 (既定値10)
+  --connections-per-address N   1つのアドレスが同時に開いておける接続の数 (既定値16、0: 無制限)
+  --tls-certificate FILE        このPEM証明書チェーンでHTTPSを使います (--tls-keyと併用)
+  --tls-key FILE                --tls-certificateのPEM秘密鍵
+  -h, --help                    このヘルプを表示して終了します
+  --version                     バージョンを表示して終了します
+
+--dataも--databaseも指定しない場合、データベースは$STATE_DIRECTORY内のlumora-report.db、それがなければ
+$XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report) 内になります。LUMORA_REPORT_DATABASE
+にデータベースのアドレスを入れることもでき、そうすればパスワードがプロセス一覧に表示されません。
+</translation>
     </message>
     <message>
         <source>%1 wants a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1には%2から%3までの整数を指定してください</translation>
     </message>
     <message>
         <source>no data folder: give --data DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>データフォルダーがありません: --data DIRを指定してください</translation>
     </message>
     <message>
         <source>--listen wants HOST:PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>--listenにはHOST:PORTを指定してください</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション「%1」には値が必要です</translation>
     </message>
     <message>
         <source>unrecognized option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>認識できないオプション「%1」です</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>予期しない引数「%1」です</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション「%1」は値を取りません</translation>
     </message>
     <message>
         <source>--tls-certificate and --tls-key go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--tls-certificateと--tls-keyは一緒に指定してください</translation>
     </message>
     <message>
         <source>--data and --database exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--dataと--databaseは同時に指定できません</translation>
     </message>
 </context>
 <context>
     <name>lumora::SingleInstanceChannel</name>
     <message>
         <source>the path %1 is too long for a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>パス%1はソケットには長すぎます</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1は別のユーザーのものです</translation>
     </message>
     <message>
         <source>%1 is not a socket of this user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1はこのユーザーのソケットではありません</translation>
     </message>
     <message>
         <source>cannot listen at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1で待ち受けできません: %2</translation>
     </message>
 </context>
 <context>
@@ -1019,32 +1063,33 @@ may hold the database address instead, which keeps a password out of the process
     </message>
     <message>
         <source>Hold breaks during calls and while the microphone or camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>通話中やマイクまたはカメラの使用中は休憩を保留</translation>
     </message>
     <message>
         <source>Hold breaks during calls and while the microphone
 or camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>通話中やマイクまたはカメラの
+使用中は休憩を保留</translation>
     </message>
     <message>
         <source>and while these programs run</source>
-        <translation type="unfinished"></translation>
+        <translation>および次のプログラムの実行中</translation>
     </message>
     <message>
         <source>Programs during which breaks wait</source>
-        <translation type="unfinished"></translation>
+        <translation>実行中は休憩を保留するプログラム</translation>
     </message>
     <message>
         <source>for example zoom, obs, teams</source>
-        <translation type="unfinished"></translation>
+        <translation>例: zoom, obs, teams</translation>
     </message>
     <message>
         <source>Program names, separated by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム名 (半角コンマ区切り)</translation>
     </message>
     <message>
         <source>Play a sound when a break starts and ends</source>
-        <translation type="unfinished"></translation>
+        <translation>休憩の開始時と終了時に音を鳴らす</translation>
     </message>
 </context>
 <context>
@@ -1084,11 +1129,11 @@ or camera is in use</source>
     </message>
     <message>
         <source>Start now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ開始</translation>
     </message>
     <message>
         <source>Postpone 5 minutes</source>
-        <translation type="unfinished">5分延期</translation>
+        <translation>5分延期</translation>
     </message>
 </context>
 <context>
@@ -1238,31 +1283,31 @@ Longest %2</source>
     </message>
     <message>
         <source>Breaks wait: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>休憩を保留中: %1</translation>
     </message>
     <message>
         <source>microphone in use</source>
-        <translation type="unfinished"></translation>
+        <translation>マイク使用中</translation>
     </message>
     <message>
         <source>camera in use</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ使用中</translation>
     </message>
     <message>
         <source>screen kept awake</source>
-        <translation type="unfinished"></translation>
+        <translation>画面のスリープ抑止中</translation>
     </message>
     <message>
         <source>%1 is running</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を実行中</translation>
     </message>
     <message>
         <source>A break starts</source>
-        <translation type="unfinished"></translation>
+        <translation>休憩の開始</translation>
     </message>
     <message>
         <source>The break is over</source>
-        <translation type="unfinished"></translation>
+        <translation>休憩の終了</translation>
     </message>
 </context>
 </TS>

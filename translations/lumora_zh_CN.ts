@@ -175,86 +175,86 @@ There are several ways to access Lumora online reporting.
         <source> </source>
         <comment>between sentences</comment>
         <extracomment>Joins the sentences of a notice</extracomment>
-        <translation type="unfinished"> </translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Lumora cannot make sure that it runs only once in this session: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora 无法确保在此会话中只运行一个实例：%1。</translation>
     </message>
     <message>
         <source>A second copy started now would not be noticed.</source>
-        <translation type="unfinished"></translation>
+        <translation>此时再启动第二个实例将不会被察觉。</translation>
     </message>
     <message>
         <source>Lumora cannot save anything: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora 无法保存任何内容：%1。</translation>
     </message>
     <message>
         <source>Lumora keeps running with its breaks and keeps today&apos;s usage in memory; it saves it as soon as the folder can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora 会继续运行并照常安排休息，今天的使用情况暂存在内存中；一旦该文件夹可以写入，就会立即保存。</translation>
     </message>
     <message>
         <source>The usage database %1 is locked by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用情况数据库 %1 已被其他程序锁定。</translation>
     </message>
     <message>
         <source>Lumora keeps running and stores the day&apos;s usage in it once it is free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora 会继续运行，待数据库解除锁定后再将当天的使用情况存入其中。</translation>
     </message>
     <message>
         <source>Lumora could not read all of its system settings file %1: line %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora 无法完整读取其系统设置文件 %1：第 %2 行（%3）。</translation>
     </message>
     <message>
         <source>Lumora could not read all of its settings file %1: line %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora 无法完整读取其设置文件 %1：第 %2 行（%3）。</translation>
     </message>
     <message>
         <source>Lumora could not read all of its system settings file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora 无法完整读取其系统设置文件 %1：%2。</translation>
     </message>
     <message>
         <source>Lumora could not read all of its settings file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora 无法完整读取其设置文件 %1：%2。</translation>
     </message>
     <message>
         <source>%1 more lines could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>另有 %1 行无法读取。</translation>
     </message>
     <message>
         <source>The file as it was is kept as %1; a fresh one holds what could be read, and defaults stand for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>原文件已保留为 %1；新文件中保存了能够读取的内容，其余部分使用默认值。</translation>
     </message>
     <message>
         <source>The file is left as it is (%1); defaults stand for what could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件保持原样（%1）；无法读取的部分使用默认值。</translation>
     </message>
     <message>
         <source>Lumora could not save %1 in its system settings file %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora 无法将 %1 保存到其系统设置文件 %2：%3。</translation>
     </message>
     <message>
         <source>Lumora could not save %1 in its settings file %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora 无法将 %1 保存到其设置文件 %2：%3。</translation>
     </message>
     <message>
         <source>Lumora keeps running with the values it has in memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora 将使用内存中的值继续运行。</translation>
     </message>
 </context>
 <context>
     <name>lumora::CommandLine</name>
     <message>
         <source>micro or rest</source>
-        <translation type="unfinished"></translation>
+        <translation>micro 或 rest</translation>
     </message>
     <message>
         <source>preventative or analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>preventative 或 analysis</translation>
     </message>
     <message>
         <source>minutes from 0 to 1440, or off</source>
-        <translation type="unfinished"></translation>
+        <translation>0 到 1440 之间的分钟数，或 off</translation>
     </message>
     <message>
         <source>Usage: lumora [--help | --version | --export-csv FILE]
@@ -281,134 +281,157 @@ Commands to the Lumora running in this session (over the session bus):
 The manual page lumora(1) describes the environment variables, the files and
 the signals.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：lumora [--help | --version | --export-csv FILE]
+      lumora --status [--json] [--watch] | --break-now micro|rest | --show
+      lumora --quiet MINUTES|off | --mode preventative|analysis | --quit
+Lumora 提醒您离开键盘休息一下。不带选项启动时，
+它会在后台运行，并在通知区域显示一个图标。
+
+  -h, --help             显示此帮助并退出
+      --version          显示版本并退出
+      --export-csv FILE  将已存储的各天数据以 CSV 格式写入 FILE（- 表示标准输出）
+
+发送给此会话中正在运行的 Lumora 的命令（通过会话总线）：
+      --status           显示 Lumora 当前的状态以及下一次休息的时间
+      --json             与 --status 一起使用：以一个 JSON 对象输出状态
+      --watch            与 --status 一起使用：每次变化时输出一行新的 JSON
+      --break-now KIND   立即开始休息：micro 或 rest
+      --quiet MINUTES    将计划的休息暂缓 MINUTES 分钟（最多 1440）；off 表示
+                         结束静默
+      --mode MODE        切换到 preventative（预防）或 analysis（分析）模式
+      --show             显示主窗口
+      --quit             退出 Lumora
+
+手册页 lumora(1) 介绍了相关的环境变量、文件
+和信号。
+</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>未知选项“%1”。</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>意外的参数“%1”。</translation>
     </message>
     <message>
         <source>%1 needs a file to write, or - for standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 需要一个要写入的文件，或用 - 表示标准输出。</translation>
     </message>
     <message>
         <source>%1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 需要一个值。</translation>
     </message>
     <message>
         <source>%1 is given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 被指定了多次。</translation>
     </message>
     <message>
         <source>%1 does not take &apos;%2&apos; (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不接受“%2”（%3）。</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 和 %2 不能同时使用。</translation>
     </message>
     <message>
         <source>%1 goes with --status.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 需与 --status 一起使用。</translation>
     </message>
     <message>
         <source>lumora: %1 Try &apos;lumora --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: %1 请尝试执行“lumora --help”。</translation>
     </message>
 </context>
 <context>
     <name>lumora::ControlCommand</name>
     <message>
         <source>lumora: Lumora is not running in this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora 未在此会话中运行。</translation>
     </message>
     <message>
         <source>lumora: Lumora refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora 拒绝了请求：%1</translation>
     </message>
     <message>
         <source>lumora: Lumora did not answer as expected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora 未按预期作出应答：%1</translation>
     </message>
     <message>
         <source>in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒后</translation>
     </message>
     <message>
         <source>in %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分钟后</translation>
     </message>
     <message>
         <source>lumora: Lumora&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: 无法读取 Lumora 的应答。</translation>
     </message>
     <message>
         <source>lumora: the session bus refused to pass on Lumora&apos;s changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: 会话总线拒绝转发 Lumora 的变更。</translation>
     </message>
     <message>
         <source>lumora: the session bus has closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: 会话总线已关闭。</translation>
     </message>
     <message>
         <source>lumora: Lumora has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora 已退出。</translation>
     </message>
     <message>
         <source>lumora: the session bus refused to tell when Lumora ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: 会话总线拒绝告知 Lumora 何时退出。</translation>
     </message>
     <message>
         <source>lumora: Lumora was asked to end, but still runs.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: 已要求 Lumora 退出，但它仍在运行。</translation>
     </message>
     <message>
         <source>Lumora: Preventative mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora：预防模式</translation>
     </message>
     <message>
         <source>Lumora: Analysis mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora：分析模式</translation>
     </message>
     <message>
         <source>, a break is running (%1 s left)</source>
-        <translation type="unfinished"></translation>
+        <translation>，正在休息（剩余 %1 秒）</translation>
     </message>
     <message>
         <source>Rest Break</source>
-        <translation type="unfinished">长休息</translation>
+        <translation>长休息</translation>
     </message>
     <message>
         <source>Micro Pause</source>
-        <translation type="unfinished">微休息</translation>
+        <translation>微休息</translation>
     </message>
     <message>
         <source>, next %1 at %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>，下一次%1在 %2（%3）</translation>
     </message>
     <message>
         <source>, not needed so far</source>
-        <translation type="unfinished"></translation>
+        <translation>，目前尚不需要</translation>
     </message>
     <message>
         <source>, no more breaks today</source>
-        <translation type="unfinished"></translation>
+        <translation>，今天不再有休息</translation>
     </message>
     <message>
         <source> Quiet until %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> 静默至 %1。</translation>
     </message>
     <message>
         <source> Keyboard use today: %1 min of %2 min.</source>
-        <translation type="unfinished"></translation>
+        <translation> 今日键盘使用：%1 分钟（上限 %2 分钟）。</translation>
     </message>
     <message>
         <source>lumora: Lumora is not running: there is no session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora: Lumora 未运行：没有会话总线。</translation>
     </message>
 </context>
 <context>
@@ -575,7 +598,8 @@ the signals.
     <message>
         <source>lumora-report: %1
 Try &apos;lumora-report --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>lumora-report: %1
+请尝试执行“lumora-report --help”。</translation>
     </message>
     <message>
         <source>Usage: lumora-report [OPTION]...
@@ -599,66 +623,86 @@ Without --data or --database the database is lumora-report.db in $STATE_DIRECTOR
 in $XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report). LUMORA_REPORT_DATABASE
 may hold the database address instead, which keeps a password out of the process list.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：lumora-report [OPTION]...
+Lumora 的报告服务：POST /soap 接收程序的注册和每日使用数据，
+GET /report 显示某个用户的报告，GET /health 在数据库有响应时返回 200。
+
+  --listen HOST:PORT            监听地址（默认 127.0.0.1:8080；端口 0 表示自动选择）
+  --data DIR                    将 SQLite 数据库保存在 DIR/lumora-report.db
+  --database ADDRESS            postgresql://user@host/dbname，或一个 SQLite 文件
+  --signups-per-hour N          每个地址每小时可进行的注册次数（默认 10；0：不限）
+  --trust-forwarded-for         按本机代理提供的 X-Forwarded-For 统计注册
+  --threads N                   处理完整请求的工作线程数（默认 16）
+  --request-time-limit SECONDS  每个连接完成整个请求的时限，单位为秒（默认 10）
+  --connections-per-address N   每个地址可同时保持打开的连接数（默认 16；0：不限）
+  --tls-certificate FILE        使用此 PEM 证书链提供 HTTPS（需配合 --tls-key）
+  --tls-key FILE                --tls-certificate 的 PEM 私钥
+  -h, --help                    显示此帮助并退出
+  --version                     显示版本并退出
+
+未指定 --data 或 --database 时，数据库为 $STATE_DIRECTORY 中的 lumora-report.db；若未设置该变量，
+则位于 $XDG_DATA_HOME/lumora-report（~/.local/share/lumora-report）中。LUMORA_REPORT_DATABASE
+也可以改为保存数据库地址，以免密码出现在进程列表中。
+</translation>
     </message>
     <message>
         <source>%1 wants a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 需要 %2 到 %3 之间的整数</translation>
     </message>
     <message>
         <source>no data folder: give --data DIR</source>
-        <translation type="unfinished"></translation>
+        <translation>没有数据文件夹：请指定 --data DIR</translation>
     </message>
     <message>
         <source>--listen wants HOST:PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>--listen 需要 HOST:PORT</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>选项“%1”需要一个值</translation>
     </message>
     <message>
         <source>unrecognized option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法识别的选项“%1”</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>意外的参数“%1”</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>选项“%1”不接受值</translation>
     </message>
     <message>
         <source>--tls-certificate and --tls-key go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--tls-certificate 和 --tls-key 必须同时使用</translation>
     </message>
     <message>
         <source>--data and --database exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--data 和 --database 不能同时使用</translation>
     </message>
 </context>
 <context>
     <name>lumora::SingleInstanceChannel</name>
     <message>
         <source>the path %1 is too long for a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>路径 %1 过长，无法用作套接字</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1：%2</translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>%1 belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 属于其他用户</translation>
     </message>
     <message>
         <source>%1 is not a socket of this user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是此用户的套接字</translation>
     </message>
     <message>
         <source>cannot listen at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在 %1 上监听：%2</translation>
     </message>
 </context>
 <context>
@@ -1019,32 +1063,33 @@ may hold the database address instead, which keeps a password out of the process
     </message>
     <message>
         <source>Hold breaks during calls and while the microphone or camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>在通话期间以及麦克风或摄像头使用期间暂缓休息</translation>
     </message>
     <message>
         <source>Hold breaks during calls and while the microphone
 or camera is in use</source>
-        <translation type="unfinished"></translation>
+        <translation>在通话期间以及麦克风或
+摄像头使用期间暂缓休息</translation>
     </message>
     <message>
         <source>and while these programs run</source>
-        <translation type="unfinished"></translation>
+        <translation>以及以下程序运行期间</translation>
     </message>
     <message>
         <source>Programs during which breaks wait</source>
-        <translation type="unfinished"></translation>
+        <translation>运行时暂缓休息的程序</translation>
     </message>
     <message>
         <source>for example zoom, obs, teams</source>
-        <translation type="unfinished"></translation>
+        <translation>例如 zoom, obs, teams</translation>
     </message>
     <message>
         <source>Program names, separated by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>程序名称，用半角逗号“,”分隔</translation>
     </message>
     <message>
         <source>Play a sound when a break starts and ends</source>
-        <translation type="unfinished"></translation>
+        <translation>休息开始和结束时播放提示音</translation>
     </message>
 </context>
 <context>
@@ -1084,11 +1129,11 @@ or camera is in use</source>
     </message>
     <message>
         <source>Start now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即开始</translation>
     </message>
     <message>
         <source>Postpone 5 minutes</source>
-        <translation type="unfinished">推迟 5 分钟</translation>
+        <translation>推迟 5 分钟</translation>
     </message>
 </context>
 <context>
@@ -1238,31 +1283,31 @@ Longest %2</source>
     </message>
     <message>
         <source>Breaks wait: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>休息暂缓：%1</translation>
     </message>
     <message>
         <source>microphone in use</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风正在使用</translation>
     </message>
     <message>
         <source>camera in use</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像头正在使用</translation>
     </message>
     <message>
         <source>screen kept awake</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕保持常亮</translation>
     </message>
     <message>
         <source>%1 is running</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 正在运行</translation>
     </message>
     <message>
         <source>A break starts</source>
-        <translation type="unfinished"></translation>
+        <translation>休息开始</translation>
     </message>
     <message>
         <source>The break is over</source>
-        <translation type="unfinished"></translation>
+        <translation>休息结束</translation>
     </message>
 </context>
 </TS>
