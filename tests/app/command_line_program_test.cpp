@@ -3,6 +3,7 @@
 // starting nothing: no lock, no settings, no database, no first run used up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -122,7 +123,9 @@ TEST_F(CommandLineProgramTest, TheAnswersAreInTheUsersLanguage) {
     const Finished wrong = run_lumora({"--bogus"}, environment, folder_);
     EXPECT_EQ(wrong.status, 2);
     EXPECT_NE(wrong.err, english_wrong.err);
-    EXPECT_NE(wrong.err.find("'--bogus'"), std::string::npos) << wrong.err;
+    // The option as typed, in the language's own quotation marks, on one line.
+    EXPECT_NE(wrong.err.find("--bogus"), std::string::npos) << wrong.err;
+    EXPECT_EQ(std::count(wrong.err.begin(), wrong.err.end(), '\n'), 1) << wrong.err;
     EXPECT_NE(wrong.err.find("lumora --help"), std::string::npos) << wrong.err;
     const Finished start = run_lumora({}, environment, folder_);
     EXPECT_EQ(start.status, 1);
