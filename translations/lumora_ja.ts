@@ -308,11 +308,11 @@ lumora(1)を参照してください。
     </message>
     <message>
         <source>unknown option &apos;%1&apos;.</source>
-        <translation>不明なオプション「%1」です。</translation>
+        <translation>不明なオプション &apos;%1&apos; です。</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
-        <translation>予期しない引数「%1」です。</translation>
+        <translation>予期しない引数 &apos;%1&apos; です。</translation>
     </message>
     <message>
         <source>%1 needs a file to write, or - for standard output.</source>
@@ -328,7 +328,7 @@ lumora(1)を参照してください。
     </message>
     <message>
         <source>%1 does not take &apos;%2&apos; (%3).</source>
-        <translation>%1には「%2」を指定できません (%3)。</translation>
+        <translation>%1には &apos;%2&apos; を指定できません (%3)。</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be given together.</source>
@@ -340,7 +340,7 @@ lumora(1)を参照してください。
     </message>
     <message>
         <source>lumora: %1 Try &apos;lumora --help&apos;.</source>
-        <translation>lumora: %1 詳しくは「lumora --help」を実行してください。</translation>
+        <translation>lumora: %1 詳しくは &apos;lumora --help&apos; を実行してください。</translation>
     </message>
 </context>
 <context>
@@ -599,7 +599,7 @@ lumora(1)を参照してください。
         <source>lumora-report: %1
 Try &apos;lumora-report --help&apos;.</source>
         <translation>lumora-report: %1
-詳しくは「lumora-report --help」を実行してください。</translation>
+詳しくは &apos;lumora-report --help&apos; を実行してください。</translation>
     </message>
     <message>
         <source>Usage: lumora-report [OPTION]...
@@ -659,19 +659,19 @@ $XDG_DATA_HOME/lumora-report (~/.local/share/lumora-report) 内になります�
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation>オプション「%1」には値が必要です</translation>
+        <translation>オプション &apos;%1&apos; には値が必要です</translation>
     </message>
     <message>
         <source>unrecognized option &apos;%1&apos;</source>
-        <translation>認識できないオプション「%1」です</translation>
+        <translation>認識できないオプション &apos;%1&apos; です</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>予期しない引数「%1」です</translation>
+        <translation>予期しない引数 &apos;%1&apos; です</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
-        <translation>オプション「%1」は値を取りません</translation>
+        <translation>オプション &apos;%1&apos; は値を取りません</translation>
     </message>
     <message>
         <source>--tls-certificate and --tls-key go together</source>

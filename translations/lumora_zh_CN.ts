@@ -308,11 +308,11 @@ Lumora 提醒您离开键盘休息一下。不带选项启动时，
     </message>
     <message>
         <source>unknown option &apos;%1&apos;.</source>
-        <translation>未知选项“%1”。</translation>
+        <translation>未知选项 &apos;%1&apos;。</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
-        <translation>意外的参数“%1”。</translation>
+        <translation>意外的参数 &apos;%1&apos;。</translation>
     </message>
     <message>
         <source>%1 needs a file to write, or - for standard output.</source>
@@ -328,7 +328,7 @@ Lumora 提醒您离开键盘休息一下。不带选项启动时，
     </message>
     <message>
         <source>%1 does not take &apos;%2&apos; (%3).</source>
-        <translation>%1 不接受“%2”（%3）。</translation>
+        <translation>%1 不接受 &apos;%2&apos;（%3）。</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be given together.</source>
@@ -340,7 +340,7 @@ Lumora 提醒您离开键盘休息一下。不带选项启动时，
     </message>
     <message>
         <source>lumora: %1 Try &apos;lumora --help&apos;.</source>
-        <translation>lumora: %1 请尝试执行“lumora --help”。</translation>
+        <translation>lumora: %1 请尝试执行 &apos;lumora --help&apos;。</translation>
     </message>
 </context>
 <context>
@@ -599,7 +599,7 @@ Lumora 提醒您离开键盘休息一下。不带选项启动时，
         <source>lumora-report: %1
 Try &apos;lumora-report --help&apos;.</source>
         <translation>lumora-report: %1
-请尝试执行“lumora-report --help”。</translation>
+请尝试执行 &apos;lumora-report --help&apos;。</translation>
     </message>
     <message>
         <source>Usage: lumora-report [OPTION]...
@@ -659,19 +659,19 @@ GET /report 显示某个用户的报告，GET /health 在数据库有响应时�
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation>选项“%1”需要一个值</translation>
+        <translation>选项 &apos;%1&apos; 需要一个值</translation>
     </message>
     <message>
         <source>unrecognized option &apos;%1&apos;</source>
-        <translation>无法识别的选项“%1”</translation>
+        <translation>无法识别的选项 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>意外的参数“%1”</translation>
+        <translation>意外的参数 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
-        <translation>选项“%1”不接受值</translation>
+        <translation>选项 &apos;%1&apos; 不接受值</translation>
     </message>
     <message>
         <source>--tls-certificate and --tls-key go together</source>
