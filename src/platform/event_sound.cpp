@@ -18,7 +18,6 @@ namespace {
 // The calls of libcanberra the sounds need, bound at run time.
 struct Libcanberra {
   decltype(&::ca_context_create) context_create = nullptr;
-  decltype(&::ca_context_destroy) context_destroy = nullptr;
   decltype(&::ca_context_change_props) context_change_props = nullptr;
   decltype(&::ca_context_play) context_play = nullptr;
   decltype(&::ca_strerror) strerror = nullptr;
@@ -68,8 +67,9 @@ struct EventSound::Worker {
       }
       play(request);
     }
-    if (context) calls.context_destroy(context);
-    // The library stays mapped: its threads may still be winding down.
+    // WORKAROUND: the context is never destroyed. Destroying it unloads libcanberra's
+    // backend while the backend's own playing thread may still run, which then crashes the
+    // program in code no longer mapped. The context and the library go with the process.
     const std::lock_guard lock(mutex);
     ended = true;
     changed.notify_all();
@@ -87,7 +87,6 @@ struct EventSound::Worker {
       return false;
     }
     if (!bind(library, "ca_context_create", calls.context_create) ||
-        !bind(library, "ca_context_destroy", calls.context_destroy) ||
         !bind(library, "ca_context_change_props", calls.context_change_props) ||
         !bind(library, "ca_context_play", calls.context_play) ||
         !bind(library, "ca_strerror", calls.strerror)) {
