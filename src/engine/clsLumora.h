@@ -461,6 +461,8 @@ class clsLumora {
   };
   std::optional<TickReading> previous_tick_;
   long long tick_gap_seconds_ = 0;
+  // The local time of the previous tick's saves, to see a second 59 that no tick had.
+  std::optional<LocalTime> previous_save_check_;
   bool rest_texts_wanted_ = true;
   void build_rest_texts();
 
