@@ -466,6 +466,8 @@ class clsLumora {
   long long tick_gap_seconds_ = 0;
   // Minute of the day of the previous tick; before the first, of the engine's start.
   int previous_tick_minute_ = -1;
+  // The local time of the previous tick's saves, to see a second 59 that no tick had.
+  std::optional<LocalTime> previous_save_check_;
   bool rest_texts_wanted_ = true;
   void build_rest_texts();
 

@@ -97,15 +97,34 @@ void clsLumora::tick_day_change() {
   if (listener_) listener_->newDay();
 }
 
+namespace {
+
+bool same_minute(const LocalTime& a, const LocalTime& b) {
+  return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&
+         a.minute == b.minute;
+}
+
+}  // namespace
+
 void clsLumora::tick_periodic_saves() {
   const LocalTime now = services_.clock.now();
-  if (now.second != 59) return;
+  const std::optional<LocalTime> previous = previous_save_check_;
+  previous_save_check_ = now;
+  // A late heartbeat (a busy machine, a fast clock) can skip second 59: the first tick of a
+  // later minute saves the minute that ended unsaved, or a kill would lose it.
+  const bool missed_end =
+      previous && previous->second != 59 && *previous < now && !same_minute(*previous, now);
+  if (now.second != 59 && !missed_end) return;
+  // The day's change has saved the old day's row already.
+  const bool missed_hour_end = missed_end && previous->minute == 59 && previous->day == now.day &&
+                               previous->month == now.month && previous->year == now.year;
   // The minute's save is repeated a minute later, and its file's flush keeps it whole.
   usage_registry_save(SaveDurability::frequent);
   // The hour's row holds the pattern just flushed in the registry, which a restart after a
   // power cut stores again, so its commit need not wait for the disk. The day's last row
   // (at the day's change, before a sleep, at the end) is flushed.
-  if (now.minute == 59) usage_database_save(RowDurability::deferred);
+  if ((now.second == 59 && now.minute == 59) || missed_hour_end)
+    usage_database_save(RowDurability::deferred);
 }
 
 std::int16_t clsLumora::take_late_request() {

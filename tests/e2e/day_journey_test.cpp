@@ -3,6 +3,7 @@
 // mode, a restart during the day, midnight, and the day's row saved at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "journey.h"
@@ -39,9 +40,15 @@ TEST_F(DayJourney, FirstRunBreaksAtThePlannedMinutesWithTheirCountdownAndTheDayS
   // Every second Micro Pause is a Rest Break, so the day reaches one soon.
   write_settings({{"break2_space_value", "2"}});
   desk_->launch(morning(40), {kDebugSwitch});
-  ASSERT_TRUE(wait_until([&] { return desk_->main_window() && desk_->tray_icon(); }))
-      << desk_->log_text();
+  std::optional<std::pair<int, int>> up_at;
+  ASSERT_TRUE(wait_until([&] {
+    return desk_->main_window() && desk_->tray_icon() && (up_at = desk_->title_clock());
+  })) << desk_->log_text();
   desk_->screenshot("e2e-first-run");
+  // The typing is recorded from the first whole minute the program's own clock shows: on a
+  // busy machine its start takes a faked minute or more.
+  const int typed_from = std::max(kMinute0932 + 1, up_at->first + 1);
+  ASSERT_LE(typed_from + 10, kMinute0948) << "ten minutes of typing come before the break";
 
   // Steady typing: no break before 09:48, then the Micro Pause with its countdown.
   ASSERT_TRUE(drive([&] { return break_showing_; }, true)) << desk_->log_text();
@@ -83,7 +90,7 @@ TEST_F(DayJourney, FirstRunBreaksAtThePlannedMinutesWithTheirCountdownAndTheDayS
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].year * 10000 + rows[0].month * 100 + rows[0].day, 20110205);
   ASSERT_EQ(rows[0].pattern.size(), 1440u);
-  EXPECT_EQ(rows[0].pattern.substr(kMinute0932 + 1, 10), std::string(10, 'A'));
+  EXPECT_EQ(rows[0].pattern.substr(typed_from, 10), std::string(10, 'A'));
   EXPECT_EQ(rows[0].pattern[kMinute0932 - 1], 'X');
   const auto raised = debug_lines("Raising break");
   ASSERT_EQ(raised.size(), 2u);

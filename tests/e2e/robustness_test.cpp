@@ -25,13 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int minute_of(std::int64_t epoch) {
-  const std::time_t t = static_cast<std::time_t>(epoch);
-  std::tm local{};
-  localtime_r(&t, &local);
-  return local.tm_hour * 60 + local.tm_min;
-}
-
 // Minutes of the day the pattern holds data for.
 std::vector<int> recorded_minutes(const std::string& pattern) {
   std::vector<int> minutes;
@@ -56,15 +49,27 @@ TEST_F(Robustness, KilledAtRandomMomentsLosesAtMostTheMinutesSinceTheLastSave) {
     // Each round starts shortly before an hour's end, so kills also fall near the hourly
     // database save, and at a faked speed of 60 there is a registry save every real second.
     const std::int64_t start = local_epoch(2011, 2, 5, round + 1, 58, 20);
-    desk_->launch({start, 60, "", false});
+    // Debug mode: the main window's title tells the program's own clock, which libfaketime
+    // starts only once the program runs, a moment after the launch.
+    desk_->launch({start, 60, "", false}, {kDebugSwitch});
     const auto kill_at =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(life_ms(random));
-    std::optional<std::int64_t> ready_at;
+    // The first and the last clock the title showed: the program was up at the first, and
+    // every second 59 before the last had its beat before the kill.
+    std::optional<std::pair<int, int>> ready_at, last_seen;
+    bool window_asked = false;
     while (std::chrono::steady_clock::now() < kill_at) {
-      if (!ready_at && desk_->tray_icon()) ready_at = desk_->program_epoch();
+      if (!window_asked && desk_->tray_icon() && !desk_->main_window()) {
+        const WindowInfo icon = *desk_->tray_icon();
+        desk_->click(icon.x + icon.width / 2, icon.y + icon.height / 2);
+        window_asked = true;
+      }
+      if (const auto clock = desk_->title_clock()) {
+        if (!ready_at) ready_at = clock;
+        last_seen = clock;
+      }
       std::this_thread::sleep_for(10ms);
     }
-    const std::int64_t killed_at = desk_->program_epoch();
     desk_->kill_now();
 
     std::string pattern;
@@ -86,10 +91,14 @@ TEST_F(Robustness, KilledAtRandomMomentsLosesAtMostTheMinutesSinceTheLastSave) {
       ASSERT_NE(pattern[m], 'X') << "minute " << m << " was saved before and is gone";
     }
     // ... and of this run only the minutes since its last save are: every minute that ran
-    // whole once the program was up has passed its second 59.
-    if (ready_at && minute_of(*ready_at) + 1 < minute_of(killed_at - 2)) {
+    // whole once the program was up has ended before the last beat the title showed.
+    if (ready_at && ready_at->first + 1 < last_seen->first) {
+      SCOPED_TRACE("the title's clock went from minute " + std::to_string(ready_at->first) +
+                   " second " + std::to_string(ready_at->second) + " to minute " +
+                   std::to_string(last_seen->first) + " second " +
+                   std::to_string(last_seen->second));
       ASSERT_FALSE(pattern.empty()) << "a whole minute ran and nothing was saved";
-      for (int m = minute_of(*ready_at) + 1; m < minute_of(killed_at - 2); ++m) {
+      for (int m = ready_at->first + 1; m < last_seen->first; ++m) {
         EXPECT_NE(pattern[m], 'X') << "minute " << m << " ran and was not saved";
       }
     }

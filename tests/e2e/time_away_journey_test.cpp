@@ -23,18 +23,40 @@ std::int64_t at(int hour, int minute, int second) {
 
 class TimeAwayJourney : public Journey {
  protected:
-  // Types until the program's clock reads `from`, stops the program and, once its clock
-  // (which libfaketime keeps running with the real one) reads `until`, continues it.
+  // The program's clock as its title last told it, or nothing.
+  std::optional<std::int64_t> title_epoch() {
+    const auto clock = desk_->title_clock();
+    if (!clock) return std::nullopt;
+    return at(0, clock->first, clock->second);
+  }
+  // Types until the program's title reads `from`, stops the program and, once its clock
+  // (which libfaketime keeps running with the real one) reads `until`, continues it. A
+  // stopped program tells no time, so the stop is counted from the title's last clock at the
+  // clock's pace.
   void stopped_between(std::int64_t from, std::int64_t until) {
-    ASSERT_TRUE(drive([&] { return desk_->program_epoch() >= from; }, true)) << desk_->log_text();
+    std::int64_t told = 0;
+    ASSERT_TRUE(drive(
+        [&] {
+          const auto now = title_epoch();
+          return now && (told = *now) >= from;
+        },
+        true))
+        << desk_->log_text();
+    const auto told_at = std::chrono::steady_clock::now();
     ASSERT_EQ(kill(desk_->program(), SIGSTOP), 0);
-    while (desk_->program_epoch() < until) std::this_thread::sleep_for(10ms);
+    const auto program_now = [&] {
+      const double real =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - told_at).count();
+      return told + static_cast<std::int64_t>(real * kRate);
+    };
+    while (program_now() < until) std::this_thread::sleep_for(10ms);
     ASSERT_EQ(kill(desk_->program(), SIGCONT), 0);
   }
+  static constexpr int kRate = 60;
 };
 
 TEST_F(TimeAwayJourney, AStopAcrossABreakCountsAsTheRestAndAShortOneDoesNot) {
-  desk_->launch({at(9, 32, 0), 60, "", false}, {kDebugSwitch});
+  desk_->launch({at(9, 32, 0), kRate, "", false}, {kDebugSwitch});
   ASSERT_TRUE(wait_until([&] { return desk_->main_window() && desk_->title_clock(); }))
       << desk_->log_text();
 

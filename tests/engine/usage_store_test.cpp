@@ -93,6 +93,33 @@ TEST_F(UsageStore, SecondFiftyNineSavesThePatternAndARestartRestoresIt) {
   EXPECT_EQ(rows[0].pattern, at_shutdown);  // the restart's older copy did not erase 10:21
 }
 
+// A late heartbeat on a busy machine skips a second: when it is second 59, the first tick of
+// the next minute makes the save, so a kill right after loses nothing that ran.
+TEST_F(UsageStore, ATickThatSkipsSecondFiftyNineStillSavesTheMinuteThatEnded) {
+  struct Case {
+    int hour, minute;
+  };
+  for (const Case c : {Case{10, 20}, Case{10, 59}}) {
+    clsLumora& e = make_engine();
+    e.settings_load();
+    const int ended = c.hour * 60 + c.minute;
+    for (int s = 0; s < 59; ++s) {
+      clock_.set_time(c.hour, c.minute, s);
+      e.settings_tick(kFlagTrue);
+    }
+    clock_.set_time((ended + 1) / 60, (ended + 1) % 60, 1);
+    SCOPED_TRACE(clock_.text());
+    e.settings_tick(kFlagFalse);
+    const std::string saved = load(HKCU, kStats, "pattern_value");
+    ASSERT_EQ(saved.size(), 1440u) << "the minute that ended was not saved";
+    EXPECT_EQ(saved[ended], 'A');
+    const auto rows = stored_days(live_database());
+    // The hour's row is saved with the hour's last minute, as at 59:59.
+    EXPECT_EQ(!rows.empty() && rows[0].pattern[ended] == 'A', c.minute == 59);
+    drop_engine();
+  }
+}
+
 TEST_F(UsageStore, YesterdaysPatternBelongsToYesterdayAndTheFirstTickStartsToday) {
   const std::string yesterday = pattern_with({100, 101, 900});
   save(HKCU, kStats, "pattern_date", "04022011");
