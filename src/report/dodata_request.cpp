@@ -10,6 +10,7 @@
 #include "online/soap_message.h"
 #include "online/xml_references.h"
 #include "util/clsFunctions.h"
+#include "util/minute_mark.h"
 
 namespace lumora::report {
 
@@ -256,7 +257,7 @@ std::string expand_pattern(std::string_view run_length) {
       throw BadRequest("not a usage pattern");
     const int count = whole_number(run_length.substr(i, digits - i), 1, kMinutesPerDay, "a run");
     const char minute = run_length[digits];
-    if (minute != 'A' && minute != 'L' && minute != 'X') throw BadRequest("not a usage pattern");
+    if (!is_minute_mark(minute)) throw BadRequest("not a usage pattern");
     if (pattern.size() + count > static_cast<std::size_t>(kMinutesPerDay)) {
       throw BadRequest("the usage pattern is longer than a day");
     }

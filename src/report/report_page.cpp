@@ -8,6 +8,7 @@
 #include "online/soap_message.h"
 #include "report/dodata_request.h"
 #include "util/clsFunctions.h"
+#include "util/minute_mark.h"
 
 namespace lumora::report {
 
@@ -190,8 +191,8 @@ std::string pattern_heat_map(const std::vector<ReportedDay>& oldest_first, bool 
       int used = 0, running = 0;
       for (int m = bin * kBin; m < (bin + 1) * kBin && m < static_cast<int>(d.pattern.size());
            ++m) {
-        used += d.pattern[m] == 'A';
-        running += d.pattern[m] == 'L';
+        used += d.pattern[m] == letter(MinuteMark::used);
+        running += d.pattern[m] == letter(MinuteMark::running);
       }
       if (used == 0 && running == 0) continue;
       const std::string x = number(1 + bin * kCell);

@@ -11,6 +11,7 @@
 #include <wayland-client.h>
 #include <wayland-server.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdarg>
@@ -125,46 +126,24 @@ struct IdleServiceStandIn::Callbacks {
 };
 
 IdleServiceStandIn::IdleServiceStandIn(const std::string& bus_address, Shape shape)
-    : shape_(shape), address_(bus_address) {
-  thread_ = std::thread([this] { run(); });
-  while (!ready_ && failure_.empty()) std::this_thread::sleep_for(1ms);
-  if (!failure_.empty()) {
-    thread_.join();
-    throw std::runtime_error(failure_);
-  }
-}
+    : shape_(shape), service_(bus_address, "the idle-time stand-in", [this](::sd_bus* bus) {
+        return offer_service(bus);
+      }) {}
 
-IdleServiceStandIn::~IdleServiceStandIn() { leave(); }
+IdleServiceStandIn::~IdleServiceStandIn() = default;
 
-void IdleServiceStandIn::leave() {
-  stop_ = true;
-  if (thread_.joinable()) thread_.join();
-}
+void IdleServiceStandIn::leave() { service_.stop(); }
 
-void IdleServiceStandIn::run() {
-  sd_bus* bus = connect_bus(address_);
-  if (bus == nullptr) {
-    failure_ = "the stand-in could not reach the bus";
-    return;
-  }
-  const char signature[2] = {shape_.answer_type, '\0'};
+bool IdleServiceStandIn::offer_service(::sd_bus* bus) {
+  signature_[0] = shape_.answer_type;
   const sd_bus_vtable vtable[] = {
       SD_BUS_VTABLE_START(0),
-      SD_BUS_METHOD(shape_.member, "", signature, &Callbacks::answer, SD_BUS_VTABLE_UNPRIVILEGED),
+      SD_BUS_METHOD(shape_.member, "", signature_, &Callbacks::answer, SD_BUS_VTABLE_UNPRIVILEGED),
       SD_BUS_VTABLE_END};
-  if (sd_bus_add_object_vtable(bus, nullptr, shape_.path, shape_.interface, vtable, this) < 0 ||
-      sd_bus_request_name(bus, shape_.service, 0) < 0) {
-    failure_ = "the stand-in could not offer its service";
-    sd_bus_flush_close_unref(bus);
-    return;
-  }
-  ready_ = true;
-  while (!stop_) {
-    while (sd_bus_process(bus, nullptr) > 0) {
-    }
-    sd_bus_wait(bus, 10'000);
-  }
-  sd_bus_flush_close_unref(bus);
+  std::copy(std::begin(vtable), std::end(vtable), vtable_.begin());
+  return sd_bus_add_object_vtable(bus, nullptr, shape_.path, shape_.interface, vtable_.data(),
+                                  this) >= 0 &&
+         sd_bus_request_name(bus, shape_.service, 0) >= 0;
 }
 
 // --- TestProcess ---

@@ -4,7 +4,9 @@
 // stand-in idle-time service on it, real headless mutter with its remote-desktop input, real
 // KWin, and a stand-in Wayland compositor that speaks ext-idle-notify-v1.
 #include <sys/types.h>
+#include <systemd/sd-bus-vtable.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -12,6 +14,8 @@
 #include <memory>
 #include <string>
 #include <thread>
+
+#include "bus_standin.h"
 
 struct sd_bus;
 
@@ -34,7 +38,8 @@ class PrivateBus {
 
 // A service on a bus that answers one idle-time method the way a desktop does: the method
 // named by `member` on `path` and `interface`, under the well-known `service` name,
-// answering `idle` ('t' or 'u' by `answer_type`). Runs on a thread of its own.
+// answering `idle` ('t' or 'u' by `answer_type`). Answers on a thread of its own (see
+// BusStandIn).
 class IdleServiceStandIn {
  public:
   struct Shape {
@@ -61,13 +66,12 @@ class IdleServiceStandIn {
  private:
   struct Callbacks;
   friend struct Callbacks;
-  void run();
+  bool offer_service(::sd_bus* bus);
   Shape shape_;
-  std::string address_;
-  std::atomic<bool> stop_{false};
-  std::atomic<bool> ready_{false};
-  std::string failure_;
-  std::thread thread_;
+  char signature_[2] = {};
+  // The service's object, built from the shape; sd-bus reads it as long as the object lives.
+  std::array<sd_bus_vtable, 3> vtable_{};
+  BusStandIn service_;  // last: it stops answering before the rest goes
 };
 
 // A process started for a test, ended with SIGTERM (and reaped) in the destructor.

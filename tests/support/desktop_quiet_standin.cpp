@@ -2,9 +2,7 @@
 
 #include <systemd/sd-bus.h>
 
-#include <chrono>
 #include <cstdint>
-#include <stdexcept>
 
 namespace lumora::test {
 
@@ -84,14 +82,12 @@ struct DesktopStandIn::Callbacks {
 };
 
 DesktopStandIn::DesktopStandIn(const std::string& address, Offer offer)
-    : offer_(offer), address_(address) {
-  thread_ = std::thread([this] { run(); });
-  while (!ready_ && !failed_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  if (failed_) {
-    thread_.join();
-    throw std::runtime_error("the desktop stand-in could not offer its services");
-  }
-}
+    : offer_(offer),
+      service_(
+          address, "the desktop stand-in", [this](::sd_bus* bus) { return offer_services(bus); },
+          [this](::sd_bus* bus) { emit_queued(bus); }) {}
+
+DesktopStandIn::~DesktopStandIn() = default;
 
 std::vector<std::string> DesktopStandIn::notified_bodies() const {
   const std::lock_guard lock(notified_mutex_);
@@ -138,18 +134,7 @@ void DesktopStandIn::emit_queued(sd_bus* bus) {
   }
 }
 
-DesktopStandIn::~DesktopStandIn() {
-  stop_ = true;
-  thread_.join();
-}
-
-void DesktopStandIn::run() {
-  sd_bus* bus = nullptr;
-  if (sd_bus_new(&bus) < 0 || sd_bus_set_address(bus, address_.c_str()) < 0 ||
-      sd_bus_set_bus_client(bus, 1) < 0 || sd_bus_start(bus) < 0) {
-    failed_ = true;
-    return;
-  }
+bool DesktopStandIn::offer_services(::sd_bus* bus) {
   inhibited = offer_.inhibited;
   static const sd_bus_vtable notifications[] = {
       SD_BUS_VTABLE_START(0), SD_BUS_PROPERTY("Inhibited", "b", &Callbacks::get_inhibited, 0, 0),
@@ -192,20 +177,7 @@ void DesktopStandIn::run() {
                                        this) >= 0 &&
               sd_bus_request_name(bus, "org.freedesktop.portal.Desktop", 0) >= 0;
   }
-  if (!offered) {
-    failed_ = true;
-    sd_bus_flush_close_unref(bus);
-    return;
-  }
-  ready_ = true;
-  while (!stop_) {
-    while (sd_bus_process(bus, nullptr) > 0) {
-    }
-    emit_queued(bus);
-    sd_bus_flush(bus);
-    sd_bus_wait(bus, 10'000);
-  }
-  sd_bus_flush_close_unref(bus);
+  return offered;
 }
 
 }  // namespace lumora::test

@@ -9,14 +9,15 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "bus_standin.h"
 
 struct sd_bus;
 
 namespace lumora::test {
 
-// Runs on a thread of its own, as a service in another process would.
+// Answers on a thread of its own (see BusStandIn).
 class DesktopStandIn {
  public:
   struct Offer {
@@ -61,7 +62,7 @@ class DesktopStandIn {
  private:
   struct Callbacks;
   friend struct Callbacks;
-  void run();
+  bool offer_services(::sd_bus* bus);
   // Sends the signals queued by click_action and expire; on the service's thread.
   void emit_queued(::sd_bus* bus);
   struct Signal {
@@ -71,16 +72,12 @@ class DesktopStandIn {
   };
 
   Offer offer_;
-  std::string address_;
-  std::atomic<bool> stop_{false};
-  std::atomic<bool> ready_{false};
-  std::atomic<bool> failed_{false};
-  std::thread thread_;
   mutable std::mutex notified_mutex_;
   std::vector<Notice> notified_;
   std::vector<std::uint32_t> closed_;
   std::vector<Signal> queued_;
   std::uint32_t last_id_ = 0;
+  BusStandIn service_;  // last: it stops answering before the rest goes
 };
 
 }  // namespace lumora::test

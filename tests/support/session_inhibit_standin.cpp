@@ -2,9 +2,6 @@
 
 #include <systemd/sd-bus.h>
 
-#include <chrono>
-#include <stdexcept>
-
 namespace lumora::test {
 
 struct SessionInhibitStandIn::Callbacks {
@@ -25,28 +22,13 @@ struct SessionInhibitStandIn::Callbacks {
 };
 
 SessionInhibitStandIn::SessionInhibitStandIn(const std::string& address, Offer offer)
-    : offer_(offer), address_(address) {
-  thread_ = std::thread([this] { run(); });
-  while (!ready_ && !failed_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  if (failed_) {
-    thread_.join();
-    throw std::runtime_error("the session's inhibitor stand-in could not offer its services");
-  }
-}
+    : offer_(offer), service_(address, "the session's inhibitor stand-in", [this](::sd_bus* bus) {
+        return offer_services(bus);
+      }) {}
 
-SessionInhibitStandIn::~SessionInhibitStandIn() {
-  stop_ = true;
-  thread_.join();
-}
+SessionInhibitStandIn::~SessionInhibitStandIn() = default;
 
-void SessionInhibitStandIn::run() {
-  sd_bus* bus = nullptr;
-  if (sd_bus_new(&bus) < 0 || sd_bus_set_address(bus, address_.c_str()) < 0 ||
-      sd_bus_set_bus_client(bus, 1) < 0 || sd_bus_start(bus) < 0) {
-    sd_bus_unref(bus);
-    failed_ = true;
-    return;
-  }
+bool SessionInhibitStandIn::offer_services(::sd_bus* bus) {
   static const sd_bus_vtable gnome[] = {
       SD_BUS_VTABLE_START(0),
       SD_BUS_METHOD("IsInhibited", "u", "b", &Callbacks::is_inhibited, SD_BUS_VTABLE_UNPRIVILEGED),
@@ -68,18 +50,7 @@ void SessionInhibitStandIn::run() {
                                        "org.freedesktop.PowerManagement.Inhibit", kde, this) >= 0 &&
               sd_bus_request_name(bus, "org.freedesktop.PowerManagement", 0) >= 0;
   }
-  if (!offered) {
-    failed_ = true;
-    sd_bus_flush_close_unref(bus);
-    return;
-  }
-  ready_ = true;
-  while (!stop_) {
-    while (sd_bus_process(bus, nullptr) > 0) {
-    }
-    sd_bus_wait(bus, 10'000);
-  }
-  sd_bus_flush_close_unref(bus);
+  return offered;
 }
 
 }  // namespace lumora::test

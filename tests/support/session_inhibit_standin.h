@@ -7,11 +7,12 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
-#include <thread>
+
+#include "bus_standin.h"
 
 namespace lumora::test {
 
-// Runs on a thread of its own, as a service in another process would.
+// Answers on a thread of its own (see BusStandIn).
 class SessionInhibitStandIn {
  public:
   struct Offer {
@@ -32,14 +33,10 @@ class SessionInhibitStandIn {
  private:
   struct Callbacks;
   friend struct Callbacks;
-  void run();
+  bool offer_services(::sd_bus* bus);
 
   Offer offer_;
-  std::string address_;
-  std::atomic<bool> stop_{false};
-  std::atomic<bool> ready_{false};
-  std::atomic<bool> failed_{false};
-  std::thread thread_;
+  BusStandIn service_;  // last: it stops answering before the rest goes
 };
 
 }  // namespace lumora::test

@@ -23,8 +23,9 @@ struct UsageDatabaseTestAccess {
 
 namespace test {
 
-// One row of tbl_pattern as a test writes or reads it.
-struct StoredDay {
+// One row of tbl_pattern as a test writes or reads it: every column, the pattern among them
+// (lumora::StoredDay is a history row, which holds fewer).
+struct PatternRow {
   std::int64_t client = 0;
   std::string machine;
   std::string user;
@@ -41,16 +42,19 @@ struct StoredDay {
   std::int64_t uploaded = 0;
 };
 
+// The row's former name, still used by the engine's tests until they move to PatternRow.
+using StoredDay = PatternRow;
+
 // Every row of tbl_pattern, in the order they were inserted.
-inline std::vector<StoredDay> stored_days(const std::filesystem::path& database) {
+inline std::vector<PatternRow> stored_days(const std::filesystem::path& database) {
   SQLite::Database db(database.string(), SQLite::OPEN_READONLY);
   SQLite::Statement query(db,
                           "SELECT client, machine, \"user\", dYear, dMonth, dDay, pattern, "
                           "usageLimit, usageFirst, usageLast, usageTotal, logonTotal, "
                           "processed, uploaded FROM tbl_pattern ORDER BY AutoID");
-  std::vector<StoredDay> days;
+  std::vector<PatternRow> days;
   while (query.executeStep()) {
-    StoredDay d;
+    PatternRow d;
     d.client = query.getColumn(0).getInt64();
     d.machine = query.getColumn(1).getString();
     d.user = query.getColumn(2).getString();
@@ -71,17 +75,17 @@ inline std::vector<StoredDay> stored_days(const std::filesystem::path& database)
 }
 
 // The rows of one calendar day (one a computer and user), in the order they were inserted.
-inline std::vector<StoredDay> stored_days_of(const std::filesystem::path& database, int year,
-                                             int month, int day) {
-  std::vector<StoredDay> days;
-  for (StoredDay& d : stored_days(database)) {
+inline std::vector<PatternRow> stored_days_of(const std::filesystem::path& database, int year,
+                                              int month, int day) {
+  std::vector<PatternRow> days;
+  for (PatternRow& d : stored_days(database)) {
     if (d.year == year && d.month == month && d.day == day) days.push_back(std::move(d));
   }
   return days;
 }
 
 // Inserts the row as it stands (its totals are left at their defaults).
-inline void insert_stored_day(const std::filesystem::path& database, const StoredDay& d) {
+inline void insert_stored_day(const std::filesystem::path& database, const PatternRow& d) {
   SQLite::Database db(database.string(), SQLite::OPEN_READWRITE);
   SQLite::Statement insert(db,
                            "INSERT INTO tbl_pattern (client, machine, \"user\", dYear, dMonth, "
