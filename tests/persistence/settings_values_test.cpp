@@ -18,7 +18,8 @@ TEST(SettingsValues, SaveOrderIsLoadOrderWithoutTheWebAddresses) {
             "break1_space_value break1_mark_value break1_mark_units break1_message "
             "break1_cancel break1_postpone break2_space_value break2_mark_value break2_cancel "
             "break2_postpone break2_message break2_type break2_schedule breaks_enabled "
-            "usage_threshold break_hold_quiet break_sound break_hold_calls break_hold_programs config_01 ");
+            "usage_threshold break_hold_quiet break_sound break_hold_calls break_hold_programs "
+            "config_01 ");
   EXPECT_EQ(saved_setting_values().back().root, HKEY_LOCAL_MACHINE);
 }
 
