@@ -16,7 +16,7 @@ std::string break_name(std::int16_t type) {
 
 bool clsLumora::announced_break_open(std::int16_t type, std::int16_t minute) const {
   if (type != kMicroPause && type != kRestBreak) return false;
-  if (breaks_enabled_ == 0 || quiet_until_ != 0 || held_) return false;
+  if (breaks_enabled_ == 0 || held_.quiet() || held_.waiting()) return false;
   if (minute < oFunctions().f_now2mins() || minute >= kMinutesPerDay) return false;
   const ScheduleRow& row = break_schedule_[minute];
   return row[kColType] == type && row[kColHandled] == 0 && row[kColKind] == 0 && break_needed(type);

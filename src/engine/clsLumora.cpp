@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/serial_seconds.h"
 #include "engine/web_exchanges.h"
 #include "persistence/clsLogWriter.h"
 #include "persistence/usage_database.h"
@@ -204,13 +205,6 @@ void clsLumora::settings_change() {
   schedule_build();
 }
 
-long long clsLumora::seconds_since(double serial) const {
-  // Both ends to the millisecond first, so a whole-second time that the float keeps as
-  // x.9999999 still counts as x + 1.
-  const auto whole_seconds = [](double value) {
-    return static_cast<long long>(floor_value(round_half_even(value * 86400000.0) / 1000.0));
-  };
-  return whole_seconds(now()) - whole_seconds(serial);
-}
+long long clsLumora::seconds_since(double serial) const { return seconds_between(serial, now()); }
 
 }  // namespace lumora

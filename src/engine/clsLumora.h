@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/break_types.h"
 #include "engine/engine_listener.h"
 #include "engine/engine_services.h"
+#include "engine/held_break.h"
 #include "persistence/clsRegistry.h"
 #include "persistence/usage_database.h"
 #include "util/clsFunctions.h"
@@ -27,10 +29,6 @@ inline constexpr std::int16_t kFlagTrue = -1;
 inline constexpr std::int16_t kFlagFalse = 0;
 constexpr std::int16_t as_flag(bool value) { return value ? kFlagTrue : kFlagFalse; }
 
-// Break type codes.
-inline constexpr std::int16_t kNoBreak = 0;
-inline constexpr std::int16_t kMicroPause = 1;
-inline constexpr std::int16_t kRestBreak = 2;
 // How the last break of a type was last noted (its "...endenglish" sentence): none yet, a
 // check that found enough rest, or the end of a break window. The windows word the sentence
 // again from this and the time, in the user's language.
@@ -223,12 +221,12 @@ class clsLumora {
   // Ends Lumora's own quiet time at once; a waiting break is looked at by the next tick.
   void quiet_end();
   // The serial date at which Lumora's own quiet time ends; 0 when it is not quiet.
-  double quiet_until() const { return quiet_until_; }
+  double quiet_until() const { return held_.quiet_until(); }
   // The type of the planned break waiting for the quiet to end; kNoBreak when none.
-  std::int16_t held_break_type() const { return held_ ? held_->type : kNoBreak; }
+  std::int16_t held_break_type() const { return held_.type(); }
   // Why the waiting break waits, as last asked (the debug log's words: "microphone in use");
   // empty when none waits.
-  std::string held_break_reason() const { return held_ ? held_->reason : std::string(); }
+  std::string held_break_reason() const { return held_.reason(); }
   // Why a planned break falling due `seconds` from now would be held, as far as can be told
   // now: Lumora's own quiet time when it still runs then, else the desktop's quiet as it is
   // now (only when break_hold_quiet is on); empty when the break would be shown. It may ask
@@ -370,7 +368,7 @@ class clsLumora {
   // Records that the rest already taken counts as the break of `type`.
   void record_break_check(std::int16_t type);
 
-  // --- held breaks (held_break.cpp) ---
+  // --- held breaks (quiet_hold.cpp) ---
   // Why breaks are held now (own quiet time first, then the quiet source when
   // break_hold_quiet is on); empty when they are not.
   std::string quiet_reason();
@@ -493,16 +491,8 @@ class clsLumora {
   std::int16_t break_hold_calls_ = kFlagTrue;
   std::string break_hold_programs_;
 
-  // A planned break waiting for the quiet to end.
-  struct HeldBreak {
-    std::int16_t type;
-    double since;        // serial date it fell due
-    int postponed = 0;   // how often the user had put it off before it was held
-    std::string reason;  // why it waits, as last asked
-  };
-  std::optional<HeldBreak> held_;
-  double held_checked_ = 0;  // serial date the quiet was last asked about
-  double quiet_until_ = 0;
+  // Lumora's own quiet time and a planned break waiting for the quiet to end.
+  HeldBreak held_;
 
   // A break the user put off, and the break last raised (which the window shows).
   struct PostponedBreak {
