@@ -58,6 +58,11 @@ inline constexpr int kColKind = 3;
 // The debug switch looked for on the command line.
 inline constexpr const char* kDebugSwitch = "fsbe55whxkc";
 
+// How the seconds that passed without a tick of their own, between the previous tick and
+// this one, are entered: as time the program did not see (a suspend, a stopped process), or
+// as idle seconds of a program that left its heartbeat off while nobody typed.
+enum class SkippedSeconds { away, idle };
+
 // The break engine: settings and derived values, the keyboard history and the day's usage
 // pattern, the day's break table, the statistics the windows show, and the usage database.
 // It does nothing on its own: the main window calls settings_tick once a second and the
@@ -281,7 +286,15 @@ class clsLumora {
   // (any non-zero value counts as use). Raises breakDue / newDay through the listener.
   // Seconds that passed unseen since the previous tick (suspend, a stopped process, a busy
   // thread) enter the keyboard history as idle first; a wall clock that was set is no gap.
-  void settings_tick(std::int16_t keyboardUsage);
+  // With SkippedSeconds::idle the seconds since the previous tick are idle seconds of a
+  // running program: their minutes read as running, as ticks would have made them.
+  void settings_tick(std::int16_t keyboardUsage,
+                     SkippedSeconds skipped = SkippedSeconds::away);
+  // The next moment (serial date) at which a tick must come even while nobody types: a
+  // break's minute, the upload moment, the hour's row, the day's change, the end of the own
+  // quiet time or of a postponement, the bounded save of idle minutes. Nothing while the
+  // engine needs every second (a break waits, an exchange runs, no tick came yet).
+  std::optional<double> next_duty() const;
   // How many seconds passed unseen before the latest tick; 0 when it came on time.
   long long tick_gap_seconds() const { return tick_gap_seconds_; }
   // Saves today's pattern to the registry and the day's row to the database at once, for a

@@ -42,7 +42,8 @@ long long unseen_seconds(long long wall_step, std::int64_t boot_step_ms) {
 
 }  // namespace
 
-void clsLumora::settings_tick(std::int16_t keyboardUsage) {
+void clsLumora::settings_tick(std::int16_t keyboardUsage, SkippedSeconds skipped) {
+  (void)skipped;
   TickGuard guard(in_tick_);
   tick_gap_seconds_ = tick_measure_gap();
   // Taken before the day change clears the table: a request in the day's last second.
@@ -67,6 +68,8 @@ void clsLumora::settings_tick(std::int16_t keyboardUsage) {
   }
   if (LM_DEBUG != 0) schedule_debug(0);
 }
+
+std::optional<double> clsLumora::next_duty() const { return std::nullopt; }
 
 long long clsLumora::tick_measure_gap() {
   const TickReading reading{now(), services_.clock.boot_milliseconds()};
