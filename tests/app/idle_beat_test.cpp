@@ -1,0 +1,294 @@
+// The heartbeat's sleep while nobody types, on the real main window offscreen: the fake
+// clock, and a key-state source of the test's own whose descriptor is a pipe.
+
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/frmStatistics.h"
+#include "app/heartbeat_timer.h"
+#include "app/history_view.h"
+#include "app/idle_beat.h"
+#include "app/wall_clock_alarm.h"
+#include "app_fixture.h"
+#include "configuration/frmConfiguration.h"
+#include "usage_tables.h"
+#include "util/minute_mark.h"
+
+namespace lumora::test {
+namespace {
+
+constexpr double kSecond = 1.0 / 86400.0;
+
+// The alarm on the fake clock: it remembers the second it is armed for, and the test rings
+// it once it has let the clock run there.
+class FakeClockAlarm final : public ClockAlarm {
+ public:
+  bool arm(double serial) override {
+    armed = serial;
+    return true;
+  }
+  void disarm() override { armed.reset(); }
+  void ring() { emit rang(); }
+  void set_clock() { emit clock_set(); }
+
+  std::optional<double> armed;
+};
+
+class IdleBeatTest : public AppFixture {
+ protected:
+  // A later run with a notification area, its window hidden: the heartbeat may sleep.
+  frmStatistics& start_idle() {
+    keys.can_watch = true;
+    start({.tray_available = true, .idle_alarm = &alarm});
+    form->hide();
+    QObject::connect(form.get(), &frmStatistics::heartbeat_done, [this] { ++beats; });
+    return *form;
+  }
+  IdleBeat& idle() { return *form->idle_beat(); }
+  void quiet_beats(int count) {
+    for (int i = 0; i < count; ++i) beat();
+  }
+  // Beats until the heartbeat sleeps (a quiet minute, and some beats more while the engine
+  // needs every second); fails when it does not within `limit` beats.
+  void beat_until_asleep(int limit = 600) {
+    for (int i = 0; i < limit && !idle().asleep(); ++i) beat();
+    ASSERT_TRUE(idle().asleep()) << clock.text();
+  }
+  // Lets the clock run to `serial` while the program sleeps.
+  void pass_until(double serial) {
+    clock.advance(std::lround((serial - clock.now_serial()) * 86400.0));
+  }
+  // Lets the clock run to the armed second and rings the alarm.
+  void ring() {
+    ASSERT_TRUE(alarm.armed.has_value());
+    pass_until(*alarm.armed);
+    alarm.ring();
+  }
+  char mark_at(int hour, int minute) const {
+    return form->oUser().usage_get_pattern().at(static_cast<std::size_t>(hour * 60 + minute));
+  }
+  bool heartbeat_on() const { return form->timSecond->isEnabled(); }
+
+  FakeClockAlarm alarm;
+  int beats = 0;
+};
+
+TEST_F(IdleBeatTest, AQuietMinuteStopsTheHeartbeatAndArmsTheSourceAndTheAlarm) {
+  start_idle();
+  quiet_beats(IdleBeat::kQuietBeatsBeforeSleep - 1);
+  EXPECT_FALSE(idle().asleep());
+  EXPECT_TRUE(heartbeat_on());
+  EXPECT_FALSE(keys.armed()) << "the descriptors are not watched while the heartbeat runs";
+  beat_until_asleep();
+  SCOPED_TRACE(clock.text());
+  EXPECT_FALSE(heartbeat_on());
+  EXPECT_TRUE(keys.armed());
+  ASSERT_TRUE(alarm.armed.has_value());
+  const std::optional<double> duty = form->oUser().next_duty();
+  ASSERT_TRUE(duty.has_value());
+  EXPECT_LE(*alarm.armed, *duty + kSecond / 2);
+  EXPECT_GT(*alarm.armed, clock.now_serial());
+  // A typed second starts the quiet minute again.
+}
+
+TEST_F(IdleBeatTest, TypingKeepsTheHeartbeatOn) {
+  start_idle();
+  for (int i = 0; i < 3 * IdleBeat::kQuietBeatsBeforeSleep; ++i) beat(i % 50 == 0);
+  EXPECT_FALSE(idle().asleep());
+  EXPECT_TRUE(heartbeat_on());
+  EXPECT_EQ(keys.arms, 0);
+}
+
+TEST_F(IdleBeatTest, TheHeartbeatStaysOnWhileSomethingNeedsItsSeconds) {
+  const struct {
+    const char* what;
+    std::function<void(frmStatistics&, ScriptedKeySource&)> arrange;
+  } cases[] = {
+      {"the main window shows",
+       [](frmStatistics& f, ScriptedKeySource&) { f.show_main_window(); }},
+      {"the history window shows", [](frmStatistics& f, ScriptedKeySource&) { f.hHistory_Click(); }},
+      {"the configuration dialog is open",
+       [](frmStatistics& f, ScriptedKeySource&) { f.hConfigure_Click(); }},
+      {"a break window shows",
+       [](frmStatistics& f, ScriptedKeySource&) {
+         f.oUser_breakDue(kMicroPause, 600, "Micro Pause", kFlagTrue, kFlagFalse);
+       }},
+      {"the source cannot watch",
+       [](frmStatistics&, ScriptedKeySource& source) { source.can_watch = false; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    start_idle();
+    c.arrange(*form, keys);
+    quiet_beats(3 * IdleBeat::kQuietBeatsBeforeSleep);
+    EXPECT_FALSE(idle().asleep()) << clock.text();
+    EXPECT_TRUE(heartbeat_on());
+    EXPECT_FALSE(keys.armed());
+    frmConfiguration::close_if_open();
+    form.reset();
+  }
+}
+
+TEST_F(IdleBeatTest, InputEndsTheSleepAndTheNextBeatEntersTheStretchAsIdleAndCountsTheInput) {
+  start_idle();
+  beat_until_asleep();
+  const LocalTime slept = clock.now();
+  // Four minutes on, well before any duty, a key is pressed.
+  clock.advance(4 * 60);
+  ASSERT_LT(clock.now_serial(), *alarm.armed);
+  const LocalTime typed = clock.now();
+  keys.tap(kVkA);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !idle().asleep(); }, 5000));
+  EXPECT_TRUE(heartbeat_on());
+  EXPECT_FALSE(keys.armed());
+  EXPECT_FALSE(alarm.armed.has_value());
+  beat();
+  SCOPED_TRACE(clock.text());
+  for (int minute = slept.minute + 1; minute < typed.minute; ++minute) {
+    EXPECT_EQ(mark_at(slept.hour, minute), letter(MinuteMark::running)) << "minute " << minute;
+  }
+  EXPECT_EQ(mark_at(typed.hour, typed.minute), letter(MinuteMark::used));
+}
+
+TEST_F(IdleBeatTest, OtherTrafficOnTheDescriptorLeavesTheSleepAsItIs) {
+  start_idle();
+  beat_until_asleep();
+  keys.other_traffic();
+  QTest::qWait(50);
+  EXPECT_TRUE(idle().asleep());
+  EXPECT_FALSE(heartbeat_on());
+  // The same descriptor still wakes it on input.
+  keys.tap(kVkA);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !idle().asleep(); }, 5000));
+}
+
+TEST_F(IdleBeatTest, TheDeadlineGivesOneBeatAndTheHeartbeatSleepsAgain) {
+  start_idle();
+  beat_until_asleep();
+  for (int wake = 0; wake < 3; ++wake) {
+    const double armed = *alarm.armed;
+    const int before = beats;
+    ring();
+    SCOPED_TRACE(clock.text());
+    EXPECT_EQ(beats, before + 1);
+    ASSERT_TRUE(idle().asleep());
+    EXPECT_FALSE(heartbeat_on());
+    EXPECT_GT(*alarm.armed, armed);
+  }
+  // The stretches between the deadlines read as a running program's idle minutes.
+  const std::string pattern = form->oUser().usage_get_pattern();
+  EXPECT_EQ(pattern.substr(10 * 60 + 2, 10), std::string(10, letter(MinuteMark::running)));
+}
+
+TEST_F(IdleBeatTest, AClockThatIsSetWakesAtOnceForOneBeat) {
+  start_idle();
+  beat_until_asleep();
+  clock.step(3 * 3600);
+  const int before = beats;
+  alarm.set_clock();
+  EXPECT_EQ(beats, before + 1);
+  // The duties are worked out again on the new clock.
+  if (idle().asleep()) {
+    ASSERT_TRUE(alarm.armed.has_value());
+    EXPECT_GT(*alarm.armed, clock.now_serial());
+  } else {
+    EXPECT_TRUE(heartbeat_on());
+  }
+}
+
+TEST_F(IdleBeatTest, WhatTheUserDoesIsPrecededByOneCatchUpBeat) {
+  const struct {
+    const char* what;
+    std::function<void(frmStatistics&)> act;
+  } cases[] = {
+      {"the tray menu opens", [](frmStatistics& f) { emit f.tray()->popUpMenuRoot->aboutToShow(); }},
+      {"the main window is shown", [](frmStatistics& f) { f.show_main_window(); }},
+      {"the quiet hour is switched", [](frmStatistics& f) { f.toggle_quiet(); }},
+      {"the mode is switched", [](frmStatistics& f) { f.toggle_mode(); }},
+      {"a Micro Pause is asked for", [](frmStatistics& f) { f.GUI_MicroPauseNow(); }},
+      {"the machine is about to sleep", [](frmStatistics& f) { f.save_before_sleep(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    start_idle();
+    beat_until_asleep();
+    const LocalTime slept = clock.now();
+    clock.advance(3 * 60);
+    const int before = beats;
+    c.act(*form);
+    EXPECT_EQ(beats, before + 1) << clock.text();
+    EXPECT_FALSE(idle().asleep());
+    EXPECT_TRUE(heartbeat_on());
+    EXPECT_FALSE(keys.armed());
+    EXPECT_EQ(mark_at(slept.hour, slept.minute + 1), letter(MinuteMark::running));
+    // A second action in the same second is no new catch-up.
+    c.act(*form);
+    EXPECT_EQ(beats, before + 1);
+    frmConfiguration::close_if_open();
+    form.reset();
+  }
+}
+
+TEST_F(IdleBeatTest, TheSaveBeforeTheMachineSleepsHoldsTheIdleMinutesAndTheSuspendIsTimeAway) {
+  start_idle();
+  beat_until_asleep();
+  const LocalTime slept = clock.now();
+  clock.advance(3 * 60);
+  form->save_before_sleep();
+  // The row saved holds the minutes the heartbeat slept through as a running program's.
+  const std::vector<PatternRow> rows = stored_days_of(app_folder() / "lme.lml", 2011, 2, 5);
+  ASSERT_EQ(rows.size(), 1U);
+  const std::size_t first_skipped = static_cast<std::size_t>(slept.hour * 60 + slept.minute + 1);
+  EXPECT_EQ(rows[0].pattern.substr(first_skipped, 2), std::string(2, letter(MinuteMark::running)));
+  // Until the machine wakes the heartbeat does not sleep, however quiet.
+  quiet_beats(2 * IdleBeat::kQuietBeatsBeforeSleep);
+  EXPECT_FALSE(idle().asleep());
+  const LocalTime suspended = clock.now();
+  clock.advance(10 * 60);
+  form->machine_woke();
+  beat();
+  SCOPED_TRACE(clock.text());
+  EXPECT_EQ(mark_at(suspended.hour, suspended.minute + 2), letter(MinuteMark::no_data));
+}
+
+TEST_F(IdleBeatTest, ADeadlineAndAUserActionInOneSecondGiveOneBeat) {
+  start_idle();
+  beat_until_asleep();
+  const int before = beats;
+  ring();
+  form->show_main_window();
+  alarm.ring();
+  EXPECT_EQ(beats, before + 1) << clock.text();
+}
+
+TEST(WallClockAlarmTest, RingsAtTheArmedSecondOfTheSystemClock) {
+  const SystemClock system_clock;
+  WallClockAlarm alarm;
+  ASSERT_TRUE(alarm.usable());
+  QSignalSpy rang(&alarm, &ClockAlarm::rang);
+  const double armed = std::floor(system_clock.now_serial() * 86400.0 + 2.0) / 86400.0;
+  ASSERT_TRUE(alarm.arm(armed));
+  ASSERT_TRUE(rang.wait(10000));
+  EXPECT_GE(system_clock.now_serial(), armed - kSecond / 4);
+  // A second in the past rings at once.
+  ASSERT_TRUE(alarm.arm(armed - 60 * kSecond));
+  EXPECT_TRUE(rang.wait(10000));
+}
+
+TEST(WallClockAlarmTest, LocalTimesBecomeTheSecondsOfTheEpoch) {
+  const SystemClock system_clock;
+  const std::time_t now = std::time(nullptr);
+  const LocalTime local = system_clock.now();
+  EXPECT_NEAR(static_cast<double>(WallClockAlarm::epoch_seconds(local)), static_cast<double>(now),
+              2.0);
+}
+
+}  // namespace
+}  // namespace lumora::test
