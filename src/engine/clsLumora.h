@@ -12,6 +12,7 @@
 #include "engine/engine_listener.h"
 #include "engine/engine_services.h"
 #include "engine/held_break.h"
+#include "engine/serial_seconds.h"
 #include "persistence/clsRegistry.h"
 #include "persistence/usage_database.h"
 #include "util/clsFunctions.h"
@@ -288,8 +289,7 @@ class clsLumora {
   // thread) enter the keyboard history as idle first; a wall clock that was set is no gap.
   // With SkippedSeconds::idle the seconds since the previous tick are idle seconds of a
   // running program: their minutes read as running, as ticks would have made them.
-  void settings_tick(std::int16_t keyboardUsage,
-                     SkippedSeconds skipped = SkippedSeconds::away);
+  void settings_tick(std::int16_t keyboardUsage, SkippedSeconds skipped = SkippedSeconds::away);
   // The next moment (serial date) at which a tick must come even while nobody types: a
   // break's minute, the upload moment, the hour's row, the day's change, the end of the own
   // quiet time or of a postponement, the bounded save of idle minutes. Nothing while the
@@ -339,6 +339,8 @@ class clsLumora {
   // --- keyboard history (ring form; index 1 = newest second) ---
   // Records one second into the history and into today's pattern.
   void usage_record(std::int16_t keyboardUsage);
+  // A minute of today's pattern had a tick of a running program.
+  void usage_record_running(std::int16_t minute);
   // Records seconds the heartbeat could not see as idle, into the history only (their
   // minutes keep "no data"); at most the two hours the history holds.
   void usage_record_unseen(long long seconds);
@@ -366,15 +368,27 @@ class clsLumora {
 
   // --- tick helpers ---
   void tick_day_change();
-  void tick_periodic_saves();
+  void tick_periodic_saves(const std::optional<SkippedSpan>& idle_span);
   // The hourly upload moment: saves the day's row, then uploads, when web_upload_due.
   void tick_upload_moment();
   void tick_current_minute(std::int16_t due);
   // A break asked for after the last tick of its minute, which no tick of that minute saw;
   // kNoBreak when there is none. Its row counts as handled once asked.
   std::int16_t take_late_request();
+  // A tick's reading of the two clocks.
+  struct TickReading {
+    double wall;  // serial date
+    std::int64_t boot_ms;
+  };
   // Seconds since the previous tick that had no tick of their own.
   long long tick_measure_gap();
+  // The seconds an idle stretch skipped; empty when the tick came on time or the skipped
+  // seconds were time away.
+  std::optional<SkippedSpan> skipped_idle_span(const std::optional<TickReading>& previous,
+                                               SkippedSeconds skipped) const;
+  // Marks the minutes of the skipped idle seconds that belong to the pattern's day as
+  // running, as the ticks of those seconds would have.
+  void usage_record_idle(const SkippedSpan& span);
   // Raises breakDue for a break of `type` (1 or 2); manual is a flag; postponed counts how
   // often this break was put off already.
   void raise_break(std::int16_t type, std::int16_t manual, int postponed = 0);
@@ -424,6 +438,7 @@ class clsLumora {
   // Whether this tick is an upload moment: second 1 of the minute given by the client
   // number (modulo 60), or of every odd minute for client 73; never without a client.
   bool web_upload_due() const;
+  bool web_upload_due_at(const LocalTime& t) const;
   // Completes the totals of the user's open days and today, closes past days, sends every
   // closed day not yet accepted and today's row; absorbs its own failures.
   void web_upload();
@@ -469,10 +484,6 @@ class clsLumora {
   EngineListener* listener_ = nullptr;
   bool in_tick_ = false;
   // The clocks at the previous tick, to find the seconds no tick saw.
-  struct TickReading {
-    double wall;  // serial date
-    std::int64_t boot_ms;
-  };
   std::optional<TickReading> previous_tick_;
   long long tick_gap_seconds_ = 0;
   // Minute of the day of the previous tick; before the first, of the engine's start.

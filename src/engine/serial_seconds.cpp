@@ -1,5 +1,7 @@
 #include "engine/serial_seconds.h"
 
+#include <cmath>
+
 #include "util/numeric.h"
 
 namespace lumora {
@@ -12,5 +14,9 @@ long long seconds_between(double from_serial, double to_serial) {
   };
   return whole_seconds(to_serial) - whole_seconds(from_serial);
 }
+
+long long serial_whole_seconds(double serial) { return std::llround(serial * 86400.0); }
+
+double serial_date_of_seconds(long long seconds) { return static_cast<double>(seconds) / 86400.0; }
 
 }  // namespace lumora

@@ -40,18 +40,41 @@ long long unseen_seconds(long long wall_step, std::int64_t boot_step_ms) {
   return passed > 1 ? passed - 1 : 0;
 }
 
+// Whether the skipped seconds held the last second of a minute or an hour (`period`).
+bool skipped_end_of(const SkippedSpan& span, long long period) {
+  const long long last_end = (span.last + 1) / period * period - 1;
+  return last_end >= span.first;
+}
+
+// The skipped seconds up to the last minute end among them; none when no minute ended.
+std::optional<SkippedSpan> through_last_minute_end(const SkippedSpan& span) {
+  const long long last_end = (span.last + 1) / 60 * 60 - 1;
+  if (last_end < span.first) return std::nullopt;
+  return SkippedSpan{span.first, last_end};
+}
+
 }  // namespace
 
 void clsLumora::settings_tick(std::int16_t keyboardUsage, SkippedSeconds skipped) {
-  (void)skipped;
   TickGuard guard(in_tick_);
+  const std::optional<TickReading> previous = previous_tick_;
   tick_gap_seconds_ = tick_measure_gap();
+  const std::optional<SkippedSpan> idle_span = skipped_idle_span(previous, skipped);
+  // What the saves of this tick store goes in before them: every skipped second when this
+  // is a minute's last second, else the minutes that ended in the stretch, as the save of
+  // their end would have stored them. The old day's before the day's change saves and
+  // clears its pattern.
+  std::optional<SkippedSpan> ended = idle_span;
+  if (idle_span && services_.clock.now().second != 59) ended = through_last_minute_end(*idle_span);
+  if (ended) usage_record_idle(*ended);
   // Taken before the day change clears the table: a request in the day's last second.
   const std::int16_t late_request = take_late_request();
   tick_day_change();
-  tick_periodic_saves();
+  if (ended) usage_record_idle(*ended);  // the new day's, when the stretch crossed midnight
+  tick_periodic_saves(idle_span);
   tick_upload_moment();
   usage_record_unseen(tick_gap_seconds_);
+  if (idle_span) usage_record_idle(*idle_span);  // the seconds of the minute still running
   usage_record(keyboardUsage);
   const std::int16_t due = usage_due();
   tick_own_quiet_end();
@@ -68,8 +91,6 @@ void clsLumora::settings_tick(std::int16_t keyboardUsage, SkippedSeconds skipped
   }
   if (LM_DEBUG != 0) schedule_debug(0);
 }
-
-std::optional<double> clsLumora::next_duty() const { return std::nullopt; }
 
 long long clsLumora::tick_measure_gap() {
   const TickReading reading{now(), services_.clock.boot_milliseconds()};
@@ -109,18 +130,22 @@ bool same_minute(const LocalTime& a, const LocalTime& b) {
 
 }  // namespace
 
-void clsLumora::tick_periodic_saves() {
+void clsLumora::tick_periodic_saves(const std::optional<SkippedSpan>& idle_span) {
   const LocalTime now = services_.clock.now();
   const std::optional<LocalTime> previous = previous_save_check_;
   previous_save_check_ = now;
   // A late heartbeat (a busy machine, a fast clock) can skip second 59: the first tick of a
   // later minute saves the minute that ended unsaved, or a kill would lose it.
-  const bool missed_end =
+  const bool late_after_end =
       previous && previous->second != 59 && *previous < now && !same_minute(*previous, now);
-  if (now.second != 59 && !missed_end) return;
+  // An idle stretch the heartbeat slept through: the save of the last minute end it held.
+  const bool slept_through_end = idle_span && skipped_end_of(*idle_span, 60);
+  if (now.second != 59 && !late_after_end && !slept_through_end) return;
   // The day's change has saved the old day's row already.
-  const bool missed_hour_end = missed_end && previous->minute == 59 && previous->day == now.day &&
-                               previous->month == now.month && previous->year == now.year;
+  const bool same_day = previous && previous->day == now.day && previous->month == now.month &&
+                        previous->year == now.year;
+  const bool missed_hour_end = same_day && ((late_after_end && previous->minute == 59) ||
+                                            (idle_span && skipped_end_of(*idle_span, 3600)));
   // The minute's save is repeated a minute later, and its file's flush keeps it whole.
   usage_registry_save(SaveDurability::frequent);
   // The hour's row holds the pattern just flushed in the registry, which a restart after a

@@ -82,10 +82,11 @@ SoapExchange clsLumora::soap_start(const std::string& url, const std::string& me
 
 bool clsLumora::web_upload_running() const { return upload_run_ != nullptr; }
 
-bool clsLumora::web_upload_due() const {
+bool clsLumora::web_upload_due() const { return web_upload_due_at(services_.clock.now()); }
+
+bool clsLumora::web_upload_due_at(const LocalTime& t) const {
   const auto client = parse_number(name_internet);
   if (!client || !(*client > 0)) return false;
-  const LocalTime t = services_.clock.now();
   if (t.second != 1) return false;
   // Clients spread over the hour by their number; one number uploads every odd minute.
   if (*client == kEveryOddMinuteClient) return t.minute % 2 == 1;

@@ -43,14 +43,19 @@ void clsLumora::usage_record(std::int16_t keyboardUsage) {
   forget_seconds_before_history();
 
   const std::int16_t m = oFunctions().f_now2mins();
-  char& minute = usage_pattern_[m];
   if (!used) {
-    if (minute == kPatternEmpty || minute == kPatternNoData) minute = kPatternRunning;
-  } else {
-    if (minute == kPatternEmpty || minute == kPatternNoData || minute == kPatternRunning) {
-      minute = kPatternUsed;
-    }
+    usage_record_running(m);
+    return;
   }
+  char& minute = usage_pattern_[m];
+  if (minute == kPatternEmpty || minute == kPatternNoData || minute == kPatternRunning) {
+    minute = kPatternUsed;
+  }
+}
+
+void clsLumora::usage_record_running(std::int16_t m) {
+  char& minute = usage_pattern_[m];
+  if (minute == kPatternEmpty || minute == kPatternNoData) minute = kPatternRunning;
 }
 
 void clsLumora::usage_record_unseen(long long seconds) {
