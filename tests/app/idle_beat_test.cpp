@@ -1,6 +1,8 @@
 // The heartbeat's sleep while nobody types, on the real main window offscreen: the fake
 // clock, and a key-state source of the test's own whose descriptor is a pipe.
 
+#include "app/idle_beat.h"
+
 #include <gtest/gtest.h>
 
 #include <QMenu>
@@ -14,7 +16,6 @@
 #include "app/frmStatistics.h"
 #include "app/heartbeat_timer.h"
 #include "app/history_view.h"
-#include "app/idle_beat.h"
 #include "app/wall_clock_alarm.h"
 #include "app_fixture.h"
 #include "configuration/frmConfiguration.h"
@@ -111,9 +112,9 @@ TEST_F(IdleBeatTest, TheHeartbeatStaysOnWhileSomethingNeedsItsSeconds) {
     const char* what;
     std::function<void(frmStatistics&, ScriptedKeySource&)> arrange;
   } cases[] = {
-      {"the main window shows",
-       [](frmStatistics& f, ScriptedKeySource&) { f.show_main_window(); }},
-      {"the history window shows", [](frmStatistics& f, ScriptedKeySource&) { f.hHistory_Click(); }},
+      {"the main window shows", [](frmStatistics& f, ScriptedKeySource&) { f.show_main_window(); }},
+      {"the history window shows",
+       [](frmStatistics& f, ScriptedKeySource&) { f.hHistory_Click(); }},
       {"the configuration dialog is open",
        [](frmStatistics& f, ScriptedKeySource&) { f.hConfigure_Click(); }},
       {"a break window shows",
@@ -208,7 +209,8 @@ TEST_F(IdleBeatTest, WhatTheUserDoesIsPrecededByOneCatchUpBeat) {
     const char* what;
     std::function<void(frmStatistics&)> act;
   } cases[] = {
-      {"the tray menu opens", [](frmStatistics& f) { emit f.tray()->popUpMenuRoot->aboutToShow(); }},
+      {"the tray menu opens",
+       [](frmStatistics& f) { emit f.tray()->popUpMenuRoot->aboutToShow(); }},
       {"the main window is shown", [](frmStatistics& f) { f.show_main_window(); }},
       {"the quiet hour is switched", [](frmStatistics& f) { f.toggle_quiet(); }},
       {"the mode is switched", [](frmStatistics& f) { f.toggle_mode(); }},
