@@ -137,6 +137,36 @@ TEST_F(IdleBeatTest, TheHeartbeatStaysOnWhileSomethingNeedsItsSeconds) {
   }
 }
 
+// The desktop's quiet as a test sets it.
+class DesktopQuiet final : public QuietSource {
+ public:
+  std::string quiet_reason() override { return reason; }
+  std::string reason;
+};
+
+TEST_F(IdleBeatTest, ABreakThatWaitsForTheDesktopsQuietKeepsTheHeartbeatOn) {
+  DesktopQuiet desktop;
+  desktop.reason = "do-not-disturb";
+  quiet = &desktop;
+  store_setting("break2_type", "2");
+  store_setting("break2_schedule", std::to_string(14 * 60 + 31));
+  store_setting("break1_space_value", "100");
+  store_setting("break_hold_quiet", "True");
+  clock.set({2011, 2, 5, 14, 14, 0});
+  start_idle();
+  tick_until(14, 31, 1, true);
+  ASSERT_EQ(form->oUser().held_break_type(), kRestBreak);
+  // The engine asks the desktop again every few seconds: it has no duty to sleep until.
+  quiet_beats(3 * IdleBeat::kQuietBeatsBeforeSleep);
+  SCOPED_TRACE(clock.text());
+  ASSERT_EQ(form->oUser().held_break_type(), kRestBreak);
+  EXPECT_FALSE(form->oUser().next_duty().has_value());
+  EXPECT_FALSE(idle().asleep());
+  EXPECT_TRUE(heartbeat_on());
+  form.reset();
+  quiet = nullptr;
+}
+
 TEST_F(IdleBeatTest, InputEndsTheSleepAndTheNextBeatEntersTheStretchAsIdleAndCountsTheInput) {
   start_idle();
   beat_until_asleep();
