@@ -105,9 +105,9 @@ if [ "$callgrind_seconds" != 0 ]; then
   # Zeroes the counts of all three, waits (or types), dumps and prints each one's Ir a second.
   callgrind_round() {  # label seconds typing
     local f p
-    for p in $CL $CB $CN; do callgrind_control -z $p >/dev/null; done
+    for p in $CL $CB $CN; do callgrind_control -z $p >/dev/null 2>&1; done
     if [ "$3" = 1 ]; then type_for "$2"; else sleep "$2"; fi
-    for p in $CL $CB $CN; do callgrind_control -d $p >/dev/null; done
+    for p in $CL $CB $CN; do callgrind_control -d $p >/dev/null 2>&1; done
     sleep 1
     echo "== instructions a second, $1 ($2 s under callgrind)"
     for p in lumora:$CL bare:$CB no-timer:$CN; do
