@@ -18,7 +18,7 @@ bool clsLumora::announced_break_open(std::int16_t type, std::int16_t minute) con
   if (type != kMicroPause && type != kRestBreak) return false;
   if (breaks_enabled_ == 0 || held_.quiet() || held_.waiting()) return false;
   if (minute < oFunctions().f_now2mins() || minute >= kMinutesPerDay) return false;
-  const ScheduleRow& row = break_schedule_[minute];
+  const BreakTable::Row& row = break_table_.row(minute);
   return row[kColType] == type && row[kColHandled] == 0 && row[kColKind] == 0 && break_needed(type);
 }
 
@@ -33,7 +33,7 @@ bool clsLumora::start_announced_break(std::int16_t type, std::int16_t minute) {
     return false;
   }
   // Its minute is passed over; the next tick deals with it as that minute would have.
-  break_schedule_[minute][kColHandled] = 1;
+  break_table_.mark_handled(minute);
   started_early_ = type;
   log("Starting announced break now :: " + break_name(type));
   return true;
@@ -49,7 +49,7 @@ bool clsLumora::postpone_announced_break(std::int16_t type, std::int16_t minute)
     return false;
   }
   // Its minute is passed over as if the break had come then.
-  break_schedule_[minute][kColHandled] = 1;
+  break_table_.mark_handled(minute);
   if (!planned_break_meets_postponed(type) || !planned_break_meets_held(type)) return true;
   return postpone_break(type, 0);
 }

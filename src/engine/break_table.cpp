@@ -1,16 +1,20 @@
-// clsLumora: the day's break table, one row per minute, and the operations that move it.
+// The day's break table, one row per minute, and the operations that move it.
+#include "engine/break_table.h"
+
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <stdexcept>
-#include <string>
-#include <vector>
 
-#include "engine/clsLumora.h"
+#include "engine/break_types.h"
+#include "util/clsFunctions.h"
 #include "util/numeric.h"
 
 namespace lumora {
 
 namespace {
+
+constexpr int kMinutesInDay = 1440;
 
 // Whole minutes of a length in seconds, rounded up (a 30-second break takes a minute).
 long long whole_minutes_up(std::int32_t seconds) {
@@ -50,147 +54,207 @@ std::vector<int> fixed_rest_break_rows(const std::string& schedule) {
   return rows;
 }
 
+std::string four_digits(int value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d", value);
+  return text;
+}
+
 }  // namespace
 
-void clsLumora::schedule_build() {
-  const int m = oFunctions().f_now2mins();
-  const long long mp_space = whole_minutes_up(break1_space_seconds_);
-  const long long mp_mark = whole_minutes_up(break1_mark_seconds_);
-  const long long rb_mark = whole_minutes_up(break2_mark_seconds_);
+BreakTable::BreakTable(Log log) : log_(std::move(log)) {}
 
-  for (auto& row : break_schedule_) row[kColType] = row[kColHandled] = row[kColKind] = 0;
+void BreakTable::log(const std::string& line) const {
+  if (log_) log_(line);
+}
+
+void BreakTable::clear_row(int r) {
+  auto& row = rows_[static_cast<std::size_t>(r)];
+  row[kColType] = row[kColHandled] = row[kColKind] = 0;
+}
+
+void BreakTable::clear() {
+  for (auto& row : rows_) row.fill(0);
+}
+
+int BreakTable::next_open_row(int from) const {
+  for (int r = from; r < kMinutesInDay; ++r) {
+    const auto& row = rows_[static_cast<std::size_t>(r)];
+    if (row[kColHandled] == 0 && row[kColType] > 0) return r;
+  }
+  return -1;
+}
+
+void BreakTable::build(const BreakPlan& plan, int now_minute, bool just_started) {
+  const int m = now_minute;
+  const long long mp_space = whole_minutes_up(plan.micro_space_seconds);
+  const long long mp_mark = whole_minutes_up(plan.micro_mark_seconds);
+  const long long rb_mark = whole_minutes_up(plan.rest_mark_seconds);
+
+  for (int r = 0; r <= kScheduleLastRow; ++r) clear_row(r);
 
   // Micro Pauses on a grid that starts at midnight, not at the current time.
   const long long step = mp_mark + mp_space;
   if (step >= 1) {
     for (long long r = 0; r <= kScheduleLastRow; r += step) {
-      break_schedule_[r][kColType] = kMicroPause;
-      break_schedule_[r][kColHandled] = 0;
-      break_schedule_[r][kColKind] = 0;
+      rows_[static_cast<std::size_t>(r)][kColType] = kMicroPause;
+      rows_[static_cast<std::size_t>(r)][kColHandled] = 0;
+      rows_[static_cast<std::size_t>(r)][kColKind] = 0;
     }
   }
 
-  if (break2_type_ == kRepeatingRestBreaks) {
+  if (plan.rest_type == kRepeatingRestBreaks) {
     // Every n-th Micro Pause from a quarter of an hour ahead becomes a Rest Break; the
     // grid after it moves by the Rest Break's extra length, and the walk follows it.
     long long count = 0;
     for (int r = m + 15; r <= kScheduleLastRow; ++r) {
-      if (break_schedule_[r][kColType] != kMicroPause) continue;
+      auto& row = rows_[static_cast<std::size_t>(r)];
+      if (row[kColType] != kMicroPause) continue;
       ++count;
-      if (count >= break2_space_value_) {
-        break_schedule_[r][kColType] = kRestBreak;
-        break_schedule_[r][kColKind] = 0;
+      if (count >= plan.rest_every) {
+        row[kColType] = kRestBreak;
+        row[kColKind] = 0;
         if (rb_mark > mp_mark) {
-          schedule_insert(static_cast<std::int16_t>(r), to_row_argument(rb_mark - mp_mark));
+          insert(plan, now_minute, static_cast<std::int16_t>(r),
+                 to_row_argument(rb_mark - mp_mark));
         }
         count = 0;
       }
     }
   }
 
-  if (break2_type_ == kFixedRestBreaks) {
-    schedule_scheduled();
+  if (plan.rest_type == kFixedRestBreaks) {
+    enter_fixed_rest_breaks(plan, now_minute);
   } else {
-    schedule_pad();
+    pad(plan, now_minute);
   }
 
-  if (seconds_since(application_started) < 60) {
+  if (just_started) {
     // Just started: no break in the first quarter of an hour.
-    for (int r = 0; r <= m + 15; ++r) {
-      break_schedule_[r][kColType] = break_schedule_[r][kColHandled] =
-          break_schedule_[r][kColKind] = 0;
-    }
+    for (int r = 0; r <= m + 15; ++r) clear_row(r);
   } else {
     // No break of the past fires.
-    for (int r = 0; r <= m; ++r) break_schedule_[r][kColHandled] = 1;
+    for (int r = 0; r <= m; ++r) mark_handled(r);
   }
 }
 
-void clsLumora::schedule_pad() {
-  if (break2_type_ != kFixedRestBreaks) {
+void BreakTable::pad(const BreakPlan& plan, int now_minute) {
+  if (plan.rest_type != kFixedRestBreaks) {
     log("schedule_pad() :: not required due to repetitive breaks");
     return;
   }
   log("schedule_pad() :: required due to scheduled breaks");
-  const long long pad = break1_space_value_;
-  const long long rest_minutes = static_cast<long long>(whole_part(break2_mark_seconds_ / 60.0));
-  const int m = oFunctions().f_now2mins();
-  for (int r = m; r <= kScheduleLastRow; ++r) {
-    if (break_schedule_[r][kColType] != kRestBreak) continue;
+  const long long pad = plan.pad_minutes;
+  const long long rest_minutes =
+      static_cast<long long>(whole_part(plan.rest_mark_seconds / 60.0));
+  for (int r = now_minute; r <= kScheduleLastRow; ++r) {
+    if (rows_[static_cast<std::size_t>(r)][kColType] != kRestBreak) continue;
     for (long long q = std::max<long long>(r - pad, 0); q <= r - 1; ++q) {
-      break_schedule_[q][kColHandled] = 1;
+      mark_handled(static_cast<int>(q));
     }
     const long long last = std::min<long long>(r + 1 + rest_minutes + pad, kScheduleLastRow);
-    for (long long q = r + 1; q <= last; ++q) break_schedule_[q][kColHandled] = 1;
+    for (long long q = r + 1; q <= last; ++q) mark_handled(static_cast<int>(q));
   }
 }
 
-void clsLumora::schedule_scheduled() {
+void BreakTable::enter_fixed_rest_breaks(const BreakPlan& plan, int now_minute) {
   log("schedule_scheduled()");
-  for (auto& row : break_schedule_) {
-    if (row[kColType] == kRestBreak) row[kColType] = row[kColHandled] = row[kColKind] = 0;
+  for (int r = 0; r <= kScheduleLastRow; ++r) {
+    if (rows_[static_cast<std::size_t>(r)][kColType] == kRestBreak) clear_row(r);
   }
-  for (const int r : fixed_rest_break_rows(break2_schedule_)) {
-    break_schedule_[r][kColType] = kRestBreak;
-    break_schedule_[r][kColHandled] = 0;
-    break_schedule_[r][kColKind] = 0;
+  for (const int r : fixed_rest_break_rows(plan.fixed_times)) {
+    auto& row = rows_[static_cast<std::size_t>(r)];
+    row[kColType] = kRestBreak;
+    row[kColHandled] = 0;
+    row[kColKind] = 0;
   }
-  schedule_pad();
+  pad(plan, now_minute);
 }
 
-void clsLumora::schedule_temporary(std::int16_t iStartTime, std::int16_t iType) {
-  log("schedule_temporary( " + std::to_string(iStartTime) + ", " + std::to_string(iType) + ")");
-  if (iStartTime < 0 || iStartTime > kScheduleLastRow) {
-    throw std::out_of_range("schedule_temporary: minute " + std::to_string(iStartTime) +
+void BreakTable::enter_request(const BreakPlan& plan, int now_minute, std::int16_t minute,
+                               std::int16_t type) {
+  log("schedule_temporary( " + std::to_string(minute) + ", " + std::to_string(type) + ")");
+  if (minute < 0 || minute > kScheduleLastRow) {
+    throw std::out_of_range("schedule_temporary: minute " + std::to_string(minute) +
                             " lies outside the break table");
   }
-  auto& row = break_schedule_[iStartTime];
-  row[kColType] = iType;
+  auto& row = rows_[static_cast<std::size_t>(minute)];
+  row[kColType] = type;
   row[kColHandled] = 0;
   row[kColKind] = 1;
-  schedule_pad();
+  pad(plan, now_minute);
 }
 
-void clsLumora::schedule_insert(std::int16_t insertPoint, std::int16_t insertLength) {
-  log("schedule_insert( " + std::to_string(insertPoint) + ", " + std::to_string(insertLength) +
-      " )");
-  const int p = insertPoint;
-  const int l = insertLength;
+void BreakTable::insert(const BreakPlan& plan, int now_minute, std::int16_t point,
+                        std::int16_t length) {
+  log("schedule_insert( " + std::to_string(point) + ", " + std::to_string(length) + " )");
+  const int p = point;
+  const int l = length;
   if (l < 0 || p < -1) {
     throw std::out_of_range("schedule_insert: rows outside the break table");
   }
   // Only the types move; handled flags and kinds stay with their minutes.
   for (int r = kScheduleLastRow; r >= p + 1 + l; --r) {
-    break_schedule_[r][kColType] = break_schedule_[r - l][kColType];
+    rows_.at(static_cast<std::size_t>(r))[kColType] =
+        rows_.at(static_cast<std::size_t>(r - l))[kColType];
   }
   if (p + 1 + l < kScheduleLastRow) {
     for (int r = p + 1; r <= p + l; ++r) {
-      break_schedule_[r][kColType] = 0;
-      break_schedule_[r][kColHandled] = 0;
+      rows_.at(static_cast<std::size_t>(r))[kColType] = 0;
+      rows_.at(static_cast<std::size_t>(r))[kColHandled] = 0;
     }
   }
-  if (break2_type_ == kFixedRestBreaks) schedule_scheduled();
+  if (plan.rest_type == kFixedRestBreaks) enter_fixed_rest_breaks(plan, now_minute);
 }
 
-void clsLumora::schedule_remove(std::int16_t removeLength) {
-  const int m = oFunctions().f_now2mins();
-  log("schedule_remove( " + std::to_string(removeLength) + " )");
-  const int len = removeLength;
+void BreakTable::remove(const BreakPlan& plan, int now_minute, std::int16_t length) {
+  log("schedule_remove( " + std::to_string(length) + " )");
+  const int len = length;
   if (len < 0) throw std::out_of_range("schedule_remove: a negative length");
-  if (break2_type_ != kFixedRestBreaks) {
+  if (plan.rest_type != kFixedRestBreaks) {
     // The whole table, past rows included, moves earlier; the last rows keep their values.
-    for (int r = len; r <= kScheduleLastRow; ++r) break_schedule_[r - len] = break_schedule_[r];
+    for (int r = len; r <= kScheduleLastRow; ++r) {
+      rows_[static_cast<std::size_t>(r - len)] = rows_[static_cast<std::size_t>(r)];
+    }
     return;
   }
   // Fixed Rest Breaks neither move nor get overwritten.
   for (int r = len; r <= kScheduleLastRow; ++r) {
-    if (break_schedule_[r][kColType] != kRestBreak &&
-        break_schedule_[r - len][kColType] != kRestBreak) {
-      break_schedule_[r - len] = break_schedule_[r];
-    }
-    if (r > m) break_schedule_[r][kColHandled] = 0;
+    auto& row = rows_[static_cast<std::size_t>(r)];
+    auto& target = rows_[static_cast<std::size_t>(r - len)];
+    if (row[kColType] != kRestBreak && target[kColType] != kRestBreak) target = row;
+    if (r > now_minute) row[kColHandled] = 0;
   }
-  schedule_pad();
+  pad(plan, now_minute);
+}
+
+std::string BreakTable::debug_label(int start) const {
+  std::string caption;
+  for (int r = start; r <= kMinutesInDay; ++r) {
+    const auto& row = rows_[static_cast<std::size_t>(r)];
+    if (r <= 0 || row[kColType] <= 0) continue;
+    caption += clsFunctions::f_mins2time(r, true);
+    caption += " ... ";
+    caption += row[kColType] == kMicroPause ? "MP " : "RB ";
+    caption += row[kColHandled] == 1 ? "P" : "U";
+    caption += " ";
+    caption += "   ";
+  }
+  return caption;
+}
+
+std::string BreakTable::debug_lines(int start, int current_minute) const {
+  std::string lines;
+  for (int r = start; r <= kMinutesInDay; ++r) {
+    const auto& row = rows_[static_cast<std::size_t>(r)];
+    lines += "Time:" + clsFunctions::f_mins2hhmm(static_cast<std::int16_t>(r)) + ", " +
+             "Minute:" + four_digits(r) + (r == current_minute ? "*" : " ") + ", " +
+             "Not Used:" + std::to_string(row[kColUnused]) + ", " +
+             "LM/RB:" + std::to_string(row[kColType]) + ", " +
+             "Processed:" + std::to_string(row[kColHandled]) + ", " +
+             "Manual:" + std::to_string(row[kColKind]) + "\r\n";
+  }
+  return lines;
 }
 
 }  // namespace lumora

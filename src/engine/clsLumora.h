@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/break_table.h"
 #include "engine/break_types.h"
+#include "engine/day_pattern.h"
 #include "engine/engine_listener.h"
 #include "engine/engine_services.h"
 #include "engine/held_break.h"
+#include "engine/keyboard_history.h"
 #include "engine/serial_seconds.h"
 #include "persistence/clsRegistry.h"
 #include "persistence/usage_database.h"
@@ -41,20 +44,6 @@ inline constexpr std::int16_t kBreakNoteEnded = 2;
 inline constexpr std::int32_t kUnitSeconds = 0;
 inline constexpr std::int32_t kUnitMinutes = 1;
 inline constexpr std::int32_t kUnitHours = 2;
-
-// break2_type codes.
-inline constexpr std::int32_t kRepeatingRestBreaks = 1;
-inline constexpr std::int32_t kFixedRestBreaks = 2;
-
-inline constexpr int kMinutesPerDay = 1440;
-inline constexpr int kHistorySeconds = 7200;   // two hours of per-second keyboard history
-inline constexpr int kScheduleLastRow = 4000;  // rows past 1439 are room for pushed breaks
-
-// Columns of the break table.
-inline constexpr int kColUnused = 0;
-inline constexpr int kColType = 1;
-inline constexpr int kColHandled = 2;
-inline constexpr int kColKind = 3;
 
 // The debug switch looked for on the command line.
 inline constexpr const char* kDebugSwitch = "fsbe55whxkc";
@@ -273,6 +262,8 @@ class clsLumora {
   bool postpone_announced_break(std::int16_t type, std::int16_t minute);
 
   // --- recalculation and the break table ---
+  // Today's break table as it stands (the debug page and tests read it).
+  const BreakTable& break_table() const { return break_table_; }
   // Recomputes the derived values and rebuilds today's break table. Called after the
   // settings are loaded or saved and at each day change.
   void settings_change();
@@ -333,37 +324,22 @@ class clsLumora {
  private:
   friend class clsLumoraInspector;  // tests read the private state through this
 
-  // One cell of the break table: [kColUnused, kColType, kColHandled, kColKind].
-  using ScheduleRow = std::array<std::int16_t, 4>;
-
-  // --- keyboard history (ring form; index 1 = newest second) ---
+  // --- keyboard history and usage pattern (usage_pattern.cpp) ---
   // Records one second into the history and into today's pattern.
   void usage_record(std::int16_t keyboardUsage);
-  // A minute of today's pattern had a tick of a running program.
-  void usage_record_running(std::int16_t minute);
   // Records seconds the heartbeat could not see as idle, into the history only (their
-  // minutes keep "no data"); at most the two hours the history holds.
+  // minutes keep "no data").
   void usage_record_unseen(long long seconds);
-  void forget_seconds_before_history();
-  // Longest run of idle seconds among history indexes 1..window.
-  long longest_idle_run(long window) const;
-  // Number of active seconds among history indexes 1..count.
-  long active_seconds(long count) const;
 
-  // --- usage pattern: '\0' = no tick yet, 'X' no data, 'L' running, 'A' used ---
-  char usage_pattern_value(std::int16_t minute) const { return usage_pattern_[minute]; }
-  void usage_pattern_value(std::int16_t minute, char value) { usage_pattern_[minute] = value; }
-  void usage_pattern_clear() { usage_pattern_.fill('\0'); }
-
-  // --- break table ---
+  // --- break table (schedule.cpp) ---
+  // The settings the table is planned from, as they are now.
+  BreakPlan break_plan() const;
   void schedule_build();
   void schedule_scheduled();
   // Shows the table on the debug label; with flag 1 also writes it to debug/ as a file.
   void schedule_debug(std::int16_t flag);
-  std::string schedule_debug_label(int start) const;
-  std::string schedule_debug_lines(int start, int current_minute) const;
   // Row of the next open break from the current minute on, or -1.
-  int next_open_row() const;
+  int next_open_row() const { return break_table_.next_open_row(oFunctions().f_now2mins()); }
   std::int32_t break_length(std::int16_t type) const;
 
   // --- tick helpers ---
@@ -534,21 +510,9 @@ class clsLumora {
   // The announced break the user asked to start now; kNoBreak when none.
   std::int16_t started_early_ = kNoBreak;
 
-  // Keyboard history. Only the active seconds are kept, as tick numbers (the n-th
-  // recorded second is tick n); every other second of the last two hours was idle.
-  long long ticks_recorded_ = 0;
-  std::deque<long long> active_ticks_;
-  // Closed idle stretches (between two active seconds) that can still be the longest one
-  // in some window: keyed by the tick of the active second that opens them, lengths
-  // strictly falling from oldest to newest.
-  struct IdleStretch {
-    long long opened_by;
-    long length;
-  };
-  std::deque<IdleStretch> idle_stretches_;
-
-  std::array<char, kMinutesPerDay> usage_pattern_{};
-  std::vector<ScheduleRow> break_schedule_ = std::vector<ScheduleRow>(kScheduleLastRow + 1);
+  KeyboardHistory keyboard_history_;
+  DayPattern usage_pattern_;
+  BreakTable break_table_{[this](const std::string& line) { log(line); }};
   double tick_day_ = 0;  // serial date of the day the pattern and the table belong to
 
   std::filesystem::path usage_db_path_;

@@ -46,7 +46,7 @@ void clsLumora::usage_record_idle(const SkippedSpan& span) {
   const long long first = std::max(span.first, day_start);
   const long long last = std::min(span.last, day_start + kSecondsPerDay - 1);
   for (long long minute = first / kSecondsPerMinute; minute <= last / kSecondsPerMinute; ++minute)
-    usage_record_running(static_cast<std::int16_t>(minute - day_start / kSecondsPerMinute));
+    usage_pattern_.mark_running(static_cast<int>(minute - day_start / kSecondsPerMinute));
 }
 
 std::optional<double> clsLumora::next_duty() const {
@@ -66,12 +66,8 @@ std::optional<double> clsLumora::next_duty() const {
   if (breaks_enabled_ != 0) {
     const long long day_start = now - now % kSecondsPerDay;
     const int minute = static_cast<int>(now % kSecondsPerDay / kSecondsPerMinute);
-    for (int r = minute; r < kMinutesPerDay; ++r) {
-      const auto& row = break_schedule_[r];
-      if (row[kColType] < 1 || row[kColHandled] != 0) continue;
+    if (const int r = break_table_.next_open_row(minute); r >= 0)
       due = std::min(due, r == minute ? now + 1 : day_start + r * kSecondsPerMinute);
-      break;
-    }
   }
   // The upload moment is second 1 of a minute; the next hour holds one for every client.
   for (long long at = next_at(now, kSecondsPerMinute, 1); at < due; at += kSecondsPerMinute) {
@@ -80,7 +76,8 @@ std::optional<double> clsLumora::next_duty() const {
       break;
     }
   }
-  if (held_.quiet()) due = std::min(due, std::max(now + 1, second_at_or_after(held_.quiet_until())));
+  if (held_.quiet())
+    due = std::min(due, std::max(now + 1, second_at_or_after(held_.quiet_until())));
   if (postponed_)
     due = std::min(due, std::max(now + 1, second_at_or_after(postponed_->returns_at)));
   return serial_date_of_seconds(due);

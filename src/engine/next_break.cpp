@@ -40,14 +40,6 @@ std::string minute_text(double minute) {
 
 }  // namespace
 
-int clsLumora::next_open_row() const {
-  for (int r = oFunctions().f_now2mins(); r < kMinutesPerDay; ++r) {
-    const auto& row = break_schedule_[r];
-    if (row[kColHandled] == 0 && row[kColType] > 0) return r;
-  }
-  return -1;
-}
-
 std::int32_t clsLumora::break_length(std::int16_t type) const {
   if (type == kMicroPause) return break1_mark_seconds_;
   if (type == kRestBreak) return break2_mark_seconds_;
@@ -56,7 +48,7 @@ std::int32_t clsLumora::break_length(std::int16_t type) const {
 
 std::int16_t clsLumora::next_break_type() const {
   const int r = next_open_row();
-  return r < 0 ? kNoBreak : break_schedule_[r][kColType];
+  return r < 0 ? kNoBreak : break_table_.row(r)[kColType];
 }
 
 std::int16_t clsLumora::next_break_time() const {
@@ -66,7 +58,7 @@ std::int16_t clsLumora::next_break_time() const {
 
 std::int32_t clsLumora::next_break_duration() const {
   const int r = next_open_row();
-  return r < 0 ? 0 : break_length(break_schedule_[r][kColType]);
+  return r < 0 ? 0 : break_length(break_table_.row(r)[kColType]);
 }
 
 double clsLumora::break_period(std::int16_t type) const {
@@ -93,7 +85,7 @@ bool clsLumora::break_needed(std::int16_t type) const {
 std::int16_t clsLumora::usage_due() {
   // One walk serves the three next-break answers; nothing changes the table in between.
   const int row = next_open_row();
-  const std::int16_t type = row < 0 ? kNoBreak : break_schedule_[row][kColType];
+  const std::int16_t type = row < 0 ? kNoBreak : break_table_.row(row)[kColType];
   stats_next_breaktype = type;
   stats_next_breakdue = static_cast<std::int16_t>(row < 0 ? 0 : row);
 

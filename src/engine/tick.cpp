@@ -114,8 +114,8 @@ void clsLumora::tick_day_change() {
   // clearing the pattern would lose the evening.
   usage_database_save();
   // The keyboard history belongs to no day and stays.
-  usage_pattern_clear();
-  for (auto& row : break_schedule_) row.fill(0);
+  usage_pattern_.clear();
+  break_table_.clear();
   tick_day_ = now();
   settings_change();
   if (listener_) listener_->newDay();
@@ -161,19 +161,19 @@ std::int16_t clsLumora::take_late_request() {
   previous_tick_minute_ = m;
   // Only from the minute just before: a request before a sleep is not shown on waking.
   if (previous < 0 || (m - previous + kMinutesPerDay) % kMinutesPerDay != 1) return kNoBreak;
-  auto& row = break_schedule_[previous];
+  const BreakTable::Row& row = break_table_.row(previous);
   if (row[kColKind] != 1 || row[kColHandled] != 0 || row[kColType] < 1) return kNoBreak;
-  row[kColHandled] = 1;
+  break_table_.mark_handled(previous);
   return row[kColType];
 }
 
 void clsLumora::tick_current_minute(std::int16_t due) {
   const std::int16_t m = oFunctions().f_now2mins();
-  auto& row = break_schedule_[m];
+  const BreakTable::Row& row = break_table_.row(m);
   if (row[kColType] < 1) return;
   if (listener_) listener_->hide_balloon_tip();
   if (row[kColHandled] == 1) return;
-  row[kColHandled] = 1;  // each row is dealt with once, by the first tick of its minute
+  break_table_.mark_handled(m);  // each row is dealt with once, by the first tick of its minute
   if (LM_DEBUG != 0) schedule_debug(1);
 
   const std::int16_t type = row[kColType];

@@ -52,7 +52,7 @@ void clsLumora::usage_registry_load() {
   // the pattern in memory stays as it is.
   if (is_pattern_text(pattern)) {
     for (int minute = 0; minute < kMinutesPerDay; ++minute)
-      usage_pattern_value(static_cast<std::int16_t>(minute), pattern[minute]);
+      usage_pattern_.set(minute, pattern[minute]);
   } else {
     std::cerr << "lumora: the stored pattern_value is not a day's pattern (" << pattern.size()
               << " characters); it is ignored\n";

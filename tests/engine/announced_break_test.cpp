@@ -46,7 +46,7 @@ class AnnouncedBreakTest : public ::testing::Test {
 
   void type_until_the_click() { world_.tick_until(*engine_, day_at(10, 20, 30), always_typing); }
   std::vector<int> plan() const {
-    return clsLumoraInspector::breaks(*engine_, 0, 0, kMinutesPerDay - 1);
+    return table_breaks(engine_->break_table(), 0, 0, kMinutesPerDay - 1);
   }
   std::vector<std::string> log() const { return debug_log_lines(world_.app_folder / "lme.lml"); }
 
@@ -129,7 +129,7 @@ TEST_F(AnnouncedBreakTest, TheNoticeOffersPostponeByTheBreakWindowsRule) {
     EXPECT_EQ(engine_->announced_break_postponable(kMicroPause, kMinute1021), c.postponable);
     EXPECT_EQ(engine_->postpone_announced_break(kMicroPause, kMinute1021), c.postponable);
     EXPECT_EQ(engine_->postponed_break_type(), c.postponable ? kMicroPause : kNoBreak);
-    EXPECT_EQ(clsLumoraInspector::row(*engine_, kMinute1021)[kColHandled], c.postponable ? 1 : 0)
+    EXPECT_EQ(engine_->break_table().row(kMinute1021)[kColHandled], c.postponable ? 1 : 0)
         << "a refused postpone leaves the break to come at its minute";
   }
   // Put off from the notice: nothing at 10:21.

@@ -30,42 +30,43 @@ class BreakTableTest : public ::testing::Test {
 };
 
 TEST_F(BreakTableTest, DefaultsAtNineGiveTheFirstBreakAt0927AndTheRestBreakAt1236) {
-  EXPECT_EQ(Inspector::breaks(*engine_, 0, 0, 555), std::vector<int>{})
+  EXPECT_EQ(table_breaks(engine_->break_table(), 0, 0, 555), std::vector<int>{})
       << "no break in the first quarter hour after start";
   EXPECT_EQ(engine_->next_break_type(), kMicroPause);
   EXPECT_EQ(engine_->next_break_time(), 567);
   EXPECT_EQ(engine_->next_break_duration(), 60);
   // Every 10th Micro Pause from 09:15 becomes a Rest Break; the grid after each one moves
   // by the 4 minutes the Rest Break is longer.
-  EXPECT_EQ(Inspector::breaks(*engine_, kRestBreak, 0, 1439),
+  EXPECT_EQ(table_breaks(engine_->break_table(), kRestBreak, 0, 1439),
             (std::vector<int>{756, 970, 1184, 1398}));
-  EXPECT_EQ(Inspector::breaks(*engine_, kMicroPause, 736, 800), (std::vector<int>{781}))
+  EXPECT_EQ(table_breaks(engine_->break_table(), kMicroPause, 736, 800), (std::vector<int>{781}))
       << "777 moves to 781";
-  EXPECT_EQ(Inspector::breaks(*engine_, kMicroPause, 556, 735),
+  EXPECT_EQ(table_breaks(engine_->break_table(), kMicroPause, 556, 735),
             (std::vector<int>{567, 588, 609, 630, 651, 672, 693, 714, 735}));
 }
 
 TEST_F(BreakTableTest, ARebuildLaterInTheDayClosesThePastInsteadOfClearingIt) {
   world_.clock.set_time(10, 0, 0);
   engine_->settings_change();
-  EXPECT_EQ(Inspector::row(*engine_, 21), (Inspector::Row{0, kMicroPause, 1, 0}));
-  EXPECT_EQ(Inspector::row(*engine_, 588), (Inspector::Row{0, kMicroPause, 1, 0}));
-  EXPECT_EQ(Inspector::row(*engine_, 609), (Inspector::Row{0, kMicroPause, 0, 0}));
+  EXPECT_EQ(engine_->break_table().row(21), (BreakTable::Row{0, kMicroPause, 1, 0}));
+  EXPECT_EQ(engine_->break_table().row(588), (BreakTable::Row{0, kMicroPause, 1, 0}));
+  EXPECT_EQ(engine_->break_table().row(609), (BreakTable::Row{0, kMicroPause, 0, 0}));
   // The Rest Break walk starts at 10:15: the 10th Micro Pause from 630 is 819.
-  EXPECT_EQ(Inspector::breaks(*engine_, kRestBreak, 0, 1439).front(), 819);
+  EXPECT_EQ(table_breaks(engine_->break_table(), kRestBreak, 0, 1439).front(), 819);
 }
 
 TEST_F(BreakTableTest, FixedRestBreaksCloseTheMicroPausesAroundThem) {
   use_fixed_rest_breaks();
-  EXPECT_EQ(Inspector::breaks(*engine_, kRestBreak, 0, 4000), (std::vector<int>{600, 900}));
+  EXPECT_EQ(table_breaks(engine_->break_table(), kRestBreak, 0, 4000),
+            (std::vector<int>{600, 900}));
   for (int r = 580; r <= 626; ++r) {
     if (r == 600) continue;
-    EXPECT_EQ(Inspector::row(*engine_, r)[kColHandled], 1) << "row " << r;
+    EXPECT_EQ(engine_->break_table().row(r)[kColHandled], 1) << "row " << r;
   }
-  EXPECT_EQ(Inspector::row(*engine_, 579)[kColHandled], 0);
-  EXPECT_EQ(Inspector::row(*engine_, 627)[kColHandled], 0);
-  EXPECT_EQ(Inspector::row(*engine_, 600), (Inspector::Row{0, kRestBreak, 0, 0}));
-  const auto open = Inspector::open_breaks(*engine_, kMicroPause, 556, 1000);
+  EXPECT_EQ(engine_->break_table().row(579)[kColHandled], 0);
+  EXPECT_EQ(engine_->break_table().row(627)[kColHandled], 0);
+  EXPECT_EQ(engine_->break_table().row(600), (BreakTable::Row{0, kRestBreak, 0, 0}));
+  const auto open = table_open_breaks(engine_->break_table(), kMicroPause, 556, 1000);
   EXPECT_EQ(open, (std::vector<int>{567, 630, 651, 672, 693, 714, 735, 756, 777, 798, 819, 840, 861,
                                     945, 966, 987}))
       << "588, 609 and 882, 903, 924 are closed";
@@ -80,22 +81,23 @@ TEST_F(BreakTableTest, FixedRestBreakTextsWithBlanksEmptyOrInvalidItemsStillPlac
   for (const auto& text : texts) {
     Inspector::set_schedule_text(*engine_, text);
     Inspector::schedule_scheduled(*engine_);
-    EXPECT_EQ(Inspector::breaks(*engine_, kRestBreak, 0, 4000), (std::vector<int>{600, 900}))
+    EXPECT_EQ(table_breaks(engine_->break_table(), kRestBreak, 0, 4000),
+              (std::vector<int>{600, 900}))
         << '"' << text << '"';
   }
   Inspector::set_schedule_text(*engine_, "0,4000");
   Inspector::schedule_scheduled(*engine_);
-  EXPECT_EQ(Inspector::breaks(*engine_, kRestBreak, 0, 4000), (std::vector<int>{0, 4000}));
+  EXPECT_EQ(table_breaks(engine_->break_table(), kRestBreak, 0, 4000), (std::vector<int>{0, 4000}));
 }
 
 TEST_F(BreakTableTest, TemporaryBreakReopensAHandledMicroPauseAsAsked) {
   world_.clock.set_time(10, 9, 30);
   engine_->settings_change();  // closes every row up to 10:09
-  ASSERT_EQ(Inspector::row(*engine_, 609), (Inspector::Row{0, kMicroPause, 1, 0}));
+  ASSERT_EQ(engine_->break_table().row(609), (BreakTable::Row{0, kMicroPause, 1, 0}));
   engine_->schedule_temporary(609, kMicroPause);
-  EXPECT_EQ(Inspector::row(*engine_, 609), (Inspector::Row{0, kMicroPause, 0, 1}));
+  EXPECT_EQ(engine_->break_table().row(609), (BreakTable::Row{0, kMicroPause, 0, 1}));
   engine_->schedule_temporary(610, kRestBreak);
-  EXPECT_EQ(Inspector::row(*engine_, 610), (Inspector::Row{0, kRestBreak, 0, 1}));
+  EXPECT_EQ(engine_->break_table().row(610), (BreakTable::Row{0, kRestBreak, 0, 1}));
   EXPECT_THROW(engine_->schedule_temporary(4001, kMicroPause), std::out_of_range);
   EXPECT_THROW(engine_->schedule_temporary(-1, kMicroPause), std::out_of_range);
 }
@@ -103,10 +105,11 @@ TEST_F(BreakTableTest, TemporaryBreakReopensAHandledMicroPauseAsAsked) {
 TEST_F(BreakTableTest, InsertMovesOnlyTheTypesLater) {
   Inspector::set_row(*engine_, 630, kMicroPause, 1, 0);  // a handled flag stays at its minute
   engine_->schedule_insert(600, 3);
-  EXPECT_EQ(Inspector::breaks(*engine_, kMicroPause, 590, 640), (std::vector<int>{612, 633}));
-  EXPECT_EQ(Inspector::breaks(*engine_, 0, 601, 603), std::vector<int>{});
-  EXPECT_EQ(Inspector::row(*engine_, 630)[kColHandled], 1);
-  EXPECT_EQ(Inspector::row(*engine_, 633)[kColHandled], 0);
+  EXPECT_EQ(table_breaks(engine_->break_table(), kMicroPause, 590, 640),
+            (std::vector<int>{612, 633}));
+  EXPECT_EQ(table_breaks(engine_->break_table(), 0, 601, 603), std::vector<int>{});
+  EXPECT_EQ(engine_->break_table().row(630)[kColHandled], 1);
+  EXPECT_EQ(engine_->break_table().row(633)[kColHandled], 0);
   EXPECT_THROW(engine_->schedule_insert(-2, 3), std::out_of_range);
   EXPECT_THROW(engine_->schedule_insert(600, -1), std::out_of_range);
 }
@@ -114,8 +117,9 @@ TEST_F(BreakTableTest, InsertMovesOnlyTheTypesLater) {
 TEST_F(BreakTableTest, InsertWithFixedRestBreaksPutsThemBackAtTheirMinutes) {
   use_fixed_rest_breaks();
   engine_->schedule_insert(590, 5);
-  EXPECT_EQ(Inspector::breaks(*engine_, kRestBreak, 0, 4000), (std::vector<int>{600, 900}));
-  EXPECT_EQ(Inspector::row(*engine_, 635), (Inspector::Row{0, kMicroPause, 0, 0}))
+  EXPECT_EQ(table_breaks(engine_->break_table(), kRestBreak, 0, 4000),
+            (std::vector<int>{600, 900}));
+  EXPECT_EQ(engine_->break_table().row(635), (BreakTable::Row{0, kMicroPause, 0, 0}))
       << "the Micro Pause of 630 moved 5 minutes";
 }
 
@@ -129,7 +133,8 @@ TEST_F(BreakTableTest, RemoveWithRepeatingRestBreaksMovesTheWholeTableEarlier) {
   world_.listener.breaks.clear();
   world_.clock.advance(1);
   engine_->schedule_remove(8);
-  EXPECT_EQ(Inspector::breaks(*engine_, 0, 0, 4000), (std::vector<int>{601, 605, 3992, 4000}))
+  EXPECT_EQ(table_breaks(engine_->break_table(), 0, 0, 4000),
+            (std::vector<int>{601, 605, 3992, 4000}))
       << "the last rows keep their values";
   // 601 lies before the current minute and never fires; 605 is the current minute.
   world_.heartbeat(*engine_, true);
@@ -142,14 +147,15 @@ TEST_F(BreakTableTest, RemoveWithRepeatingRestBreaksMovesTheWholeTableEarlier) {
 TEST_F(BreakTableTest, RemoveWithFixedRestBreaksLeavesThemAndReclosesAroundThem) {
   use_fixed_rest_breaks();
   engine_->schedule_remove(5);
-  EXPECT_EQ(Inspector::breaks(*engine_, kRestBreak, 0, 4000), (std::vector<int>{600, 900}));
-  EXPECT_EQ(Inspector::row(*engine_, 562), (Inspector::Row{0, kMicroPause, 0, 0}));
-  EXPECT_EQ(Inspector::row(*engine_, 583), (Inspector::Row{0, kMicroPause, 1, 0}))
+  EXPECT_EQ(table_breaks(engine_->break_table(), kRestBreak, 0, 4000),
+            (std::vector<int>{600, 900}));
+  EXPECT_EQ(engine_->break_table().row(562), (BreakTable::Row{0, kMicroPause, 0, 0}));
+  EXPECT_EQ(engine_->break_table().row(583), (BreakTable::Row{0, kMicroPause, 1, 0}))
       << "moved into the rows before 600 and closed again";
-  EXPECT_EQ(Inspector::row(*engine_, 625), (Inspector::Row{0, kMicroPause, 1, 0}));
-  EXPECT_EQ(Inspector::row(*engine_, 646), (Inspector::Row{0, kMicroPause, 0, 0}))
+  EXPECT_EQ(engine_->break_table().row(625), (BreakTable::Row{0, kMicroPause, 1, 0}));
+  EXPECT_EQ(engine_->break_table().row(646), (BreakTable::Row{0, kMicroPause, 0, 0}))
       << "its flag cleared, far enough from 600";
-  EXPECT_EQ(Inspector::row(*engine_, 651)[kColType], 0);
+  EXPECT_EQ(engine_->break_table().row(651)[kColType], 0);
 }
 
 }  // namespace

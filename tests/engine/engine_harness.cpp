@@ -52,7 +52,7 @@ void apply_default_settings(clsLumora& engine) {
 
 std::optional<std::string> stored_day_pattern(const fs::path& database, int year, int month,
                                               int day) {
-  const std::vector<StoredDay> days = stored_days_of(database, year, month, day);
+  const std::vector<PatternRow> days = stored_days_of(database, year, month, day);
   if (days.empty()) return std::nullopt;
   return days.front().pattern;
 }

@@ -11,38 +11,36 @@
 
 namespace lumora {
 
-// Reads and sets the engine's private state for tests: the break table, the stored
-// schedule text, the day of the pattern, the history.
+// The rows of a break table in from..to (0 = any type) that hold a break, and the same
+// rows not yet dealt with.
+inline std::vector<int> table_breaks(const BreakTable& table, std::int16_t type, int from, int to) {
+  std::vector<int> rows;
+  for (int r = from; r <= to; ++r) {
+    const auto t = table.row(r)[kColType];
+    if (t > 0 && (type == 0 || t == type)) rows.push_back(r);
+  }
+  return rows;
+}
+inline std::vector<int> table_open_breaks(const BreakTable& table, std::int16_t type, int from,
+                                          int to) {
+  std::vector<int> rows;
+  for (const int r : table_breaks(table, type, from, to)) {
+    if (table.row(r)[kColHandled] == 0) rows.push_back(r);
+  }
+  return rows;
+}
+
+// Sets the engine's private state for tests, and reads what no caller may: the break
+// table's rows, the stored schedule text, the pattern, the day of the pattern, the history.
 class clsLumoraInspector {
  public:
-  using Row = std::array<std::int16_t, 4>;
+  using Row = BreakTable::Row;
 
-  static Row row(const clsLumora& engine, int r) { return engine.break_schedule_.at(r); }
   static void set_row(clsLumora& engine, int r, std::int16_t type, std::int16_t handled,
                       std::int16_t kind) {
-    engine.break_schedule_.at(r) = Row{0, type, handled, kind};
+    engine.break_table_.set(r, Row{0, type, handled, kind});
   }
-  static void clear_table(clsLumora& engine) {
-    for (auto& row : engine.break_schedule_) row.fill(0);
-  }
-  // Minutes in from..to whose row holds a break of the type (0 = any type).
-  static std::vector<int> breaks(const clsLumora& engine, std::int16_t type, int from, int to) {
-    std::vector<int> rows;
-    for (int r = from; r <= to; ++r) {
-      const auto t = engine.break_schedule_.at(r)[kColType];
-      if (t > 0 && (type == 0 || t == type)) rows.push_back(r);
-    }
-    return rows;
-  }
-  // The same, only rows not yet handled.
-  static std::vector<int> open_breaks(const clsLumora& engine, std::int16_t type, int from,
-                                      int to) {
-    std::vector<int> rows;
-    for (const int r : breaks(engine, type, from, to)) {
-      if (engine.break_schedule_.at(r)[kColHandled] == 0) rows.push_back(r);
-    }
-    return rows;
-  }
+  static void clear_table(clsLumora& engine) { engine.break_table_.clear(); }
   // Stores the fixed Rest Break text as it stands, bypassing the property's sorting.
   static void set_schedule_text(clsLumora& engine, const std::string& text) {
     engine.break2_schedule_ = text;
@@ -50,7 +48,7 @@ class clsLumoraInspector {
   static void schedule_scheduled(clsLumora& engine) { engine.schedule_scheduled(); }
   static void schedule_debug(clsLumora& engine, std::int16_t flag) { engine.schedule_debug(flag); }
   static void set_pattern(clsLumora& engine, int minute, char value) {
-    engine.usage_pattern_value(static_cast<std::int16_t>(minute), value);
+    engine.usage_pattern_.set(minute, value);
   }
   static double tick_day(const clsLumora& engine) { return engine.tick_day_; }
   // Waits, in real time and without a tick, for the answer of the upload's send under way;

@@ -158,9 +158,9 @@ TEST_P(IdleStretchTest, ASleepingHeartbeatMakesTheSameDay) {
         last_compared_minute = minute_of(t);
         const std::string slept = registry_statistics(sleeper.world(), "pattern_value");
         const std::string beaten = registry_statistics(beat.world(), "pattern_value");
-        ASSERT_EQ(slept, beaten) << "first difference at minute "
-                                 << std::mismatch(slept.begin(), slept.end(), beaten.begin()).first -
-                                        slept.begin();
+        ASSERT_EQ(slept, beaten)
+            << "first difference at minute "
+            << std::mismatch(slept.begin(), slept.end(), beaten.begin()).first - slept.begin();
         ASSERT_EQ(registry_statistics(sleeper.world(), "pattern_date"),
                   registry_statistics(beat.world(), "pattern_date"));
       }
@@ -203,9 +203,8 @@ TEST_P(IdleStretchTest, ASleepingHeartbeatMakesTheSameDay) {
   const auto sleeper_lines = without_minute_saves(sleeper_log);
   const auto beat_lines = without_minute_saves(beat_log);
   EXPECT_EQ(sleeper_lines.size(), beat_lines.size());
-  const auto [differs, beat_differs] =
-      std::mismatch(sleeper_lines.begin(), sleeper_lines.end(), beat_lines.begin(),
-                    beat_lines.end());
+  const auto [differs, beat_differs] = std::mismatch(sleeper_lines.begin(), sleeper_lines.end(),
+                                                     beat_lines.begin(), beat_lines.end());
   if (differs != sleeper_lines.end() || beat_differs != beat_lines.end()) {
     ADD_FAILURE() << "the logs part at line " << differs - sleeper_lines.begin() << ": \""
                   << (differs != sleeper_lines.end() ? *differs : "(end)") << "\" against \""
@@ -238,8 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{"12:05:00", [](clsLumora& e, FakeClock&) { e.quiet_for(20 * 60); }},
              {"12:50:30",
               [](clsLumora& e, FakeClock& clock) {
-                e.schedule_temporary(static_cast<std::int16_t>(minute_of(clock.now())),
-                                     kRestBreak);
+                e.schedule_temporary(static_cast<std::int16_t>(minute_of(clock.now())), kRestBreak);
               }},
              {"13:10:00", [](clsLumora&, FakeClock& clock) { clock.step(7 * 60); }, true},
              {"02:00:00", [](clsLumora&, FakeClock& clock) { clock.step(-30 * 60); }, true}}}),

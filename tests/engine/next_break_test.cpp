@@ -49,7 +49,8 @@ TEST_F(NextBreakTest, TheNextOpenRowFromTheCurrentMinuteOn) {
 TEST_F(NextBreakTest, NothingLeftTodayReadsAsARestBreakAtMidnightWithTheLeastThreshold) {
   world_.clock.set_time(23, 55, 0);
   engine_->settings_change();  // later than a minute after start: every row up to now closed
-  ASSERT_EQ(Inspector::open_breaks(*engine_, 0, 0, kMinutesPerDay - 1), std::vector<int>{});
+  ASSERT_EQ(table_open_breaks(engine_->break_table(), 0, 0, kMinutesPerDay - 1),
+            std::vector<int>{});
   engine_->usage_due();
   EXPECT_EQ(engine_->stats_next_breaktype, kNoBreak);
   EXPECT_EQ(engine_->stats_next_breakdue, 0);

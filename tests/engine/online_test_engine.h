@@ -59,12 +59,12 @@ class OnlineEngineTest : public ::testing::Test {
   // Waits in real time for the answer of a send under way, without a tick.
   void settle() { clsLumoraInspector::wait_for_upload_answer(*engine_, std::chrono::seconds(30)); }
 
-  void insert_day(const StoredDay& d) { insert_stored_day(live_database(), d); }
+  void insert_day(const PatternRow& d) { insert_stored_day(live_database(), d); }
 
-  std::vector<StoredDay> stored_days() const { return test::stored_days(live_database()); }
+  std::vector<PatternRow> stored_days() const { return test::stored_days(live_database()); }
 
-  StoredDay stored_day(const std::string& machine, int year, int month, int day) const {
-    for (const StoredDay& d : stored_days()) {
+  PatternRow stored_day(const std::string& machine, int year, int month, int day) const {
+    for (const PatternRow& d : stored_days()) {
       if (d.machine == machine && d.year == year && d.month == month && d.day == day) return d;
     }
     ADD_FAILURE() << "no row for " << machine << " " << year << "-" << month << "-" << day;

@@ -84,7 +84,7 @@ TEST_F(PostponedBreakTest, DoesNotComeBackWhenTheUserRestedMeanwhile) {
 }
 
 TEST_F(PostponedBreakTest, PutOffAtMostTwiceWithoutMovingTheDaysPlan) {
-  const auto plan = clsLumoraInspector::breaks(*engine_, 0, 0, kMinutesPerDay - 1);
+  const auto plan = table_breaks(engine_->break_table(), 0, 0, kMinutesPerDay - 1);
   postpone_first_break();
   world_.tick_until(*engine_, day_at(10, 26), always_typing);
   ASSERT_TRUE(engine_->raised_break_postponable()) << "the second time is allowed";
@@ -98,7 +98,7 @@ TEST_F(PostponedBreakTest, PutOffAtMostTwiceWithoutMovingTheDaysPlan) {
   EXPECT_EQ(break_times(world_.listener),
             (std::vector<std::string>{"10:21:00", "10:26:00", "10:31:00", "10:44:00"}));
   EXPECT_TRUE(engine_->raised_break_postponable()) << "the next break starts its own count";
-  EXPECT_EQ(clsLumoraInspector::breaks(*engine_, 0, 0, kMinutesPerDay - 1), plan);
+  EXPECT_EQ(table_breaks(engine_->break_table(), 0, 0, kMinutesPerDay - 1), plan);
   const auto lines = log();
   EXPECT_TRUE(logged(lines, "Postponing break :: Micro Pause (5 minutes, 2 of 2)"));
   EXPECT_TRUE(logged(lines, "Not postponing break :: Micro Pause (not allowed)"));

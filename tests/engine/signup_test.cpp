@@ -36,7 +36,7 @@ TEST_F(SignupTest, ANumberRepliedBecomesTheClientOfEveryStoredDay) {
   EXPECT_EQ(engine_->web_new(email), 4711.0);
   EXPECT_EQ(engine_->name_internet, "4711");
   EXPECT_EQ(config_01(), "4711");
-  for (const StoredDay& d : stored_days()) EXPECT_EQ(d.client, 4711) << d.machine << d.day;
+  for (const PatternRow& d : stored_days()) EXPECT_EQ(d.client, 4711) << d.machine << d.day;
 
   const auto requests = server_.requests();
   ASSERT_EQ(requests.size(), 1u);
@@ -73,7 +73,7 @@ TEST_F(SignupTest, AnythingButANumberMakesNoAccount) {
     EXPECT_EQ(engine_->name_internet, "0");
     EXPECT_EQ(config_01(), "0");
     std::map<std::string, std::int64_t> clients;
-    for (const StoredDay& d : stored_days()) clients[d.user + std::to_string(d.day)] = d.client;
+    for (const PatternRow& d : stored_days()) clients[d.user + std::to_string(d.day)] = d.client;
     EXPECT_EQ(clients,
               (std::map<std::string, std::int64_t>{{"anna3", 0}, {"anna4", 130}, {"other4", 55}}));
   }
@@ -133,7 +133,7 @@ TEST_F(SignupTest, ARequestUnderWayLeavesTheHeartbeatRunningAndCanBeAbandoned) {
   }
   EXPECT_EQ(slow.open_connections(), 0);
   EXPECT_LT(slow.bytes_sent(), slow.reply_size());
-  for (const StoredDay& d : stored_days()) EXPECT_NE(d.client, 4711);
+  for (const PatternRow& d : stored_days()) EXPECT_NE(d.client, 4711);
 }
 
 TEST_F(SignupTest, AStartedRequestGivesItsAnswerOnceWithEverythingStored) {
@@ -148,7 +148,7 @@ TEST_F(SignupTest, AStartedRequestGivesItsAnswerOnceWithEverythingStored) {
   EXPECT_EQ(engine_->web_new_result(), std::nullopt) << "the answer is given once";
   EXPECT_EQ(engine_->name_internet, "4711");
   EXPECT_EQ(config_01(), "4711");
-  for (const StoredDay& d : stored_days()) EXPECT_EQ(d.client, 4711);
+  for (const PatternRow& d : stored_days()) EXPECT_EQ(d.client, 4711);
 }
 
 // The query values of a report address, percent-decoded.

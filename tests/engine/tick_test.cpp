@@ -37,7 +37,7 @@ class TickTest : public ::testing::Test {
 };
 
 TEST_F(TickTest, TheTableHoldsOneMicroPauseAt1021) {
-  EXPECT_EQ(Inspector::breaks(*engine_, 0, 0, 660), (std::vector<int>{621, 644}));
+  EXPECT_EQ(table_breaks(engine_->break_table(), 0, 0, 660), (std::vector<int>{621, 644}));
 }
 
 struct MicroPauseCase {
@@ -58,7 +58,7 @@ TEST_P(MicroPauseAt1021Test, IsShownOnlyWhenTheRestWasTooShort) {
   world_.tick_until(*engine_, at(world_.clock, 10, 21, 59),
                     [&](const LocalTime& t) { return to_serial_date(t) <= last_key; });
 
-  EXPECT_EQ(Inspector::row(*engine_, 621), (Inspector::Row{0, kMicroPause, 1, 0}));
+  EXPECT_EQ(engine_->break_table().row(621), (BreakTable::Row{0, kMicroPause, 1, 0}));
   EXPECT_EQ(world_.listener.balloon_hides, 60) << "every tick of a break's minute";
   if (c.raised) {
     ASSERT_EQ(world_.listener.breaks.size(), 1u);
@@ -161,7 +161,7 @@ TEST_F(TickTest, AnalysisModeRecordsButNeverHandlesARow) {
   world_.tick_until(*engine_, at(world_.clock, 10, 21, 29), always_typing);
   EXPECT_TRUE(world_.listener.breaks.empty());
   EXPECT_EQ(world_.listener.balloon_hides, 0);
-  EXPECT_EQ(Inspector::row(*engine_, 621)[kColHandled], 0);
+  EXPECT_EQ(engine_->break_table().row(621)[kColHandled], 0);
   EXPECT_EQ(engine_->stats_next_breakdue, 621);
   EXPECT_EQ(engine_->stats_next_breakrequired, kFlagTrue);
   EXPECT_EQ(engine_->usage_get_pattern().substr(600, 22), std::string(22, 'A'));
@@ -215,7 +215,7 @@ TEST_F(DayChangeTest, TheLastSecondSavesTheFirstClearsRebuildsAndOnlyThenRecords
   EXPECT_EQ(pattern_at_new_day, std::string(1440, 'X'));
   EXPECT_EQ(serial_day(tick_day_at_new_day), serial_day(to_serial_date({2011, 2, 8, 0, 0, 0})));
   EXPECT_EQ(engine_->usage_get_pattern(), "A" + std::string(1439, 'X'));
-  EXPECT_EQ(Inspector::row(*engine_, 0)[kColHandled], 1) << "the past of the new day";
+  EXPECT_EQ(engine_->break_table().row(0)[kColHandled], 1) << "the past of the new day";
   EXPECT_EQ(engine_->next_break_time(), 21);
   EXPECT_EQ(stored_day_pattern(database(), 2011, 2, 7), day) << "yesterday's row stays";
 

@@ -56,7 +56,7 @@ class HourAwayTest : public TimeAwayTest, public ::testing::WithParamInterface<H
 TEST_P(HourAwayTest, TheBreakAt1305AfterTypingUntilNoonAndAnHourGone) {
   const auto& c = GetParam();
   micro_pauses_every(*engine_, 157);
-  ASSERT_EQ(Inspector::breaks(*engine_, 0, 600, 800), (std::vector<int>{628, 785}));
+  ASSERT_EQ(table_breaks(engine_->break_table(), 0, 600, 800), (std::vector<int>{628, 785}));
   world_.tick_until(*engine_, at(world_.clock, 12, 0, 0), always_typing);
   ASSERT_EQ(raised_minutes(), std::vector<int>{628});
 
@@ -71,7 +71,7 @@ TEST_P(HourAwayTest, TheBreakAt1305AfterTypingUntilNoonAndAnHourGone) {
   // Back at the keyboard for five minutes before the break.
   world_.tick_until(*engine_, at(world_.clock, 13, 5, 59), always_typing);
 
-  EXPECT_EQ(Inspector::row(*engine_, 785)[kColHandled], 1);
+  EXPECT_EQ(engine_->break_table().row(785)[kColHandled], 1);
   if (c.break_raised) {
     EXPECT_EQ(raised_minutes(), (std::vector<int>{628, 785}));
     EXPECT_EQ(engine_->stats_last_micropauseendenglish, "");
@@ -197,9 +197,9 @@ TEST_F(TimeAwayTest, BreaksOfTheGapAreNotRaisedLateAndItsMinutesStayWithoutData)
   EXPECT_EQ(raised_minutes(), before) << "neither a break of the gap nor the 13:00 one";
   for (int m = 725; m <= 775; m += 5) {
     SCOPED_TRACE("minute " + std::to_string(m));
-    EXPECT_EQ(Inspector::row(*engine_, m), (Inspector::Row{0, kMicroPause, 0, 0}));
+    EXPECT_EQ(engine_->break_table().row(m), (BreakTable::Row{0, kMicroPause, 0, 0}));
   }
-  EXPECT_EQ(Inspector::row(*engine_, 780)[kColHandled], 1);
+  EXPECT_EQ(engine_->break_table().row(780)[kColHandled], 1);
   EXPECT_EQ(engine_->stats_last_micropauseendenglish, "Last Micro Pause check was at 13:00");
   const std::string pattern = engine_->usage_get_pattern();
   EXPECT_EQ(pattern[720], 'A');
@@ -220,7 +220,7 @@ TEST_F(TimeAwayTest, AGapOverMidnightChangesTheDayAsEverAndKeepsTheRestInTheHist
       << "the evening is kept in its day's row";
   EXPECT_EQ(engine_->usage_get_pattern(), std::string(30, 'X') + "L" + std::string(1409, 'X'));
   EXPECT_EQ(engine_->stats_secs_currentbreak, 3600) << "the rest runs on across midnight";
-  EXPECT_EQ(Inspector::row(*engine_, 21)[kColHandled], 1) << "the past of the new day";
+  EXPECT_EQ(engine_->break_table().row(21)[kColHandled], 1) << "the past of the new day";
 }
 
 TEST_F(TimeAwayTest, ASaveBeforeSleepStoresThePatternAndTheDaysRowAtOnce) {

@@ -102,7 +102,7 @@ TEST_F(UploadTest, NothingIsPreparedOrSentInTheFirstFiveMinutes) {
   server_.reply_with(result("done_1"));
   tick_until({2011, 2, 5, 9, 10, 1});  // 241 seconds after start
   EXPECT_TRUE(server_.requests().empty());
-  for (const StoredDay& d : stored_days()) EXPECT_EQ(d.logon_total, 0) << "not prepared";
+  for (const PatternRow& d : stored_days()) EXPECT_EQ(d.logon_total, 0) << "not prepared";
   tick_until({2011, 2, 5, 10, 10, 1});
   EXPECT_EQ(server_.requests().size(), 1u);
 }
@@ -117,7 +117,7 @@ class UploadPassesTest : public UploadTest {
     insert_day({130, "desk7", kUser, 2011, 2, 4, yesterday});
     insert_day({130, "laptop", kUser, 2011, 2, 3, std::string(1440, 'X')});
     insert_day({130, "desk7", "someone else", 2011, 2, 4, yesterday});
-    StoredDay accepted{130, "desk7", kUser, 2011, 2, 1, yesterday};
+    PatternRow accepted{130, "desk7", kUser, 2011, 2, 1, yesterday};
     accepted.processed = -1;
     accepted.uploaded = -1;
     insert_day(accepted);
@@ -166,21 +166,21 @@ TEST_F(UploadPassesTest, PastDaysAreClosedSentAndMarkedOnlyWhenAccepted) {
                     "<LM_USAGE_MINUTES>0</LM_USAGE_MINUTES>"));
   EXPECT_TRUE(holds(*laptop, "<LM_USAGE_PATTERN>1440X</LM_USAGE_PATTERN>"));
 
-  const StoredDay closed = stored_day("desk7", 2011, 2, 4);
+  const PatternRow closed = stored_day("desk7", 2011, 2, 4);
   EXPECT_NE(closed.processed, 0);
   EXPECT_NE(closed.uploaded, 0);
   EXPECT_EQ(closed.usage_first, 480);
   EXPECT_EQ(closed.usage_last, 482);
   EXPECT_EQ(closed.usage_total, 3);
   EXPECT_EQ(closed.logon_total, 5);
-  const StoredDay refused = stored_day("laptop", 2011, 2, 3);
+  const PatternRow refused = stored_day("laptop", 2011, 2, 3);
   EXPECT_NE(refused.processed, 0);
   EXPECT_EQ(refused.uploaded, 0);
-  const StoredDay today = stored_day(engine_->name_machine, 2011, 2, 5);
+  const PatternRow today = stored_day(engine_->name_machine, 2011, 2, 5);
   EXPECT_EQ(today.processed, 0);
   EXPECT_EQ(today.uploaded, 0) << "today's row is never marked, though the reply was done_9";
   EXPECT_GT(today.logon_total, 0);
-  for (const StoredDay& d : stored_days()) {
+  for (const PatternRow& d : stored_days()) {
     if (d.user == "someone else") {
       EXPECT_EQ(d.processed, 0);
       EXPECT_EQ(d.logon_total, 0);

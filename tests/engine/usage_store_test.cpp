@@ -24,11 +24,11 @@ const std::string kStats = "Statistics";
 
 using test::debug_lines;
 using test::has_debug_table;
+using test::PatternRow;
 using test::stored_days;
-using test::StoredDay;
 
 // The columns only the upload writes: none of them is touched by the stores.
-std::int64_t untouched_sum(const StoredDay& row) {
+std::int64_t untouched_sum(const PatternRow& row) {
   return row.usage_first + row.usage_last + row.usage_total + row.logon_total + row.processed +
          row.uploaded;
 }

@@ -42,9 +42,6 @@ struct PatternRow {
   std::int64_t uploaded = 0;
 };
 
-// The row's former name, still used by the engine's tests until they move to PatternRow.
-using StoredDay = PatternRow;
-
 // Every row of tbl_pattern, in the order they were inserted.
 inline std::vector<PatternRow> stored_days(const std::filesystem::path& database) {
   SQLite::Database db(database.string(), SQLite::OPEN_READONLY);
