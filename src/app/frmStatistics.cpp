@@ -122,6 +122,7 @@ frmStatistics::frmStatistics(Options options, QWidget* parent)
     parts.beat = [this](SkippedSeconds skipped) { return heartbeat(skipped); };
     parts.may_sleep = [this] { return heartbeat_may_sleep(); };
     parts.next_duty = [this] { return next_heartbeat_duty(); };
+    parts.monotonic_ms = options_.monotonic_ms;
     idle_beat_ = std::make_unique<IdleBeat>(std::move(parts));
   }
 }

@@ -63,6 +63,10 @@ class frmStatistics final : public StatisticsPages,
     // What wakes the heartbeat at its next duty while it sleeps because nobody types; it
     // must outlive the window. Null keeps the heartbeat beating every second.
     ClockAlarm* idle_alarm = nullptr;
+    // Milliseconds on a clock that stands still while the machine is suspended; with the
+    // services' boot clock it tells a suspend during that sleep that logind did not announce.
+    // Null: every such sleep is taken as idle.
+    std::function<std::int64_t()> monotonic_ms;
   };
 
   explicit frmStatistics(Options options, QWidget* parent = nullptr);

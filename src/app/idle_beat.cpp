@@ -63,6 +63,8 @@ bool IdleBeat::fall_asleep() {
     notifiers_.push_back(std::move(notifier));
   }
   parts_.heartbeat->setEnabled(false);
+  slept_at_boot_ms_ = parts_.clock->boot_milliseconds();
+  if (parts_.monotonic_ms) slept_at_monotonic_ms_ = parts_.monotonic_ms();
   deadline_ = duty;
   asleep_ = true;
   return true;
@@ -80,30 +82,34 @@ void IdleBeat::input_readable() {
   if (!asleep_) return;
   // Other traffic on the descriptor leaves the sleep as it is.
   if (!parts_.keys->take_input_wake()) return;
-  stop_watching();
   // The input counts in the heartbeat's next beat, which also enters the skipped seconds.
-  next_skipped_ = SkippedSeconds::idle;
+  next_skipped_ = skipped_in_sleep();
+  stop_watching();
   quiet_beats_ = 0;
   resume_heartbeat();
 }
 
 void IdleBeat::deadline_came() {
   if (!asleep_) return;
+  const SkippedSeconds skipped = skipped_in_sleep();
   stop_watching();
-  run_beat(SkippedSeconds::idle);
+  run_beat(skipped);
   // Still nobody typing: straight back to sleep until the next duty.
   if (quiet_beats_ >= kQuietBeatsBeforeSleep && parts_.may_sleep() && fall_asleep()) return;
   resume_heartbeat();
 }
 
 void IdleBeat::catch_up() {
+  SkippedSeconds skipped = next_skipped_;
   if (asleep_) {
+    skipped = skipped_in_sleep();
     stop_watching();
   } else if (next_skipped_ != SkippedSeconds::idle) {
+    // Awake, and the next beat is no catch-up: nothing was skipped.
     return;
   }
   next_skipped_ = SkippedSeconds::away;
-  run_beat(SkippedSeconds::idle);
+  run_beat(skipped);
   // What the user does next starts a new quiet minute.
   quiet_beats_ = 0;
   resume_heartbeat();
@@ -123,6 +129,13 @@ void IdleBeat::machine_woke() {
 void IdleBeat::stop() {
   catch_up();
   stopped_ = true;
+}
+
+SkippedSeconds IdleBeat::skipped_in_sleep() const {
+  if (!parts_.monotonic_ms) return SkippedSeconds::idle;
+  const std::int64_t passed = parts_.clock->boot_milliseconds() - slept_at_boot_ms_;
+  const std::int64_t running = parts_.monotonic_ms() - slept_at_monotonic_ms_;
+  return passed - running > kSuspendedToleranceMs ? SkippedSeconds::away : SkippedSeconds::idle;
 }
 
 void IdleBeat::resume_heartbeat() {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QSocketNotifier>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,7 +61,13 @@ class IdleBeat final : public QObject {
     std::function<bool()> may_sleep;
     // The next moment (serial date) a beat must come; nothing while every second counts.
     std::function<std::optional<double>()> next_duty;
+    // Milliseconds on a clock that stands still while the machine is suspended
+    // (CLOCK_MONOTONIC). Against the clock's boot milliseconds it tells a suspend during the
+    // sleep that nobody announced, which is time away; null takes every sleep as idle.
+    std::function<std::int64_t()> monotonic_ms;
   };
+  // More than this much of a sleep spent suspended makes the stretch time away.
+  static constexpr std::int64_t kSuspendedToleranceMs = 2000;
 
   explicit IdleBeat(Parts parts, QObject* parent = nullptr);
   ~IdleBeat() override;
@@ -94,6 +101,9 @@ class IdleBeat final : public QObject {
   void input_readable();
   void deadline_came();
   void resume_heartbeat();
+  // How the seconds of the sleep now ending are entered: idle, unless the machine was
+  // suspended meanwhile.
+  SkippedSeconds skipped_in_sleep() const;
 
   Parts parts_;
   std::vector<std::unique_ptr<QSocketNotifier>> notifiers_;
@@ -105,6 +115,9 @@ class IdleBeat final : public QObject {
   SkippedSeconds next_skipped_ = SkippedSeconds::away;
   int quiet_beats_ = 0;
   std::optional<double> deadline_;
+  // The two clocks when the sleep began.
+  std::int64_t slept_at_boot_ms_ = 0;
+  std::int64_t slept_at_monotonic_ms_ = 0;
 };
 
 }  // namespace lumora

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -303,6 +304,11 @@ int run_until_quit(QApplication& app, int argc, char** argv, const DisplaySessio
   // While nobody types the heartbeat sleeps until its next duty on the wall clock.
   WallClockAlarm idle_alarm;
   if (idle_alarm.usable()) options.idle_alarm = &idle_alarm;
+  options.monotonic_ms = [] {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<std::int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+  };
   frmStatistics form(options);
   const RunningForm running_form(form);
   QObject::connect(&form, &frmStatistics::unloaded_signal, &app, [] { QCoreApplication::exit(0); });

@@ -81,6 +81,7 @@ class AppFixture : public ::testing::Test {
     options.input_problem = given.input_problem;
     options.activity_notice = given.activity_notice;
     options.idle_alarm = given.idle_alarm;
+    options.monotonic_ms = [this] { return clock.boot_milliseconds() - suspended_ms; };
     options.help_page = help_page;
     options.tray_probe = [this] { return tray_appeared; };
     form = std::make_unique<frmStatistics>(options);
@@ -126,6 +127,9 @@ class AppFixture : public ::testing::Test {
   std::unique_ptr<frmStatistics> form;
   // What the window learns when it looks again for a notification area.
   bool tray_appeared = false;
+  // How long the simulated machine was suspended: the clock that stands still in a suspend
+  // is the boot clock less this.
+  std::int64_t suspended_ms = 0;
   // The installed help page the window is given; empty for none.
   std::filesystem::path help_page;
 

@@ -76,6 +76,10 @@ class IdleBeatTest : public AppFixture {
     return form->oUser().usage_get_pattern().at(static_cast<std::size_t>(hour * 60 + minute));
   }
   bool heartbeat_on() const { return form->timSecond->isEnabled(); }
+  void wake_by_key() {
+    keys.tap(kVkA);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !idle().asleep(); }, 5000));
+  }
 
   FakeClockAlarm alarm;
   int beats = 0;
@@ -288,6 +292,30 @@ TEST_F(IdleBeatTest, TheSaveBeforeTheMachineSleepsHoldsTheIdleMinutesAndTheSuspe
   beat();
   SCOPED_TRACE(clock.text());
   EXPECT_EQ(mark_at(suspended.hour, suspended.minute + 2), letter(MinuteMark::no_data));
+}
+
+TEST_F(IdleBeatTest, ASuspendDuringTheSleepThatNobodyAnnouncedIsTimeAway) {
+  const struct {
+    const char* wake;
+    std::function<void()> by;
+  } cases[] = {
+      {"a key", [this] { wake_by_key(); }},
+      {"the deadline, late", [this] { alarm.ring(); }},
+      {"the tray menu", [this] { emit form->tray()->popUpMenuRoot->aboutToShow(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wake);
+    start_idle();
+    beat_until_asleep();
+    const LocalTime slept = clock.now();
+    // Twenty minutes pass, all but a few seconds of them suspended.
+    clock.advance(20 * 60);
+    suspended_ms += (20 * 60 - 5) * 1000;
+    c.by();
+    beat();
+    EXPECT_EQ(mark_at(slept.hour, slept.minute + 2), letter(MinuteMark::no_data)) << clock.text();
+    form.reset();
+  }
 }
 
 TEST_F(IdleBeatTest, ADeadlineAndAUserActionInOneSecondGiveOneBeat) {
