@@ -94,6 +94,21 @@ QString last_break_line(const clsLumora& engine, std::int16_t type) {
 
 QString two_digits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
+// Runs `catch_up` before any tooltip shows: the tray icon's tells the minutes to the next
+// break, which a heartbeat that sleeps while nobody types has not counted down.
+class ToolTipCatchUp final : public QObject {
+ public:
+  ToolTipCatchUp(std::function<void()> catch_up, QObject* parent)
+      : QObject(parent), catch_up_(std::move(catch_up)) {}
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::ToolTip) catch_up_();
+    return false;
+  }
+
+ private:
+  std::function<void()> catch_up_;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -124,6 +139,9 @@ frmStatistics::frmStatistics(Options options, QWidget* parent)
     parts.next_duty = [this] { return next_heartbeat_duty(); };
     parts.monotonic_ms = options_.monotonic_ms;
     idle_beat_ = std::make_unique<IdleBeat>(std::move(parts));
+    // Under an XEmbed tray the icon's tooltip is the program's own to show.
+    if (QCoreApplication* application = QCoreApplication::instance())
+      application->installEventFilter(new ToolTipCatchUp([this] { catch_up(); }, this));
   }
 }
 

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWidget>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -270,6 +273,21 @@ TEST_F(IdleBeatTest, WhatTheUserDoesIsPrecededByOneCatchUpBeat) {
     frmConfiguration::close_if_open();
     form.reset();
   }
+}
+
+TEST_F(IdleBeatTest, ATooltipAboutToShowFindsTheTrayIconsMinutesCountedDown) {
+  start_idle();
+  beat_until_asleep();
+  const std::string before = form->tray()->ToolTip();
+  clock.advance(5 * 60);
+  ASSERT_LT(clock.now_serial(), *alarm.armed) << "no duty came meanwhile";
+  QWidget anywhere;
+  QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
+  QApplication::sendEvent(&anywhere, &tip);
+  SCOPED_TRACE(clock.text());
+  EXPECT_FALSE(idle().asleep());
+  EXPECT_EQ(form->tray()->ToolTip(), frmStatistics::tray_tool_tip(form->oUser()));
+  EXPECT_NE(form->tray()->ToolTip(), before);
 }
 
 TEST_F(IdleBeatTest, TheSaveBeforeTheMachineSleepsHoldsTheIdleMinutesAndTheSuspendIsTimeAway) {
