@@ -73,6 +73,13 @@ void BreakTable::clear_row(int r) {
   row[kColType] = row[kColHandled] = row[kColKind] = 0;
 }
 
+void BreakTable::place(int r, std::int16_t type, std::int16_t kind) {
+  auto& row = rows_[static_cast<std::size_t>(r)];
+  row[kColType] = type;
+  row[kColHandled] = 0;
+  row[kColKind] = kind;
+}
+
 void BreakTable::clear() {
   for (auto& row : rows_) row.fill(0);
 }
@@ -97,9 +104,7 @@ void BreakTable::build(const BreakPlan& plan, int now_minute, bool just_started)
   const long long step = mp_mark + mp_space;
   if (step >= 1) {
     for (long long r = 0; r <= kScheduleLastRow; r += step) {
-      rows_[static_cast<std::size_t>(r)][kColType] = kMicroPause;
-      rows_[static_cast<std::size_t>(r)][kColHandled] = 0;
-      rows_[static_cast<std::size_t>(r)][kColKind] = 0;
+      place(static_cast<int>(r), kMicroPause, kPlanned);
     }
   }
 
@@ -145,8 +150,7 @@ void BreakTable::pad(const BreakPlan& plan, int now_minute) {
   }
   log("schedule_pad() :: required due to scheduled breaks");
   const long long pad = plan.pad_minutes;
-  const long long rest_minutes =
-      static_cast<long long>(whole_part(plan.rest_mark_seconds / 60.0));
+  const long long rest_minutes = static_cast<long long>(whole_part(plan.rest_mark_seconds / 60.0));
   for (int r = now_minute; r <= kScheduleLastRow; ++r) {
     if (rows_[static_cast<std::size_t>(r)][kColType] != kRestBreak) continue;
     for (long long q = std::max<long long>(r - pad, 0); q <= r - 1; ++q) {
@@ -162,12 +166,7 @@ void BreakTable::enter_fixed_rest_breaks(const BreakPlan& plan, int now_minute) 
   for (int r = 0; r <= kScheduleLastRow; ++r) {
     if (rows_[static_cast<std::size_t>(r)][kColType] == kRestBreak) clear_row(r);
   }
-  for (const int r : fixed_rest_break_rows(plan.fixed_times)) {
-    auto& row = rows_[static_cast<std::size_t>(r)];
-    row[kColType] = kRestBreak;
-    row[kColHandled] = 0;
-    row[kColKind] = 0;
-  }
+  for (const int r : fixed_rest_break_rows(plan.fixed_times)) place(r, kRestBreak, kPlanned);
   pad(plan, now_minute);
 }
 
@@ -178,10 +177,7 @@ void BreakTable::enter_request(const BreakPlan& plan, int now_minute, std::int16
     throw std::out_of_range("schedule_temporary: minute " + std::to_string(minute) +
                             " lies outside the break table");
   }
-  auto& row = rows_[static_cast<std::size_t>(minute)];
-  row[kColType] = type;
-  row[kColHandled] = 0;
-  row[kColKind] = 1;
+  place(minute, type, kAsked);
   pad(plan, now_minute);
 }
 

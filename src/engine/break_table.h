@@ -62,8 +62,7 @@ class BreakTable {
   void enter_fixed_rest_breaks(const BreakPlan& plan, int now_minute);
   // A break of `type` the user asked for at `minute`. Throws std::out_of_range for a minute
   // outside the table.
-  void enter_request(const BreakPlan& plan, int now_minute, std::int16_t minute,
-                     std::int16_t type);
+  void enter_request(const BreakPlan& plan, int now_minute, std::int16_t minute, std::int16_t type);
   // Pushes the break types after `point` later by `length` minutes. Throws
   // std::out_of_range when a row it would touch lies outside the table.
   void insert(const BreakPlan& plan, int now_minute, std::int16_t point, std::int16_t length);
@@ -80,6 +79,10 @@ class BreakTable {
   void log(const std::string& line) const;
   // Empties a row's break; the unused column stays as it is.
   void clear_row(int r);
+  // A break of `type` at row r, not yet dealt with, planned or asked for.
+  static constexpr std::int16_t kPlanned = 0;
+  static constexpr std::int16_t kAsked = 1;
+  void place(int r, std::int16_t type, std::int16_t kind);
 
   Log log_;
   std::vector<Row> rows_ = std::vector<Row>(kScheduleLastRow + 1);

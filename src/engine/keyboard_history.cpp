@@ -43,7 +43,7 @@ long KeyboardHistory::longest_idle_run(long window) const {
   const long long first = recorded_ - window + 1;
   const auto oldest_active = std::lower_bound(active_.begin(), active_.end(), first);
   if (oldest_active == active_.end()) return window;
-  long best = static_cast<long>(recorded_ - active_.back());          // the rest going on
+  long best = static_cast<long>(recorded_ - active_.back());         // the rest going on
   best = std::max(best, static_cast<long>(*oldest_active - first));  // cut by the window
   const auto stretch =
       std::lower_bound(idle_stretches_.begin(), idle_stretches_.end(), first,

@@ -13,23 +13,7 @@
 namespace lumora::test {
 namespace {
 
-const char* const kDebugCommandLine = "lumora fsbe55whxkc";
 constexpr std::int16_t kMinute1021 = 10 * 60 + 21;
-
-constexpr LocalTime day_at(int hour, int minute, int second = 0) {
-  return {2011, 2, 7, hour, minute, second};
-}
-
-std::vector<std::string> break_times(const RecordingListener& listener) {
-  std::vector<std::string> times;
-  for (const auto& b : listener.breaks) times.push_back(b.at.substr(11));
-  return times;
-}
-
-bool logged(const std::vector<std::string>& lines, const std::string& text) {
-  return std::any_of(lines.begin(), lines.end(),
-                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
-}
 
 // Micro Pauses at 10:21, 10:44 and 11:07 (every 22 minutes of work, one minute long); the
 // Rest Breaks are kept out of the morning. The notice for 10:21 is given at 10:20:00; the

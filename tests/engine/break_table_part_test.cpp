@@ -28,7 +28,8 @@ TEST(BreakTablePart, ABuildPlansTheGridAndClosesThePast) {
   std::vector<std::string> log;
   BreakTable table([&log](const std::string& line) { log.push_back(line); });
   table.build(default_plan(), 540, false);
-  EXPECT_EQ(table_breaks(table, kMicroPause, 500, 600), (std::vector<int>{504, 525, 546, 567, 588}));
+  EXPECT_EQ(table_breaks(table, kMicroPause, 500, 600),
+            (std::vector<int>{504, 525, 546, 567, 588}));
   EXPECT_EQ(table.row(525)[kColHandled], 1) << "the past";
   EXPECT_EQ(table.row(546), (BreakTable::Row{0, kMicroPause, 0, 0}));
   EXPECT_EQ(table.next_open_row(540), 546);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "persistence/clsRegistry.h"
 #include "usage_tables.h"
 
@@ -69,6 +71,17 @@ std::string registry_statistics(const EngineWorld& world, const std::string& val
   clsRegistry registry(world.folder.hives());
   return registry.GetStringSetting(HKEY_CURRENT_USER, "Quarnel\\Lumora", "Statistics", value_name,
                                    "");
+}
+
+std::vector<std::string> break_times(const RecordingListener& listener) {
+  std::vector<std::string> times;
+  for (const auto& b : listener.breaks) times.push_back(b.at.substr(11));
+  return times;
+}
+
+bool logged(const std::vector<std::string>& lines, const std::string& text) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 }  // namespace lumora::test

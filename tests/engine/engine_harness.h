@@ -72,6 +72,19 @@ class EngineWorld : public TestWorld {
   RecordingListener listener{clock};
 };
 
+// The command line that switches the debug log on.
+inline constexpr const char* kDebugCommandLine = "lumora fsbe55whxkc";
+
+// A time of the engine tests' usual day, Monday 7 February 2011.
+constexpr LocalTime day_at(int hour, int minute, int second = 0) {
+  return {2011, 2, 7, hour, minute, second};
+}
+
+// The clock time ("hh:mm:ss") of every break raised, oldest first.
+std::vector<std::string> break_times(const RecordingListener& listener);
+// Whether a line of the log holds `text`.
+bool logged(const std::vector<std::string>& lines, const std::string& text);
+
 // The settings a first start loads from an empty registry, set through the properties.
 void apply_default_settings(clsLumora& engine);
 

@@ -12,8 +12,6 @@
 namespace lumora::test {
 namespace {
 
-const char* const kDebugCommandLine = "lumora fsbe55whxkc";
-
 // Quiet (a full-screen window, say) from the start until a time of the simulated clock;
 // counts how often it is asked.
 class QuietUntil final : public QuietSource {
@@ -31,16 +29,11 @@ class QuietUntil final : public QuietSource {
   double until_;
 };
 
-std::vector<std::string> break_times(const RecordingListener& listener) {
+std::vector<std::string> break_times_and_types(const RecordingListener& listener) {
   std::vector<std::string> times;
   for (const auto& b : listener.breaks)
     times.push_back(b.at.substr(11) + (b.type == kMicroPause ? " M" : " R"));
   return times;
-}
-
-bool logged(const std::vector<std::string>& lines, const std::string& text) {
-  return std::any_of(lines.begin(), lines.end(),
-                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 // Micro Pauses at 10:21, 10:44 and 11:07 (every 22 minutes of work, one minute long); the
@@ -50,10 +43,6 @@ void micro_pauses_from_1021(clsLumora& engine) {
   engine.break1_space_value(22);
   engine.break2_space_value(100);
   engine.settings_change();
-}
-
-constexpr LocalTime day_at(int hour, int minute, int second = 0) {
-  return {2011, 2, 7, hour, minute, second};
 }
 
 // A row names what it changes from a quiet hour until 10:25, the typist busy until 10:40, the
@@ -87,7 +76,7 @@ TEST_P(HeldMicroPauseTest, WaitsForTheQuietToEnd) {
   world.tick_until(*engine, c.run_until,
                    [&](const LocalTime& now) { return to_serial_date(now) <= last_key; });
 
-  EXPECT_EQ(break_times(world.listener), c.shown);
+  EXPECT_EQ(break_times_and_types(world.listener), c.shown);
   for (const auto& b : world.listener.breaks) EXPECT_EQ(b.manual, kFlagFalse);
   EXPECT_EQ(engine->held_break_type(), kNoBreak);
   const auto log = debug_log_lines(world.app_folder / "lme.lml");
@@ -194,7 +183,7 @@ TEST_P(HeldForACallTest, WaitsForTheCallAndTellsWhy) {
     return true;
   });
 
-  EXPECT_EQ(break_times(world.listener), c.shown);
+  EXPECT_EQ(break_times_and_types(world.listener), c.shown);
   std::vector<std::string> held_lines;
   for (const std::string& line : debug_log_lines(world.app_folder / "lme.lml")) {
     if (line.find("Holding break") != std::string::npos ||
@@ -258,7 +247,8 @@ TEST(HeldBreak, ManualBreaksAreNeverHeld) {
   ASSERT_EQ(world.listener.breaks.size(), 2u);
   EXPECT_EQ(world.listener.breaks[0].manual, kFlagTrue);
   EXPECT_EQ(world.listener.breaks[1].manual, kFlagTrue);
-  EXPECT_EQ(break_times(world.listener), (std::vector<std::string>{"10:05:01 M", "10:12:01 R"}));
+  EXPECT_EQ(break_times_and_types(world.listener),
+            (std::vector<std::string>{"10:05:01 M", "10:12:01 R"}));
   EXPECT_EQ(engine->held_break_type(), kMicroPause) << "the planned 10:21 one still waits";
 }
 
@@ -278,7 +268,7 @@ TEST(HeldBreak, ARestBreakIsShownAtTheHoldLimitWhileStillQuiet) {
   EXPECT_EQ(engine->held_break_type(), kRestBreak);
   world.tick_until(*engine, day_at(11, 10), always_typing);
 
-  EXPECT_EQ(break_times(world.listener), (std::vector<std::string>{"11:00:00 R"}));
+  EXPECT_EQ(break_times_and_types(world.listener), (std::vector<std::string>{"11:00:00 R"}));
   EXPECT_EQ(world.listener.breaks[0].duration, 300);
   EXPECT_TRUE(logged(debug_log_lines(world.app_folder / "lme.lml"),
                      "Releasing held break :: Rest Break (waited 30 minutes)"));
@@ -296,7 +286,7 @@ TEST(HeldBreak, AWaitingRestBreakCoversTheMicroPausesMeanwhile) {
   engine->settings_change();
 
   world.tick_until(*engine, day_at(10, 45), always_typing);
-  EXPECT_EQ(break_times(world.listener), (std::vector<std::string>{"10:40:00 R"}));
+  EXPECT_EQ(break_times_and_types(world.listener), (std::vector<std::string>{"10:40:00 R"}));
 }
 
 TEST(HeldBreak, OwnQuietHourHoldsEvenWithTheSettingOffAndEndsByItself) {
@@ -314,7 +304,7 @@ TEST(HeldBreak, OwnQuietHourHoldsEvenWithTheSettingOffAndEndsByItself) {
 
   EXPECT_EQ(world.listener.quiet_ends, 1);
   EXPECT_EQ(engine->quiet_until(), 0);
-  EXPECT_EQ(break_times(world.listener), (std::vector<std::string>{"11:00:00 M"}));
+  EXPECT_EQ(break_times_and_types(world.listener), (std::vector<std::string>{"11:00:00 M"}));
   const auto log = debug_log_lines(world.app_folder / "lme.lml");
   EXPECT_TRUE(logged(log, "Holding break :: Micro Pause (Lumora is quiet)"));
   EXPECT_TRUE(logged(log, "Dropping held break :: Micro Pause (a later Micro Pause is due)"));
@@ -328,7 +318,7 @@ TEST(HeldBreak, EndingTheOwnQuietReleasesTheWaitingBreakAtTheNextTick) {
   world.tick_until(*engine, day_at(10, 30), always_typing);
   engine->quiet_end();
   world.tick_until(*engine, day_at(10, 31), always_typing);
-  EXPECT_EQ(break_times(world.listener), (std::vector<std::string>{"10:30:01 M"}));
+  EXPECT_EQ(break_times_and_types(world.listener), (std::vector<std::string>{"10:30:01 M"}));
   EXPECT_EQ(world.listener.quiet_ends, 0) << "only an end by itself is announced";
 }
 

@@ -13,7 +13,6 @@
 namespace lumora::test {
 namespace {
 
-const char* const kDebugCommandLine = "lumora fsbe55whxkc";
 // The program lets the heartbeat sleep after this many beats without input.
 constexpr int kQuietBeatsBeforeSleep = 60;
 constexpr long long kRunSeconds = 86400 + 30 * 60;  // a day and the next day's first half hour
@@ -251,10 +250,6 @@ struct DutyCase {
   std::optional<LocalTime> due;            // nothing: every second is needed
   int tick_minute = 0;                     // the tick at 10:mm:30
 };
-
-constexpr LocalTime day_at(int hour, int minute, int second) {
-  return {2011, 2, 7, hour, minute, second};
-}
 
 class NextDutyTest : public ::testing::TestWithParam<DutyCase> {};
 

@@ -83,9 +83,9 @@ TEST(DayPatternPart, AMinuteOnlyMovesUp) {
     bool used;
     char after;
   };
-  for (const Case c : {Case{'\0', false, 'L'}, Case{'X', false, 'L'}, Case{'L', false, 'L'},
-                       Case{'A', false, 'A'}, Case{'\0', true, 'A'}, Case{'X', true, 'A'},
-                       Case{'L', true, 'A'}, Case{'A', true, 'A'}}) {
+  for (const Case c :
+       {Case{'\0', false, 'L'}, Case{'X', false, 'L'}, Case{'L', false, 'L'}, Case{'A', false, 'A'},
+        Case{'\0', true, 'A'}, Case{'X', true, 'A'}, Case{'L', true, 'A'}, Case{'A', true, 'A'}}) {
     DayPattern pattern;
     pattern.set(100, c.before);
     if (c.used) {
