@@ -28,10 +28,11 @@ void IdleBeat::heartbeat() {
   sleep_if_quiet();
 }
 
-void IdleBeat::run_beat(SkippedSeconds skipped) {
+bool IdleBeat::run_beat(SkippedSeconds skipped) {
   const std::optional<bool> input = parts_.beat(skipped);
-  if (!input) return;
+  if (!input) return false;
   quiet_beats_ = *input ? 0 : quiet_beats_ + 1;
+  return true;
 }
 
 void IdleBeat::sleep_if_quiet() {
@@ -93,9 +94,12 @@ void IdleBeat::deadline_came() {
   if (!asleep_) return;
   const SkippedSeconds skipped = skipped_in_sleep();
   stop_watching();
-  run_beat(skipped);
-  // Still nobody typing: straight back to sleep until the next duty.
-  if (quiet_beats_ >= kQuietBeatsBeforeSleep && parts_.may_sleep() && fall_asleep()) return;
+  // Still nobody typing: straight back to sleep until the next duty. An alarm that came
+  // before its second (a clock that disagrees with the alarm's) gets the heartbeat instead,
+  // so no second has more than one wake.
+  if (run_beat(skipped) && quiet_beats_ >= kQuietBeatsBeforeSleep && parts_.may_sleep() &&
+      fall_asleep())
+    return;
   resume_heartbeat();
 }
 

@@ -93,7 +93,8 @@ class IdleBeat final : public QObject {
   int quiet_beats() const { return quiet_beats_; }
 
  private:
-  void run_beat(SkippedSeconds skipped);
+  // One beat; false when the clock's second had its beat already.
+  bool run_beat(SkippedSeconds skipped);
   void sleep_if_quiet();
   bool fall_asleep();
   // Stops watching the descriptors and the alarm.

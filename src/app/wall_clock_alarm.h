@@ -25,9 +25,12 @@ class WallClockAlarm final : public ClockAlarm {
   // Whether the alarm could be made (a timerfd); without it arm() always fails.
   bool usable() const { return fd_ >= 0; }
 
-  // Seconds since the epoch of a local time's second (daylight saving as the machine's zone
-  // has it).
-  static long long epoch_seconds(const LocalTime& local);
+  // Seconds since the epoch of a local time's second; `is_dst` as mktime takes it (-1: as
+  // the machine's zone has it).
+  static long long epoch_seconds(const LocalTime& local, int is_dst = -1);
+  // The first second after `now` (seconds since the epoch) at which the local clock reads
+  // `local`, also in the hour the clocks go back; a past reading when none is to come.
+  static long long next_epoch_second(const LocalTime& local, long long now);
 
  private:
   void readable();

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QWidget>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -358,6 +360,38 @@ TEST(WallClockAlarmTest, RingsAtTheArmedSecondOfTheSystemClock) {
   // A second in the past rings at once.
   ASSERT_TRUE(alarm.arm(armed - 60 * kSecond));
   EXPECT_TRUE(rang.wait(10000));
+}
+
+TEST(WallClockAlarmTest, InTheHourTheClocksGoBackTheFirstReadingToComeIsTaken) {
+  // Berlin's clocks went back from 03:00 summer time to 02:00 winter time on 30 October 2011
+  // (01:00 UTC). 02:59:59 comes twice: at 00:59:59 UTC and at 01:59:59 UTC.
+  const char* const saved = std::getenv("TZ");
+  const std::string before = saved ? saved : "";
+  setenv("TZ", "Europe/Berlin", 1);
+  tzset();
+  const long long first = 1319936399;   // 2011-10-30 00:59:59 UTC
+  const long long second = 1319939999;  // 2011-10-30 01:59:59 UTC
+  const struct {
+    const char* what;
+    LocalTime local;
+    long long now;
+    long long expected;
+  } cases[] = {
+      {"the first pass, ten minutes before", {2011, 10, 30, 2, 59, 59}, first - 600, first},
+      {"the second pass, after the clocks went back", {2011, 10, 30, 2, 59, 59}, first + 1, second},
+      {"a summer time", {2011, 7, 1, 12, 0, 0}, 1309514400 - 60, 1309514400},
+      {"a winter time", {2011, 12, 1, 12, 0, 0}, 1322737200 - 60, 1322737200},
+      {"the first hour of summer time", {2011, 3, 27, 3, 5, 0}, 1301187600 - 600, 1301187900},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WallClockAlarm::next_epoch_second(c.local, c.now), c.expected) << c.what;
+  }
+  if (saved) {
+    setenv("TZ", before.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
 }
 
 TEST(WallClockAlarmTest, LocalTimesBecomeTheSecondsOfTheEpoch) {
