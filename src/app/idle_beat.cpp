@@ -72,6 +72,11 @@ bool IdleBeat::fall_asleep() {
 }
 
 void IdleBeat::stop_watching() {
+  // The notifier whose signal runs this may not be destroyed under it.
+  for (std::unique_ptr<QSocketNotifier>& notifier : notifiers_) {
+    notifier->setEnabled(false);
+    notifier.release()->deleteLater();
+  }
   notifiers_.clear();
   parts_.alarm->disarm();
   parts_.keys->disarm_input_wake();
