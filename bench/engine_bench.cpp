@@ -59,13 +59,19 @@ class BenchWorld {
   HiveLocations hives_;
 };
 
-// A tick in a second that saves nothing (second 59 is stepped over).
+// A tick in a second that saves nothing: the tick of second 59 is left out of the timing
+// (stepping over it would make the next minute's first tick save the minute it ended).
 void BM_TickSteadySecond(benchmark::State& state) {
   BenchWorld world;
   world.warm_up();
   for (auto _ : state) {
     world.clock.advance(1);
-    if (world.clock.now().second == 59) world.clock.advance(1);
+    if (world.clock.now().second == 59) {
+      state.PauseTiming();
+      world.tick();
+      world.clock.advance(1);
+      state.ResumeTiming();
+    }
     world.tick();
   }
 }

@@ -68,11 +68,6 @@ void BreakTable::log(const std::string& line) const {
   if (log_) log_(line);
 }
 
-void BreakTable::clear_row(int r) {
-  auto& row = rows_[static_cast<std::size_t>(r)];
-  row[kColType] = row[kColHandled] = row[kColKind] = 0;
-}
-
 void BreakTable::place(int r, std::int16_t type, std::int16_t kind) {
   auto& row = rows_[static_cast<std::size_t>(r)];
   row[kColType] = type;
@@ -139,7 +134,7 @@ void BreakTable::build(const BreakPlan& plan, int now_minute, bool just_started)
     for (int r = 0; r <= m + 15; ++r) clear_row(r);
   } else {
     // No break of the past fires.
-    for (int r = 0; r <= m; ++r) mark_handled(r);
+    for (int r = 0; r <= m; ++r) rows_[static_cast<std::size_t>(r)][kColHandled] = 1;
   }
 }
 
@@ -154,10 +149,10 @@ void BreakTable::pad(const BreakPlan& plan, int now_minute) {
   for (int r = now_minute; r <= kScheduleLastRow; ++r) {
     if (rows_[static_cast<std::size_t>(r)][kColType] != kRestBreak) continue;
     for (long long q = std::max<long long>(r - pad, 0); q <= r - 1; ++q) {
-      mark_handled(static_cast<int>(q));
+      rows_[static_cast<std::size_t>(q)][kColHandled] = 1;
     }
     const long long last = std::min<long long>(r + 1 + rest_minutes + pad, kScheduleLastRow);
-    for (long long q = r + 1; q <= last; ++q) mark_handled(static_cast<int>(q));
+    for (long long q = r + 1; q <= last; ++q) rows_[static_cast<std::size_t>(q)][kColHandled] = 1;
   }
 }
 
@@ -191,13 +186,12 @@ void BreakTable::insert(const BreakPlan& plan, int now_minute, std::int16_t poin
   }
   // Only the types move; handled flags and kinds stay with their minutes.
   for (int r = kScheduleLastRow; r >= p + 1 + l; --r) {
-    rows_.at(static_cast<std::size_t>(r))[kColType] =
-        rows_.at(static_cast<std::size_t>(r - l))[kColType];
+    rows_[static_cast<std::size_t>(r)][kColType] = rows_[static_cast<std::size_t>(r - l)][kColType];
   }
   if (p + 1 + l < kScheduleLastRow) {
     for (int r = p + 1; r <= p + l; ++r) {
-      rows_.at(static_cast<std::size_t>(r))[kColType] = 0;
-      rows_.at(static_cast<std::size_t>(r))[kColHandled] = 0;
+      rows_[static_cast<std::size_t>(r)][kColType] = 0;
+      rows_[static_cast<std::size_t>(r)][kColHandled] = 0;
     }
   }
   if (plan.rest_type == kFixedRestBreaks) enter_fixed_rest_breaks(plan, now_minute);

@@ -78,7 +78,10 @@ class BreakTable {
  private:
   void log(const std::string& line) const;
   // Empties a row's break; the unused column stays as it is.
-  void clear_row(int r);
+  void clear_row(int r) {
+    auto& row = rows_[static_cast<std::size_t>(r)];
+    row[kColType] = row[kColHandled] = row[kColKind] = 0;
+  }
   // A break of `type` at row r, not yet dealt with, planned or asked for.
   static constexpr std::int16_t kPlanned = 0;
   static constexpr std::int16_t kAsked = 1;
