@@ -132,7 +132,7 @@ bool MutterIdleBackend::input_since_last_look() {
   // An answer still on its way is taken at the next look, against the right interval.
   const bool read_input = answer && reader_.input_since_previous(
                                         answer->value, {answer->asked_at, answer->answered_at});
-  const bool input = std::exchange(input_found_by_arming_, false) || read_input;
+  const bool input = std::exchange(input_found_while_armed_, false) || read_input;
   if (watch_ && watch_->armed) {
     // A watch that fired before the answer fired for input the answer showed; one that
     // fires later must still wake the program, though this look read it off the socket.
@@ -160,7 +160,7 @@ std::vector<int> MutterIdleBackend::arm_input_wake() {
   }
   // Input since the previous look came before the watch, which fires only at the next.
   if (input_since_last_look()) {
-    input_found_by_arming_ = true;
+    input_found_while_armed_ = true;
     watch.wake.raise();
   }
   sd_bus_flush(query_.bus());
@@ -169,7 +169,10 @@ std::vector<int> MutterIdleBackend::arm_input_wake() {
 
 bool MutterIdleBackend::take_input_wake() {
   query_.take_waiting();
-  return watch_ && watch_->wake.take();
+  // The answer to the look made when arming came late; it may show input since the probe
+  // before, which no watch reports.
+  if (query_.answer_waiting() && input_since_last_look()) input_found_while_armed_ = true;
+  return (watch_ && watch_->wake.take()) || input_found_while_armed_;
 }
 
 void MutterIdleBackend::disarm_input_wake() {
@@ -182,6 +185,21 @@ void MutterIdleBackend::disarm_input_wake() {
     watch.id = 0;
     sd_bus_flush(query_.bus());
   }
+}
+
+void MutterIdleBackend::round_trip() {
+  bool answered = false;
+  sd_bus_slot* ping = nullptr;
+  const auto on_answer = [](sd_bus_message*, void* data, sd_bus_error*) {
+    *static_cast<bool*>(data) = true;
+    return 0;
+  };
+  if (sd_bus_call_method_async(query_.bus(), &ping, kService, kPath, "org.freedesktop.DBus.Peer",
+                               "Ping", on_answer, &answered, "") < 0) {
+    return;
+  }
+  query_.handle_until([&answered] { return answered; }, std::chrono::seconds(10));
+  sd_bus_slot_unref(ping);
 }
 
 }  // namespace lumora

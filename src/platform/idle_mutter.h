@@ -28,10 +28,15 @@ class MutterIdleBackend final : public IdleBackend {
   // watch fired, or when the monitor's owner on the bus changed (it left or was replaced:
   // the next look finds out and reports a loss); replies and other signals wake nothing. A
   // monitor that refuses the watch is not asked again. Arming also looks once, so input
-  // since the previous look wakes at once; the next look reports it.
+  // since the previous look wakes at once (or when the answer comes); the next look
+  // reports it.
   std::vector<int> arm_input_wake() override;
   bool take_input_wake() override;
   void disarm_input_wake() override;
+
+  // For tests: waits until the monitor has answered a ping, so every message it sent
+  // before has been handled.
+  void round_trip();
 
   struct Watch;
 
@@ -39,7 +44,7 @@ class MutterIdleBackend final : public IdleBackend {
   SessionBusQuery query_;
   IdleTimeReader reader_;
   std::unique_ptr<Watch> watch_;  // after query_: it lives on query_'s connection
-  bool input_found_by_arming_ = false;
+  bool input_found_while_armed_ = false;
 };
 
 }  // namespace lumora

@@ -46,6 +46,8 @@ class SessionBusQuery {
   // The first answer, from the constructor.
   const Answer& first_answer() const { return first_; }
 
+  // Whether an answer came that no look has returned yet.
+  bool answer_waiting() const { return answer_.has_value(); }
   // The connection, for a backend's own calls and signals on it.
   sd_bus* bus() const { return bus_; }
   // Handles every message that came, without waiting (an answer is kept for the next look).

@@ -345,18 +345,36 @@ TEST(IdleWake, ACompositorThatQuitsWhileArmedWakesTheProgramWhichReportsItOnce) 
   EXPECT_EQ(lines_of(world.log.str()), 1) << world.log.str();
 }
 
-// The source over the GNOME idle monitor's stand-in, which has seen no input for long.
+// The source over the GNOME idle monitor's stand-in, which has seen no input for long, with
+// its backend at hand for round trips.
 struct MonitorWorld {
   explicit MonitorWorld(IdleServiceStandIn::Shape shape = IdleServiceStandIn::kMutter)
       : monitor(std::make_unique<IdleServiceStandIn>(bus.address(), shape)),
-        source({mutter_kind(bus.address()), screensaver_kind(bus.address())}, log) {
+        source({{"GNOME's idle monitor",
+                 [this](IdlePatience patience) {
+                   auto opened = std::make_unique<MutterIdleBackend>(bus.address(), patience);
+                   backend = opened.get();
+                   return opened;
+                 }},
+                screensaver_kind(bus.address())},
+               log) {
     monitor->last_input_ago(std::chrono::milliseconds(kLongIdleMs));
   }
   PrivateBus bus;
   std::unique_ptr<IdleServiceStandIn> monitor;
   std::ostringstream log;
+  MutterIdleBackend* backend = nullptr;
   IdleKeyStateSource source;
 };
+
+// The monitor's answer is awaited only briefly, and one that comes late is taken at the
+// next probe, as the heartbeat's next second would: probes until one counts the input.
+bool a_probe_counts_it(KeyStateSource& keys) {
+  for (int i = 0; i < 100; ++i) {
+    if (probe(keys)) return true;
+  }
+  return false;
+}
 
 TEST(IdleWake, GnomeUserActiveWatchWakesAndCountsOnceAndOtherSignalsWakeNothing) {
   MonitorWorld world;
@@ -366,6 +384,7 @@ TEST(IdleWake, GnomeUserActiveWatchWakesAndCountsOnceAndOtherSignalsWakeNothing)
   const std::vector<int> descriptors = source.arm_input_wake();
   ASSERT_FALSE(descriptors.empty());
   EXPECT_EQ(monitor.watches(), 1);
+  world.backend->round_trip();
   EXPECT_FALSE(readable(descriptors)) << "armed, before any input";
 
   monitor.fire(monitor.watches_added() + 7);  // another client's watch
@@ -378,7 +397,7 @@ TEST(IdleWake, GnomeUserActiveWatchWakesAndCountsOnceAndOtherSignalsWakeNothing)
   EXPECT_TRUE(source.take_input_wake());
   EXPECT_FALSE(readable(descriptors));
   source.disarm_input_wake();
-  EXPECT_TRUE(probe(source));
+  EXPECT_TRUE(a_probe_counts_it(source));
   EXPECT_FALSE(probe(source));
 
   // A watch left unfired is removed at the disarm.
@@ -393,11 +412,12 @@ TEST(IdleWake, GnomeInputSinceThePreviousProbeWakesAtOnceWhenArming) {
   MonitorWorld world;
   EXPECT_FALSE(probe(world.source));
   world.monitor->last_input_ago(0ms);  // typed after that probe, before any watch
+  // Readable at once, or when the answer to the look made when arming comes.
   const std::vector<int> descriptors = world.source.arm_input_wake();
-  EXPECT_TRUE(readable(descriptors));
+  ASSERT_TRUE(readable(descriptors, kWakeMustCome));
   EXPECT_TRUE(world.source.take_input_wake());
   world.source.disarm_input_wake();
-  EXPECT_TRUE(probe(world.source));
+  EXPECT_TRUE(a_probe_counts_it(world.source));
   EXPECT_FALSE(probe(world.source));
 }
 
@@ -410,14 +430,21 @@ TEST(IdleWake, GnomeProbeWhileArmedCountsOnceAndDisarmWithoutTakingLosesNothing)
   monitor.input();
   ASSERT_TRUE(readable(descriptors, kWakeMustCome));
   source.disarm_input_wake();
-  EXPECT_TRUE(probe(source));
+  EXPECT_TRUE(a_probe_counts_it(source));
   EXPECT_FALSE(probe(source));
 
+  // A probe while armed either counts the input, and the program need not wake for it, or
+  // misses the late answer, and the program must still wake: never both, never neither.
   descriptors = source.arm_input_wake();
   monitor.input();
   ASSERT_TRUE(readable(descriptors, kWakeMustCome));
-  EXPECT_TRUE(probe(source));
-  EXPECT_FALSE(readable(descriptors)) << "the probe counted it already";
+  const bool counted = probe(source);
+  world.backend->round_trip();
+  EXPECT_NE(readable(descriptors), counted);
+  if (!counted) {
+    EXPECT_TRUE(source.take_input_wake());
+    EXPECT_TRUE(a_probe_counts_it(source));
+  }
   source.disarm_input_wake();
   EXPECT_FALSE(probe(source));
 }
