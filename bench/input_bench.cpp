@@ -147,4 +147,51 @@ void BM_EvdevProbeWithBurstOf100Events(benchmark::State& state) {
 }
 BENCHMARK(BM_EvdevProbeWithBurstOf100Events);
 
+// One idle stretch's overhead on the source: arm, one wake taken (a Shift tap, which the
+// probe ignores, so the take reads it and says no), disarm.
+void BM_X11ArmTakeDisarm(benchmark::State& state) {
+  auto source = open_source(state);
+  if (!source) return;
+  Display* generator = XOpenDisplay(nullptr);
+  const KeyCode shift = XKeysymToKeycode(generator, XK_Shift_L);
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::size_t before = source->events_handled();
+    state.ResumeTiming();
+    const std::vector<int> descriptors = source->arm_input_wake();
+    state.PauseTiming();
+    XTestFakeKeyEvent(generator, shift, True, CurrentTime);
+    XTestFakeKeyEvent(generator, shift, False, CurrentTime);
+    XSync(generator, False);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(source->take_input_wake());
+    source->disarm_input_wake();
+    state.PauseTiming();
+    if (descriptors.empty() || source->events_handled() - before != 2) {
+      state.SkipWithError("the taps had not arrived before the take");
+      break;
+    }
+    state.ResumeTiming();
+  }
+  XCloseDisplay(generator);
+}
+BENCHMARK(BM_X11ArmTakeDisarm);
+
+void BM_EvdevArmTakeDisarm(benchmark::State& state) {
+  EvdevPipes pipes;
+  lumora::EvdevKeyStateSource source(pipes.folder(), every_pipe_is_a_keyboard);
+  for (auto _ : state) {
+    // The four writes stay in the timing: pausing it would cost more than they do.
+    const std::vector<int> descriptors = source.arm_input_wake();
+    pipes.send(0, EV_KEY, KEY_LEFTSHIFT, 1);
+    pipes.send(0, EV_SYN, SYN_REPORT, 0);
+    pipes.send(0, EV_KEY, KEY_LEFTSHIFT, 0);
+    pipes.send(0, EV_SYN, SYN_REPORT, 0);
+    benchmark::DoNotOptimize(source.take_input_wake());
+    source.disarm_input_wake();
+    benchmark::DoNotOptimize(descriptors.data());
+  }
+}
+BENCHMARK(BM_EvdevArmTakeDisarm);
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace lumora {
 
@@ -15,6 +16,15 @@ class IdleBackend {
   // backend was opened). Never waits for long. Throws IdleServiceLost when the service went
   // away; the backend is of no further use then.
   virtual bool input_since_last_look() = 0;
+
+  // Waking a program that stopped looking while nobody types (see KeyStateSource): the
+  // descriptors that become readable at the next input; empty when the backend cannot
+  // watch. Taking reads what came and tells whether it was input, which the next look then
+  // reports. Both throw IdleServiceLost when the service went away. Disarming again, or
+  // without arming, is harmless.
+  virtual std::vector<int> arm_input_wake() { return {}; }
+  virtual bool take_input_wake() { return true; }
+  virtual void disarm_input_wake() {}
 };
 
 // How long opening a backend may wait for the service's first answer: at start a busy

@@ -10,6 +10,7 @@
 
 #include "ext-idle-notify-v1-client-protocol.h"
 #include "platform/input_source_error.h"
+#include "platform/wake_flag.h"
 
 namespace lumora {
 
@@ -25,6 +26,8 @@ struct ExtIdleNotifyBackend::Connection {
   ext_idle_notifier_v1* notifier = nullptr;
   ext_idle_notification_v1* notification = nullptr;
   bool resumed = false;  // since the previous look
+  bool armed = false;
+  WakeFlag wake;  // a "resumed" the program has not taken yet, while armed
 
   ~Connection() {
     if (notification != nullptr) ext_idle_notification_v1_destroy(notification);
@@ -49,7 +52,9 @@ struct ExtIdleNotifyBackend::Connection {
 
   static void on_idled(void*, ext_idle_notification_v1*) {}
   static void on_resumed(void* data, ext_idle_notification_v1*) {
-    static_cast<Connection*>(data)->resumed = true;
+    auto& self = *static_cast<Connection*>(data);
+    self.resumed = true;
+    if (self.armed) self.wake.raise();
   }
 
   static constexpr wl_registry_listener kRegistryListener{&on_global, &on_global_remove};
@@ -106,6 +111,12 @@ struct ExtIdleNotifyBackend::Connection {
     }
     return wl_display_dispatch_pending(display) >= 0;
   }
+
+  void read_waiting_events_or_throw() {
+    if (!read_waiting_events()) {
+      throw IdleServiceLost("The connection to the Wayland compositor was lost.");
+    }
+  }
 };
 
 ExtIdleNotifyBackend::ExtIdleNotifyBackend(const std::string& wayland_display,
@@ -148,12 +159,33 @@ ExtIdleNotifyBackend::~ExtIdleNotifyBackend() = default;
 
 bool ExtIdleNotifyBackend::input_since_last_look() {
   Connection& c = *connection_;
-  if (!c.read_waiting_events()) {
-    throw IdleServiceLost("The connection to the Wayland compositor was lost.");
-  }
+  c.read_waiting_events_or_throw();
   const bool input = c.resumed;
   c.resumed = false;
+  // This look reports it: the program need not be woken for it too.
+  if (input) c.wake.take();
   return input;
+}
+
+std::vector<int> ExtIdleNotifyBackend::arm_input_wake() {
+  Connection& c = *connection_;
+  if (!c.wake.open()) return {};
+  // Events libwayland read with an earlier reply would never make the socket readable.
+  c.read_waiting_events_or_throw();
+  c.armed = true;
+  if (c.resumed) c.wake.raise();
+  return {wl_display_get_fd(c.display), c.wake.fd()};
+}
+
+bool ExtIdleNotifyBackend::take_input_wake() {
+  Connection& c = *connection_;
+  c.read_waiting_events_or_throw();
+  return c.wake.take();
+}
+
+void ExtIdleNotifyBackend::disarm_input_wake() {
+  connection_->armed = false;
+  connection_->wake.take();
 }
 
 void ExtIdleNotifyBackend::round_trip() { wl_display_roundtrip(connection_->display); }

@@ -25,6 +25,13 @@ class ExtIdleNotifyBackend final : public IdleBackend {
 
   bool input_since_last_look() override;
 
+  // The Wayland socket and a flag of the backend's own, raised when a "resumed" was read
+  // before arming or by a look while armed. Taking reads the socket: true after a
+  // "resumed"; "idled" and the compositor's other events wake nothing.
+  std::vector<int> arm_input_wake() override;
+  bool take_input_wake() override;
+  void disarm_input_wake() override;
+
   // For tests: waits until the compositor has seen every request so far and sent every event.
   void round_trip();
 

@@ -32,6 +32,10 @@ bool IdleKeyStateSource::open_first_that_answers(IdlePatience patience, std::str
 }
 
 void IdleKeyStateSource::lose(const std::string& reason) {
+  if (armed_) {
+    lost_while_armed_ = std::move(backend_);
+    wake_.raise();
+  }
   backend_.reset();
   backend_name_.clear();
   probes_since_loss_ = 0;
@@ -60,6 +64,38 @@ std::uint16_t IdleKeyStateSource::key_state(int) {
   if (!input_) return 0;
   input_ = false;
   return kKeyPressedSince;
+}
+
+std::vector<int> IdleKeyStateSource::arm_input_wake() {
+  if (!backend_ || !wake_.open()) return {};
+  std::vector<int> descriptors;
+  try {
+    descriptors = backend_->arm_input_wake();
+  } catch (const IdleServiceLost& lost) {
+    lose(lost.what());
+    return {};
+  }
+  if (descriptors.empty()) return {};
+  armed_ = true;
+  descriptors.push_back(wake_.fd());
+  return descriptors;
+}
+
+bool IdleKeyStateSource::take_input_wake() {
+  if (wake_.take() || !backend_) return true;
+  try {
+    return backend_->take_input_wake();
+  } catch (const IdleServiceLost& lost) {
+    lose(lost.what());
+    return true;
+  }
+}
+
+void IdleKeyStateSource::disarm_input_wake() {
+  armed_ = false;
+  wake_.take();
+  lost_while_armed_.reset();
+  if (backend_) backend_->disarm_input_wake();
 }
 
 }  // namespace lumora

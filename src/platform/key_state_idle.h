@@ -8,6 +8,7 @@
 
 #include "platform/idle_backend.h"
 #include "platform/key_state.h"
+#include "platform/wake_flag.h"
 
 namespace lumora {
 
@@ -36,6 +37,14 @@ class IdleKeyStateSource final : public KeyStateSource {
   std::uint16_t key_state(int virtual_key) override;
   std::string interruption() const override { return interruption_; }
 
+  // The backend's descriptors and a flag of the source's own, raised when the service is
+  // lost while armed (found by a probe), so the program wakes, probes and reports it. A
+  // lost service wakes the program (take says true); while the service is lost the source
+  // cannot watch, and the probes every second look for it again.
+  std::vector<int> arm_input_wake() override;
+  bool take_input_wake() override;
+  void disarm_input_wake() override;
+
   // The name of the backend in use, or empty while it is lost.
   const std::string& backend_name() const { return backend_name_; }
 
@@ -46,6 +55,11 @@ class IdleKeyStateSource final : public KeyStateSource {
   std::vector<IdleBackendKind> kinds_;
   std::ostream& log_;
   std::unique_ptr<IdleBackend> backend_;
+  // A backend lost while armed: the program may still watch its descriptors, so they stay
+  // open until it disarms.
+  std::unique_ptr<IdleBackend> lost_while_armed_;
+  bool armed_ = false;
+  WakeFlag wake_;
   std::string backend_name_;
   std::string interruption_;
   int probes_since_loss_ = 0;

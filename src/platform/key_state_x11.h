@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/key_state.h"
 
@@ -35,6 +36,14 @@ class X11KeyStateSource final : public KeyStateSource {
   void end_probe() override;
   bool quiet() const override;
   std::uint16_t key_state(int virtual_key) override;
+
+  // Watches the connection's socket and a flag of the source's own, raised at once when
+  // input already read waits for a probe. Taking reads the socket: true when the next probe
+  // will count a key or click (a key still held, Shift or the middle button wake nothing),
+  // or when the server went away.
+  std::vector<int> arm_input_wake() override;
+  bool take_input_wake() override;
+  void disarm_input_wake() override;
 
   // False once the X server has gone away; every key then answers 0.
   bool connected() const;

@@ -156,17 +156,48 @@ std::optional<SessionBusQuery::Answer> SessionBusQuery::look() {
     ask();
     wait_for_answer(kAnswerWait);
   }
-  if (!failure_.empty()) {
-    if (sd_bus_is_open(bus_) <= 0) {
-      throw IdleServiceLost("The session bus closed, so " + describe_service() +
-                            " can no longer be asked.");
-    }
-    throw IdleServiceLost(describe_service() + " no longer answers on the session bus (" +
-                          failure_ + ").");
-  }
+  throw_if_failed();
   std::optional<Answer> answer = answer_;
   answer_.reset();
   return answer;
+}
+
+void SessionBusQuery::throw_if_failed() const {
+  if (failure_.empty()) return;
+  if (sd_bus_is_open(bus_) <= 0) {
+    throw IdleServiceLost("The session bus closed, so " + describe_service() +
+                          " can no longer be asked.");
+  }
+  throw IdleServiceLost(describe_service() + " no longer answers on the session bus (" + failure_ +
+                        ").");
+}
+
+void SessionBusQuery::take_waiting() {
+  for (;;) {
+    const int processed = sd_bus_process(bus_, nullptr);
+    if (processed < 0) {
+      failure_ = "the session bus closed";
+      break;
+    }
+    if (processed == 0) break;
+  }
+  throw_if_failed();
+}
+
+void SessionBusQuery::handle_until(const std::function<bool()>& done,
+                                   std::chrono::microseconds limit) {
+  const Clock::time_point deadline = Clock::now() + limit;
+  while (!done() && failure_.empty()) {
+    const int processed = sd_bus_process(bus_, nullptr);
+    if (processed > 0) continue;
+    const Clock::time_point now = Clock::now();
+    if (processed == 0 && now >= deadline) break;
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - now);
+    if (processed < 0 || sd_bus_wait(bus_, static_cast<std::uint64_t>(left.count())) < 0) {
+      failure_ = "the session bus closed";
+    }
+  }
+  throw_if_failed();
 }
 
 }  // namespace lumora

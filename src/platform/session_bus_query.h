@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,17 @@ class SessionBusQuery {
   // The first answer, from the constructor.
   const Answer& first_answer() const { return first_; }
 
+  // Whether an answer came that no look has returned yet.
+  bool answer_waiting() const { return answer_.has_value(); }
+  // The connection, for a backend's own calls and signals on it.
+  sd_bus* bus() const { return bus_; }
+  // Handles every message that came, without waiting (an answer is kept for the next look).
+  // Throws IdleServiceLost as look() does.
+  void take_waiting();
+  // Handles messages as they come until `done()` or `limit` passed; throws IdleServiceLost
+  // when the bus closed.
+  void handle_until(const std::function<bool()>& done, std::chrono::microseconds limit);
+
  private:
   struct Callbacks;
   friend struct Callbacks;
@@ -54,6 +66,7 @@ class SessionBusQuery {
   void ask();
   void wait_for_answer(std::chrono::microseconds limit);
   std::string describe_service() const;
+  void throw_if_failed() const;
 
   Method method_;
   sd_bus* bus_ = nullptr;

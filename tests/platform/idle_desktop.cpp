@@ -106,9 +106,19 @@ void PrivateBus::kill() {
 
 // --- IdleServiceStandIn ---
 
-const IdleServiceStandIn::Shape IdleServiceStandIn::kMutter{
-    "org.gnome.Mutter.IdleMonitor", "/org/gnome/Mutter/IdleMonitor/Core",
-    "org.gnome.Mutter.IdleMonitor", "GetIdletime", 't'};
+const IdleServiceStandIn::Shape IdleServiceStandIn::kMutter{"org.gnome.Mutter.IdleMonitor",
+                                                            "/org/gnome/Mutter/IdleMonitor/Core",
+                                                            "org.gnome.Mutter.IdleMonitor",
+                                                            "GetIdletime",
+                                                            't',
+                                                            true};
+const IdleServiceStandIn::Shape IdleServiceStandIn::kMutterWithoutWatches{
+    "org.gnome.Mutter.IdleMonitor",
+    "/org/gnome/Mutter/IdleMonitor/Core",
+    "org.gnome.Mutter.IdleMonitor",
+    "GetIdletime",
+    't',
+    false};
 const IdleServiceStandIn::Shape IdleServiceStandIn::kScreenSaver{
     "org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver",
     "GetSessionIdleTime", 'u'};
@@ -119,16 +129,97 @@ struct IdleServiceStandIn::Callbacks {
     ++self.questions;
     if (!self.answering) return 1;  // no reply, ever
     if (self.shape_.answer_type == 't') {
-      return sd_bus_reply_method_return(call, "t", static_cast<std::uint64_t>(self.idle));
+      return sd_bus_reply_method_return(call, "t", self.idle_now());
     }
-    return sd_bus_reply_method_return(call, "u", static_cast<std::uint32_t>(self.idle));
+    return sd_bus_reply_method_return(call, "u", static_cast<std::uint32_t>(self.idle_now()));
+  }
+  static int add_watch(sd_bus_message* call, void* data, sd_bus_error*) {
+    auto& self = *static_cast<IdleServiceStandIn*>(data);
+    std::uint32_t watch = 0;
+    {
+      std::lock_guard lock(self.mutex_);
+      watch = self.next_watch_++;
+      self.watches_.push_back(watch);
+      ++self.watches_added_;
+    }
+    return sd_bus_reply_method_return(call, "u", watch);
+  }
+  static int remove_watch(sd_bus_message* call, void* data, sd_bus_error* error) {
+    auto& self = *static_cast<IdleServiceStandIn*>(data);
+    std::uint32_t watch = 0;
+    if (sd_bus_message_read_basic(call, 'u', &watch) <= 0) return -EINVAL;
+    std::lock_guard lock(self.mutex_);
+    if (std::erase(self.watches_, watch) == 0) {
+      return sd_bus_error_set(error, SD_BUS_ERROR_INVALID_ARGS, "no such watch");
+    }
+    return sd_bus_reply_method_return(call, "");
   }
 };
 
 IdleServiceStandIn::IdleServiceStandIn(const std::string& bus_address, Shape shape)
-    : shape_(shape), service_(bus_address, "the idle-time stand-in", [this](::sd_bus* bus) {
-        return offer_service(bus);
-      }) {}
+    : shape_(shape),
+      service_(
+          bus_address, "the idle-time stand-in",
+          [this](::sd_bus* bus) { return offer_service(bus); },
+          [this](::sd_bus* bus) { send_fired(bus); }) {}
+
+std::uint64_t IdleServiceStandIn::idle_now() const {
+  if (!idle_grows_) return idle;
+  const auto since = std::chrono::steady_clock::now() - last_input_.load();
+  return static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+}
+
+void IdleServiceStandIn::last_input_ago(std::chrono::milliseconds ago) {
+  last_input_ = std::chrono::steady_clock::now() - ago;
+  idle_grows_ = true;
+}
+
+void IdleServiceStandIn::input() {
+  idle = 0;
+  last_input_ago(std::chrono::milliseconds(0));
+  std::unique_lock lock(mutex_);
+  to_fire_.insert(to_fire_.end(), watches_.begin(), watches_.end());
+  watches_.clear();
+  const std::uint64_t ticket = ++fire_requests_;
+  fired_.wait_for(lock, 10s, [&] { return fire_requests_sent_ >= ticket; });
+}
+
+void IdleServiceStandIn::fire(std::uint32_t watch) {
+  std::unique_lock lock(mutex_);
+  to_fire_.push_back(watch);
+  const std::uint64_t ticket = ++fire_requests_;
+  fired_.wait_for(lock, 10s, [&] { return fire_requests_sent_ >= ticket; });
+}
+
+int IdleServiceStandIn::watches() const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(watches_.size());
+}
+
+int IdleServiceStandIn::watches_added() const {
+  std::lock_guard lock(mutex_);
+  return watches_added_;
+}
+
+void IdleServiceStandIn::send_fired(::sd_bus* bus) {
+  std::vector<std::uint32_t> fired;
+  std::uint64_t requests = 0;
+  {
+    std::lock_guard lock(mutex_);
+    fired.swap(to_fire_);
+    requests = fire_requests_;
+  }
+  for (const std::uint32_t watch : fired) {
+    sd_bus_emit_signal(bus, shape_.path, shape_.interface, "WatchFired", "u", watch);
+  }
+  sd_bus_flush(bus);
+  {
+    std::lock_guard lock(mutex_);
+    fire_requests_sent_ = requests;
+  }
+  fired_.notify_all();
+}
 
 IdleServiceStandIn::~IdleServiceStandIn() = default;
 
@@ -136,11 +227,23 @@ void IdleServiceStandIn::leave() { service_.stop(); }
 
 bool IdleServiceStandIn::offer_service(::sd_bus* bus) {
   signature_[0] = shape_.answer_type;
-  const sd_bus_vtable vtable[] = {
+  const sd_bus_vtable with_watches[] = {
+      SD_BUS_VTABLE_START(0),
+      SD_BUS_METHOD(shape_.member, "", signature_, &Callbacks::answer, SD_BUS_VTABLE_UNPRIVILEGED),
+      SD_BUS_METHOD("AddUserActiveWatch", "", "u", &Callbacks::add_watch,
+                    SD_BUS_VTABLE_UNPRIVILEGED),
+      SD_BUS_METHOD("RemoveWatch", "u", "", &Callbacks::remove_watch, SD_BUS_VTABLE_UNPRIVILEGED),
+      SD_BUS_SIGNAL("WatchFired", "u", 0),
+      SD_BUS_VTABLE_END};
+  const sd_bus_vtable without_watches[] = {
       SD_BUS_VTABLE_START(0),
       SD_BUS_METHOD(shape_.member, "", signature_, &Callbacks::answer, SD_BUS_VTABLE_UNPRIVILEGED),
       SD_BUS_VTABLE_END};
-  std::copy(std::begin(vtable), std::end(vtable), vtable_.begin());
+  if (shape_.user_active_watches) {
+    std::copy(std::begin(with_watches), std::end(with_watches), vtable_.begin());
+  } else {
+    std::copy(std::begin(without_watches), std::end(without_watches), vtable_.begin());
+  }
   return sd_bus_add_object_vtable(bus, nullptr, shape_.path, shape_.interface, vtable_.data(),
                                   this) >= 0 &&
          sd_bus_request_name(bus, shape_.service, 0) >= 0;
@@ -375,7 +478,7 @@ struct IdleNotifyStandIn::Server {
     wl_resource* resource;
     bool idle;
   };
-  enum class Command { kInput, kFreeze, kQuit };
+  enum class Command { kInput, kFreeze, kQuit, kAddSeat };
 
   IdleNotifyStandIn* owner = nullptr;
   wl_display* display = nullptr;
@@ -441,6 +544,8 @@ struct IdleNotifyStandIn::Server {
     for (const Command command : todo) {
       if (command == Command::kQuit) {
         wl_display_terminate(self.display);
+      } else if (command == Command::kAddSeat) {
+        wl_global_create(self.display, &wl_seat_interface, 1, &self, &Server::bind_seat);
       } else if (command == Command::kInput) {
         for (Notification& n : self.notifications) {
           if (n.idle) ext_idle_notification_v1_send_resumed(n.resource);
@@ -502,6 +607,8 @@ IdleNotifyStandIn::~IdleNotifyStandIn() {
 std::string IdleNotifyStandIn::wayland_display() const { return server_->socket; }
 
 void IdleNotifyStandIn::input() { server_->send(Server::Command::kInput); }
+
+void IdleNotifyStandIn::add_seat() { server_->send(Server::Command::kAddSeat); }
 
 void IdleNotifyStandIn::freeze() {
   {

@@ -9,11 +9,14 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bus_standin.h"
 
@@ -38,8 +41,9 @@ class PrivateBus {
 
 // A service on a bus that answers one idle-time method the way a desktop does: the method
 // named by `member` on `path` and `interface`, under the well-known `service` name,
-// answering `idle` ('t' or 'u' by `answer_type`). Answers on a thread of its own (see
-// BusStandIn).
+// answering `idle` ('t' or 'u' by `answer_type`). With `user_active_watches`, it also keeps
+// GNOME's one-shot watches for the next input (AddUserActiveWatch, RemoveWatch, the signal
+// WatchFired sent to the whole bus). Answers on a thread of its own (see BusStandIn).
 class IdleServiceStandIn {
  public:
   struct Shape {
@@ -48,8 +52,10 @@ class IdleServiceStandIn {
     const char* interface;
     const char* member;
     char answer_type;
+    bool user_active_watches = false;
   };
   static const Shape kMutter;
+  static const Shape kMutterWithoutWatches;
   static const Shape kScreenSaver;
 
   IdleServiceStandIn(const std::string& bus_address, Shape shape);
@@ -57,20 +63,45 @@ class IdleServiceStandIn {
   IdleServiceStandIn(const IdleServiceStandIn&) = delete;
   IdleServiceStandIn& operator=(const IdleServiceStandIn&) = delete;
 
+  // The idle time answered, as it stands (a reading that never grows: every later reading
+  // puts the last input later, so it reads as input each time it is asked)...
   std::atomic<std::uint64_t> idle{0};
+  // ...unless the last input was given as a moment: from then on the idle time grows with
+  // the clock, as a desktop's does (in milliseconds). input() gives it as now.
+  void last_input_ago(std::chrono::milliseconds ago);
   std::atomic<bool> answering{true};  // false: questions are left unanswered, as by a hung service
   std::atomic<int> questions{0};
   // Leaves the bus, as a desktop that quits does.
   void leave();
+  // Input: the idle time drops to 0 (and grows from there, see last_input_ago) and every
+  // user-active watch fires (and is dropped).
+  // Returns once the signals are on their way, so any later answer follows them.
+  void input();
+  // Sends WatchFired for `watch` whether or not it is one of the watches kept, likewise.
+  void fire(std::uint32_t watch);
+  // The user-active watches kept now, and how many were ever asked for.
+  int watches() const;
+  int watches_added() const;
 
  private:
   struct Callbacks;
   friend struct Callbacks;
   bool offer_service(::sd_bus* bus);
+  void send_fired(::sd_bus* bus);
+  std::uint64_t idle_now() const;
   Shape shape_;
   char signature_[2] = {};
+  mutable std::mutex mutex_;
+  std::vector<std::uint32_t> watches_;  // kept watches
+  std::vector<std::uint32_t> to_fire_;  // sent at the service's next round
+  std::uint64_t fire_requests_ = 0, fire_requests_sent_ = 0;
+  std::condition_variable fired_;
+  std::uint32_t next_watch_ = 1;
+  int watches_added_ = 0;
+  std::atomic<bool> idle_grows_{false};
+  std::atomic<std::chrono::steady_clock::time_point> last_input_{};
   // The service's object, built from the shape; sd-bus reads it as long as the object lives.
-  std::array<sd_bus_vtable, 3> vtable_{};
+  std::array<sd_bus_vtable, 6> vtable_{};
   BusStandIn service_;  // last: it stops answering before the rest goes
 };
 
@@ -165,6 +196,8 @@ class IdleNotifyStandIn {
   void thaw();
   // The compositor ends: every client loses its connection.
   void quit();
+  // A second seat appears: every client is told of the new global (traffic that is no input).
+  void add_seat();
   // The timeouts clients asked for.
   std::uint32_t last_timeout() const { return last_timeout_.load(); }
   int notifications() const { return notifications_.load(); }

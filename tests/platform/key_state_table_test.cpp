@@ -124,5 +124,34 @@ TEST(KeyStateTable, QuietExactlyWhenEveryKeyWouldAnswerZero) {
   }
 }
 
+// Activity waits exactly when a query would answer "pressed since, up now": what a probe
+// counts.
+TEST(KeyStateTable, ActivityWaitsOnlyForAKeyPressedSinceItsQueryAndUpAgain) {
+  struct Case {
+    const char* what;
+    std::function<void(KeyStateTable&)> steps;
+    bool waits;
+  };
+  const Case cases[] = {
+      {"nothing", [](KeyStateTable&) {}, false},
+      {"a tap", [](KeyStateTable& t) { t.press(30, kVkA), t.release(30); }, true},
+      {"a key held", [](KeyStateTable& t) { t.press(30, kVkA); }, false},
+      {"a key held, queried, then let go",
+       [](KeyStateTable& t) { t.press(30, kVkA), t.query(kVkA), t.release(30); }, true},
+      {"a tap already queried",
+       [](KeyStateTable& t) { t.press(30, kVkA), t.release(30), t.query(kVkA); }, false},
+      {"one key of two still down on the same virtual key",
+       [](KeyStateTable& t) { t.press(1, kVkSpace), t.press(2, kVkSpace), t.release(1); }, false},
+      {"a tap beside a held key",
+       [](KeyStateTable& t) { t.press(16, kVkQ), t.press(30, kVkA), t.release(30); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KeyStateTable table;
+    c.steps(table);
+    EXPECT_EQ(table.activity_waiting(), c.waits);
+  }
+}
+
 }  // namespace
 }  // namespace lumora

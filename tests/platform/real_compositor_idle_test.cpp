@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -14,11 +15,14 @@
 #include "platform/key_source_choice.h"
 #include "platform/key_state_idle.h"
 #include "util/clsFunctions.h"
+#include "wake_descriptors.h"
 
 namespace lumora {
 namespace {
 
 using namespace std::chrono_literals;
+using test::kWakeMustCome;
+using test::readable;
 using ::testing::HasSubstr;
 
 bool probe(KeyStateSource& keys) {
@@ -150,6 +154,72 @@ TEST(KWin, OffersIdleNotificationsAndInputMakesTheNextProbeTrueAndItsEndIsReport
   EXPECT_EQ(log.str(),
             "lumora: The connection to the Wayland compositor was lost. Lumora records "
             "every second as idle until the desktop's idle time can be read again.\n");
+}
+
+// Takes every wake until one says input came, as the program would; false when none came.
+bool a_wake_says_input(IdleKeyStateSource& source, const std::vector<int>& descriptors) {
+  while (readable(descriptors, kWakeMustCome)) {
+    if (source.take_input_wake()) return true;
+  }
+  return false;
+}
+
+TEST(HeadlessMutter, AUserActiveWatchWakesTheProgramAtTheNextKeyOrMotion) {
+  test::MutterSession mutter;
+  std::ostringstream log;
+  MutterIdleBackend* backend = nullptr;
+  IdleKeyStateSource source({{"GNOME's idle monitor",
+                              [&](IdlePatience patience) {
+                                auto opened = std::make_unique<MutterIdleBackend>(
+                                    mutter.bus_address(), patience);
+                                backend = opened.get();
+                                return opened;
+                              }}},
+                            log);
+  const std::function<void()> inputs[] = {[&] { mutter.tap_key(); },
+                                          [&] { mutter.move_pointer(); }};
+  for (const auto& input : inputs) {
+    ASSERT_TRUE(input_settles(mutter, source));
+    const std::vector<int> descriptors = source.arm_input_wake();
+    ASSERT_FALSE(descriptors.empty());
+    backend->round_trip();
+    EXPECT_FALSE(readable(descriptors)) << "armed, before any input";
+    input();
+    EXPECT_TRUE(a_wake_says_input(source, descriptors));
+    source.disarm_input_wake();
+    EXPECT_TRUE(a_probe_sees_it(source));
+  }
+  EXPECT_EQ(log.str(), "");
+}
+
+TEST(KWin, TheIdleNotificationsResumedWakesTheProgramAtTheNextKeyOrMotion) {
+  test::KwinSession kwin;
+  std::ostringstream log;
+  ExtIdleNotifyBackend* backend = nullptr;
+  IdleKeyStateSource source({{"the compositor's idle notifications",
+                              [&](IdlePatience) {
+                                auto opened =
+                                    std::make_unique<ExtIdleNotifyBackend>(kwin.wayland_display());
+                                backend = opened.get();
+                                return opened;
+                              }}},
+                            log);
+  const std::function<void()> inputs[] = {[&] { kwin.tap_key(); }, [&] { kwin.move_pointer(); }};
+  for (const auto& input : inputs) {
+    // The shortest timeout KWin grants makes it idle again soon after each input.
+    std::this_thread::sleep_for(300ms);
+    backend->round_trip();
+    probe(source);
+    const std::vector<int> descriptors = source.arm_input_wake();
+    ASSERT_FALSE(descriptors.empty());
+    backend->round_trip();
+    EXPECT_FALSE(readable(descriptors)) << "armed, before any input";
+    input();
+    EXPECT_TRUE(a_wake_says_input(source, descriptors));
+    source.disarm_input_wake();
+    EXPECT_TRUE(a_probe_sees_it(source));
+  }
+  EXPECT_EQ(log.str(), "");
 }
 
 }  // namespace
