@@ -104,7 +104,13 @@ TEST_F(IdleJourney, TheBeatSleepsWhileNobodyTypesAndAKeyWakesItWithTheDayRecorde
   EXPECT_EQ(minutes(first, woken + 2).find('X'), std::string::npos) << minutes(first, woken + 2);
   const std::vector<DayRow> rows = desk_->day_rows();
   ASSERT_FALSE(rows.empty());
-  EXPECT_EQ(rows.back().pattern, pattern) << "the day's row differs from the saved pattern";
+  // The row the shutdown saved holds the same minutes of this run (and the one it ended in
+  // besides).
+  ASSERT_EQ(rows.back().pattern.size(), 1440u);
+  EXPECT_EQ(rows.back().pattern.substr(static_cast<std::size_t>(first),
+                                       static_cast<std::size_t>(woken + 2 - first)),
+            minutes(first, woken + 2))
+      << "the day's row differs from the saved pattern";
 }
 
 }  // namespace
