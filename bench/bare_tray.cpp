@@ -1,6 +1,7 @@
 // The yardstick for the program's footprint: what any Qt program with a tray icon pays.
 // A tray icon, a hidden window of five labels and a one-second timer whose beat does nothing
-// else, so every cost Lumora has above it is Lumora's own.
+// else, so every cost Lumora has above it is Lumora's own. With --no-timer there is no timer
+// at all: the floor of a tray program that sleeps until something happens.
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -8,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <cstring>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -26,10 +28,11 @@ int main(int argc, char** argv) {
   QObject::connect(&tray, &QSystemTrayIcon::activated, &window, [&window] { window.show(); });
   tray.show();
 
+  const bool no_timer = argc > 1 && std::strcmp(argv[1], "--no-timer") == 0;
   long long beats = 0;
   QTimer second;
   second.setTimerType(Qt::PreciseTimer);
   QObject::connect(&second, &QTimer::timeout, [&beats] { ++beats; });
-  second.start(1000);
+  if (!no_timer) second.start(1000);
   return QApplication::exec();
 }

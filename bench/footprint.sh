@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Measures lumora and the bare Qt tray program side by side in one run on a private Xvfb
-# with trayer as the notification area (see README.md, "Light as a bare tray icon").
+# Measures lumora, the bare Qt tray program and the same with no timer side by side in one
+# run on a private Xvfb with trayer as the notification area (see README.md, "Light as a bare
+# tray icon").
 #   bench/footprint.sh [BUILD_DIR]      IDLE_SECONDS (600), TYPING_SECONDS (120), STARTS (5),
-#                                       HOUR_RUN (1: the fast-clock hours under strace)
-# Needs xvfb, trayer, xdotool, strace and faketime; run as root for /proc/<pid>/io of both.
+#                                       HOUR_RUN (1: the fast-clock hours under strace),
+#                                       CALLGRIND_SECONDS (120; 0 skips the callgrind runs)
+# Needs xvfb, trayer, xdotool, strace, faketime and valgrind; run as root for /proc/<pid>/io.
 set -euo pipefail
 build=$(realpath "${1:-build}")
 idle_seconds=${IDLE_SECONDS:-600}
 hour_run=${HOUR_RUN:-1}
 typing_seconds=${TYPING_SECONDS:-120}
+callgrind_seconds=${CALLGRIND_SECONDS:-120}
 starts=${STARTS:-5}
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -51,30 +54,71 @@ done
 
 "$lumora" 2>"$work/lumora.log" & L=$!
 "$bare" & B=$!
+"$bare" --no-timer & N=$!
 until xdotool search --onlyvisible --classname lumora >/dev/null 2>&1 && \
-      xdotool search --onlyvisible --classname bare_tray >/dev/null 2>&1; do sleep 0.01; done
+      [ "$(xdotool search --onlyvisible --classname bare_tray 2>/dev/null | wc -l)" -ge 2 ]; do
+  sleep 0.01
+done
 sleep 5
 echo "== after start: rss pss (kB), threads"
 echo "lumora $(memory $L) $(threads $L)"; echo "bare   $(memory $B) $(threads $B)"
 grep -E "libcurl|libssl|libevdev|libgnutls" /proc/$L/maps | awk '{print "lumora maps", $6}' | sort -u || true
 
-lc=$(cpu_ns $L); bc=$(cpu_ns $B); ls_=$(switches $L); bs=$(switches $B)
-sleep "$idle_seconds"
-lc2=$(cpu_ns $L); bc2=$(cpu_ns $B); ls2=$(switches $L); bs2=$(switches $B)
-secs=$idle_seconds
-echo "== after $idle_seconds idle seconds: rss pss (kB); CPU s/hour; switches/s"
-echo "lumora $(memory $L) $(awk -v a=$lc -v b=$lc2 -v s=$secs 'BEGIN{printf "%.3f", (b-a)/1e9*3600/s}') $(awk -v a=$ls_ -v b=$ls2 -v s=$secs 'BEGIN{printf "%.2f", (b-a)/s}')"
-echo "bare   $(memory $B) $(awk -v a=$bc -v b=$bc2 -v s=$secs 'BEGIN{printf "%.3f", (b-a)/1e9*3600/s}') $(awk -v a=$bs -v b=$bs2 -v s=$secs 'BEGIN{printf "%.2f", (b-a)/s}')"
+# Typing: five keys a second through XTest, as a steady typist, for `seconds`.
+type_for() { local end=$(( $(date +%s) + $1 )); while [ "$(date +%s)" -lt $end ]; do xdotool key --delay 200 a s d f g >/dev/null 2>&1; done; }
+per_hour() { awk -v a=$1 -v b=$2 -v s=$3 -v d=$4 'BEGIN{printf "%.3f", (b-a)/d*3600/s}'; }
 
-# Typing: five keys a second through XTest, as a steady typist.
-lc=$(cpu_ns $L); bc=$(cpu_ns $B)
-end=$(( $(date +%s) + typing_seconds ))
-while [ "$(date +%s)" -lt $end ]; do xdotool key --delay 200 a s d f g >/dev/null 2>&1; done
-lc2=$(cpu_ns $L); bc2=$(cpu_ns $B)
-echo "== typing for $typing_seconds s: CPU s/hour"
-echo "lumora $(awk -v a=$lc -v b=$lc2 -v s=$typing_seconds 'BEGIN{printf "%.3f", (b-a)/1e9*3600/s}')"
-echo "bare   $(awk -v a=$bc -v b=$bc2 -v s=$typing_seconds 'BEGIN{printf "%.3f", (b-a)/1e9*3600/s}')"
-kill -TERM $L $B; wait $L $B || true
+declare -A c0 c1 s0 s1
+for p in L B N; do c0[$p]=$(cpu_ns ${!p}); s0[$p]=$(switches ${!p}); done
+sleep "$idle_seconds"
+for p in L B N; do c1[$p]=$(cpu_ns ${!p}); s1[$p]=$(switches ${!p}); done
+secs=$idle_seconds
+echo "== after $idle_seconds idle seconds: rss pss (kB); CPU s/hour; switches/s; wake-ups/hour"
+for p in L B N; do
+  name=$([ $p = L ] && echo "lumora  " || ([ $p = B ] && echo "bare    " || echo "no-timer"))
+  echo "$name $(memory ${!p}) $(per_hour ${c0[$p]} ${c1[$p]} $secs 1e9) $(awk -v a=${s0[$p]} -v b=${s1[$p]} -v s=$secs 'BEGIN{printf "%.2f", (b-a)/s}') $(per_hour ${s0[$p]} ${s1[$p]} $secs 1)"
+done
+
+for p in L B N; do c0[$p]=$(cpu_ns ${!p}); s0[$p]=$(switches ${!p}); done
+type_for "$typing_seconds"
+for p in L B N; do c1[$p]=$(cpu_ns ${!p}); s1[$p]=$(switches ${!p}); done
+echo "== typing for $typing_seconds s: CPU s/hour; wake-ups/hour"
+for p in L B N; do
+  name=$([ $p = L ] && echo "lumora  " || ([ $p = B ] && echo "bare    " || echo "no-timer"))
+  echo "$name $(per_hour ${c0[$p]} ${c1[$p]} $typing_seconds 1e9) $(per_hour ${s0[$p]} ${s1[$p]} $typing_seconds 1)"
+done
+kill -TERM $L $B $N; wait $L $B $N || true
+
+# Instructions a second under callgrind, the three side by side: counting starts at zero
+# once the programs have settled (lumora's quiet minute before its beat may sleep is over),
+# then idle, then typing.
+if [ "$callgrind_seconds" != 0 ]; then
+  cg() { exec valgrind --tool=callgrind --callgrind-out-file="$work/cg.$1.%p" "${@:2}" 2>/dev/null; }
+  cg lumora "$lumora" & CL=$!
+  cg bare "$bare" & CB=$!
+  cg notimer "$bare" --no-timer & CN=$!
+  until xdotool search --onlyvisible --classname lumora >/dev/null 2>&1 && \
+        [ "$(xdotool search --onlyvisible --classname bare_tray 2>/dev/null | wc -l)" -ge 2 ]; do
+    sleep 0.1
+  done
+  sleep 90
+  # Zeroes the counts of all three, waits (or types), dumps and prints each one's Ir a second.
+  callgrind_round() {  # label seconds typing
+    local f p
+    for p in $CL $CB $CN; do callgrind_control -z $p >/dev/null 2>&1; done
+    if [ "$3" = 1 ]; then type_for "$2"; else sleep "$2"; fi
+    for p in $CL $CB $CN; do callgrind_control -d $p >/dev/null 2>&1; done
+    sleep 1
+    echo "== instructions a second, $1 ($2 s under callgrind)"
+    for p in lumora:$CL bare:$CB no-timer:$CN; do
+      f=$(ls -t "$work"/cg.*."${p#*:}".* 2>/dev/null | head -1)
+      printf "%-8s %s\n" "${p%%:*}" "$(awk -v s=$2 '/^(summary|totals):/{t=$2} END{printf "%.0f", t/s}' "$f")"
+    done
+  }
+  callgrind_round idle "$callgrind_seconds" 0
+  callgrind_round typing "$callgrind_seconds" 1
+  kill -TERM $CL $CB $CN; wait $CL $CB $CN 2>/dev/null || true
+fi
 
 # Two hours of each program's clock in two real minutes (libfaketime at 60 times), under
 # strace for the flushes: the first hour holds the start, the second is an hour of a running

@@ -151,6 +151,8 @@ ControlInterface::~ControlInterface() {
 }
 
 ControlState ControlInterface::now(bool countdowns) const {
+  // A heartbeat that sleeps while nobody types enters the seconds it skipped first.
+  form_.catch_up();
   return control_state(form_, input_source_, countdowns);
 }
 
@@ -174,6 +176,7 @@ bool ControlInterface::refused_unless(bool allowed, const QString& why) {
 }
 
 void ControlInterface::MicroPauseNow() {
+  form_.catch_up();
   if (refused_unless(!form_.unloaded() && form_.tray(), translated("Lumora is shutting down.")))
     return;
   const frmMenu& menu = *form_.tray();
@@ -185,6 +188,7 @@ void ControlInterface::MicroPauseNow() {
 }
 
 void ControlInterface::RestBreakNow() {
+  form_.catch_up();
   if (refused_unless(!form_.unloaded() && form_.tray(), translated("Lumora is shutting down.")))
     return;
   const frmMenu& menu = *form_.tray();
@@ -196,6 +200,7 @@ void ControlInterface::RestBreakNow() {
 }
 
 void ControlInterface::SetQuiet(uint minutes) {
+  form_.catch_up();
   if (refused_unless(!form_.unloaded() && form_.tray(), translated("Lumora is shutting down.")))
     return;
   if (minutes > kLongestQuietMinutes) {
@@ -207,6 +212,7 @@ void ControlInterface::SetQuiet(uint minutes) {
 }
 
 void ControlInterface::SetMode(const QString& mode) {
+  form_.catch_up();
   if (refused_unless(!form_.unloaded() && form_.tray(), translated("Lumora is shutting down.")))
     return;
   const bool preventative = mode == QLatin1String("preventative");
@@ -226,12 +232,14 @@ void ControlInterface::SetMode(const QString& mode) {
 }
 
 void ControlInterface::ShowWindow() {
+  form_.catch_up();
   if (refused_unless(!form_.unloaded(), translated("Lumora is shutting down."))) return;
   // As a click on the tray icon, which also works while a break runs.
   form_.show_main_window();
 }
 
 void ControlInterface::Quit() {
+  form_.catch_up();
   if (form_.unloaded()) return;
   form_.quit_program();
 }

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -19,6 +20,7 @@
 #include "app/handler_errors.h"
 #include "app/heartbeat_timer.h"
 #include "app/history_view.h"
+#include "app/idle_beat.h"
 #include "app/link_label.h"
 #include "app/shutdown_signals.h"
 #include "app/usage_strip.h"
@@ -92,6 +94,21 @@ QString last_break_line(const clsLumora& engine, std::int16_t type) {
 
 QString two_digits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
+// Runs `catch_up` before any tooltip shows: the tray icon's tells the minutes to the next
+// break, which a heartbeat that sleeps while nobody types has not counted down.
+class ToolTipCatchUp final : public QObject {
+ public:
+  ToolTipCatchUp(std::function<void()> catch_up, QObject* parent)
+      : QObject(parent), catch_up_(std::move(catch_up)) {}
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::ToolTip) catch_up_();
+    return false;
+  }
+
+ private:
+  std::function<void()> catch_up_;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -111,6 +128,21 @@ frmStatistics::frmStatistics(Options options, QWidget* parent)
   timSecond = new HeartbeatTimer(this);
   timSecond->setObjectName(QStringLiteral("timSecond"));
   connect(timSecond, &HeartbeatTimer::beat, this, &frmStatistics::timSecond_Timer);
+  if (options_.idle_alarm) {
+    IdleBeat::Parts parts;
+    parts.heartbeat = timSecond;
+    parts.keys = &options_.services->keys;
+    parts.clock = &options_.services->clock;
+    parts.alarm = options_.idle_alarm;
+    parts.beat = [this](SkippedSeconds skipped) { return heartbeat(skipped); };
+    parts.may_sleep = [this] { return heartbeat_may_sleep(); };
+    parts.next_duty = [this] { return next_heartbeat_duty(); };
+    parts.monotonic_ms = options_.monotonic_ms;
+    idle_beat_ = std::make_unique<IdleBeat>(std::move(parts));
+    // Under an XEmbed tray the icon's tooltip is the program's own to show.
+    if (QCoreApplication* application = QCoreApplication::instance())
+      application->installEventFilter(new ToolTipCatchUp([this] { catch_up(); }, this));
+  }
 }
 
 frmStatistics::~frmStatistics() { Form_Unload(); }
@@ -170,6 +202,8 @@ void frmStatistics::Form_Load() {
   frmMenu_ = std::make_unique<frmMenu>(
       *oUser_, *this, nullptr,
       tray_available_ ? frmMenu::IconWhen::now : frmMenu::IconWhen::when_tray_appears);
+  // The menu shows the engine's state: a sleeping heartbeat brings it up to date first.
+  connect(frmMenu_->popUpMenuRoot, &QMenu::aboutToShow, this, [this] { catch_up(); });
   frmMenu_->BalloonTitle("Lumora");
   frmMenu_->ToolTip("Lumora");
   setWindowIcon(frmMenu_->picIcons[frmMenu::kIdleIcon]);
@@ -282,16 +316,28 @@ std::string frmStatistics::version_text(const std::string& program_file_name, in
 // The heartbeat
 
 void frmStatistics::timSecond_Timer() {
-  if (!oUser_) return;
+  if (idle_beat_) {
+    idle_beat_->heartbeat();
+  } else {
+    heartbeat(SkippedSeconds::away);
+  }
+}
+
+std::optional<bool> frmStatistics::heartbeat(SkippedSeconds skipped) {
+  if (!oUser_) return std::nullopt;
   // One reading for the whole beat, so its parts agree on the second. Nothing in a beat
   // runs an event loop of its own, so the hold ends with the beat.
   std::optional<HeldClock::Hold> one_reading;
   if (options_.beat_clock) one_reading.emplace(*options_.beat_clock);
+  const Clock& clock = options_.services->clock;
+  const LocalTime second_now = clock.now();
+  if (last_heartbeat_ == second_now) return std::nullopt;
+  last_heartbeat_ = second_now;
+  bool keyboardUsage = false;
   guarded("heartbeat", [&] {
-    const Clock& clock = options_.services->clock;
-    const bool keyboardUsage = oUser_->oFunctions().f_inputcheck();
+    keyboardUsage = oUser_->oFunctions().f_inputcheck();
     show_input_line();
-    oUser_->settings_tick(as_flag(keyboardUsage));
+    oUser_->settings_tick(as_flag(keyboardUsage), skipped);
     withdraw_stale_notice();
     if (quiet_ended_in_tick_ || breaks_wait() != shown_breaks_wait_ ||
         oUser_->held_break_reason() != shown_wait_reason_) {
@@ -313,6 +359,59 @@ void frmStatistics::timSecond_Timer() {
     if (oUser_->LM_DEBUG != 0 && built_) debug_heartbeat_extras();
   });
   emit heartbeat_done();
+  return keyboardUsage;
+}
+
+// The heartbeat may sleep only while nothing shows its seconds or waits on them: no window
+// of the program on the screen, no break and no one-minute notice pending, and a
+// notification area to bring the window back (without one the window never hides and the
+// heartbeat looks for a late one).
+bool frmStatistics::heartbeat_may_sleep() const {
+  if (!oUser_ || unloaded_ || !tray_available_ || sign_up_open_) return false;
+  if (isVisible() || break_active() || announced_) return false;
+  if (frmMessage_ && frmMessage_->isVisible()) return false;
+  if (history_ && history_->isVisible()) return false;
+  return frmConfiguration::instance() == nullptr;
+}
+
+std::optional<double> frmStatistics::next_heartbeat_duty() const {
+  std::optional<double> duty = oUser_->next_duty();
+  // Nothing from the engine: it needs every second.
+  if (!duty) return std::nullopt;
+  for (const std::optional<double> own :
+       {one_minute_warning_moment(), debug_minute_line_moment()}) {
+    if (own && *own < *duty) duty = own;
+  }
+  return duty;
+}
+
+// Second 0 of the minute before a required break, when one_minute_warning may speak.
+std::optional<double> frmStatistics::one_minute_warning_moment() const {
+  if (oUser_->breaks_enabled() == 0 || oUser_->stats_next_breakrequired == 0 || break_active())
+    return std::nullopt;
+  const double now = options_.services->clock.now_serial();
+  const double warning = static_cast<double>(serial_day(now)) +
+                         (oUser_->stats_next_breakdue - 1) * 60.0 / kSecondsPerDay;
+  // A break after midnight is warned of after the day's change, which is a duty of its own.
+  if (warning <= now) return std::nullopt;
+  return warning;
+}
+
+// Second 1 of the next minute, when the debug log gets its line of the heartbeat.
+std::optional<double> frmStatistics::debug_minute_line_moment() const {
+  if (oUser_->LM_DEBUG == 0 || !built_) return std::nullopt;
+  const LocalTime now = options_.services->clock.now();
+  const double minute_start = options_.services->clock.now_serial() - (now.second / kSecondsPerDay);
+  const double line = minute_start + (now.second < 1 ? 1.0 : 61.0) / kSecondsPerDay;
+  return line;
+}
+
+void frmStatistics::catch_up() {
+  if (idle_beat_ && oUser_ && !unloaded_) idle_beat_->catch_up();
+}
+
+void frmStatistics::machine_woke() {
+  if (idle_beat_) idle_beat_->machine_woke();
 }
 
 // The key-state source may lose its desktop service while running, and find it again.
@@ -404,6 +503,7 @@ void frmStatistics::withdraw_stale_notice() {
 }
 
 void frmStatistics::start_announced_break() {
+  catch_up();
   guarded("Start now", [&] {
     // A break the user asked for meanwhile has the screen; its start withdrew the notice.
     if (!announced_ || break_active()) return;
@@ -414,6 +514,7 @@ void frmStatistics::start_announced_break() {
 }
 
 void frmStatistics::postpone_announced_break() {
+  catch_up();
   guarded("Postpone 5 minutes", [&] {
     if (!announced_ || break_active()) return;
     oUser_->postpone_announced_break(announced_->type, announced_->minute);
@@ -599,6 +700,7 @@ void frmStatistics::btnAnalysisMode_Click() {
   GUI_BreaksEnableDisable(oUser_->breaks_enabled() == 0);
 }
 void frmStatistics::toggle_mode() {
+  catch_up();
   guarded("mode", [&] { GUI_BreaksEnableDisable(oUser_->breaks_enabled() == 0); });
 }
 
@@ -624,6 +726,7 @@ void frmStatistics::Command3_Click() {
 }
 
 void frmStatistics::hHistory_Click() {
+  catch_up();
   if (!oUser_) return;
   if (!history_) {
     HistoryView::Source source;
@@ -649,6 +752,7 @@ QColor frmStatistics::usage_today_colour() const {
 }
 
 void frmStatistics::hConfigure_Click() {
+  catch_up();
   // The tray menu calls this outside any guard of its own.
   guarded("Configure Messages", [&] {
     if (oUser_) frmConfiguration::open(*oUser_, *this, this);
@@ -762,21 +866,25 @@ void frmStatistics::oUser_NewDay() {
 }
 
 void frmStatistics::GUI_MicroPauseNow() {
+  catch_up();
   guarded("Micro Pause Now",
           [&] { oUser_->schedule_temporary(oUser_->oFunctions().f_now2mins(), kMicroPause); });
 }
 
 void frmStatistics::GUI_RestBreakNow() {
+  catch_up();
   guarded("Rest Break Now",
           [&] { oUser_->schedule_temporary(oUser_->oFunctions().f_now2mins(), kRestBreak); });
 }
 
 void frmStatistics::toggle_quiet() {
+  catch_up();
   constexpr long kQuietSeconds = 3600;
   set_quiet(oUser_->quiet_until() != 0 ? 0 : kQuietSeconds);
 }
 
 void frmStatistics::set_quiet(long seconds) {
+  catch_up();
   guarded("Quiet for 1 hour", [&] {
     if (seconds <= 0) {
       oUser_->quiet_end();
@@ -820,6 +928,7 @@ void frmStatistics::show_debug_schedule(const std::string& text) {
 // Showing, hiding and shutdown
 
 void frmStatistics::show_main_window() {
+  catch_up();
   setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
   show();
   raise();
@@ -882,6 +991,8 @@ void frmStatistics::request_shutdown() {
 
 void frmStatistics::Form_Unload() {
   if (unloaded_) return;
+  // The seconds a sleeping heartbeat skipped go into the day's row the engine saves.
+  if (idle_beat_ && oUser_) idle_beat_->stop();
   unloaded_ = true;
   timSecond->setEnabled(false);
   try {
@@ -898,13 +1009,20 @@ void frmStatistics::Form_Unload() {
 }
 
 void frmStatistics::save_before_sleep() {
-  if (oUser_) oUser_->usage_save_now();
+  if (!oUser_) return;
+  // The seconds a sleeping heartbeat skipped are saved too; the suspend is time away.
+  if (idle_beat_) idle_beat_->machine_sleeps();
+  oUser_->usage_save_now();
 }
 
 void frmStatistics::release_engine_at_exit() {
   if (unloaded_) return;
   unloaded_ = true;
   try {
+    // The windows may be gone with the display: the engine alone enters the seconds a
+    // sleeping heartbeat skipped.
+    if (idle_beat_ && idle_beat_->asleep() && oUser_)
+      oUser_->settings_tick(kFlagFalse, SkippedSeconds::idle);
     oUser_.reset();
   } catch (const std::exception& error) {
     std::cerr << "lumora: the day's usage could not be saved at exit: " << error.what()

@@ -23,8 +23,10 @@ class QPushButton;
 
 namespace lumora {
 
+class ClockAlarm;
 class HeartbeatTimer;
 class HistoryView;
+class IdleBeat;
 
 // The main window: what its pages (StatisticsPages) show and do, the owner of the engine,
 // the load, the heartbeat, the break dispatch, and the shutdown. There is one per process.
@@ -58,6 +60,13 @@ class frmStatistics final : public StatisticsPages,
     // One line for the Configure page when keyboard activity is only partly seen (a Wayland
     // session); empty for none.
     std::string activity_notice;
+    // What wakes the heartbeat at its next duty while it sleeps because nobody types; it
+    // must outlive the window. Null keeps the heartbeat beating every second.
+    ClockAlarm* idle_alarm = nullptr;
+    // Milliseconds on a clock that stands still while the machine is suspended; with the
+    // services' boot clock it tells a suspend during that sleep that logind did not announce.
+    // Null: every such sleep is taken as idle.
+    std::function<std::int64_t()> monotonic_ms;
   };
 
   explicit frmStatistics(Options options, QWidget* parent = nullptr);
@@ -94,8 +103,16 @@ class frmStatistics final : public StatisticsPages,
   void Form_Load();
   // The load sequence followed by showing the window unless it starts hidden.
   void Show();
-  // One heartbeat: the keyboard sample, the engine tick and the views.
+  // What each expiry of the heartbeat runs: one heartbeat (the keyboard sample, the engine
+  // tick and the views), and while nobody types, maybe the heartbeat's sleep.
   void timSecond_Timer();
+  // The user reaches for something that reads or changes the engine: a heartbeat that
+  // sleeps because nobody types first enters the seconds it skipped, then runs again.
+  void catch_up();
+  // The machine has woken from a suspend: the seconds since the last beat were time away.
+  void machine_woke();
+  // The heartbeat's sleep while nobody types; null when the window has no alarm for it.
+  IdleBeat* idle_beat() const { return idle_beat_.get(); }
   // Runs the orderly shutdown once (configuration dialog, tray, break window, engine).
   // Further calls do nothing.
   void Form_Unload();
@@ -228,6 +245,16 @@ class frmStatistics final : public StatisticsPages,
   void refresh_next_message_page();
   void refresh_next_message_page_in_words(const clsLumora& engine);
   void show_input_line();
+  // One heartbeat, the seconds before it entered as `skipped`: whether it saw input, or
+  // nothing when the clock's second had its heartbeat already.
+  std::optional<bool> heartbeat(SkippedSeconds skipped);
+  // Whether nothing on the screen or pending needs a heartbeat every second now.
+  bool heartbeat_may_sleep() const;
+  // The next moment (serial date) a heartbeat must come while nobody types: the engine's
+  // duties and the window's own (the one-minute warning, the debug log's minute line).
+  std::optional<double> next_heartbeat_duty() const;
+  std::optional<double> one_minute_warning_moment() const;
+  std::optional<double> debug_minute_line_moment() const;
   void one_minute_warning();
   // Withdraws the one-minute notice once the break it announced will not come at its minute
   // (started, put off, dropped, quiet, Analysis mode, rest taken).
@@ -262,6 +289,7 @@ class frmStatistics final : public StatisticsPages,
   // Made at the first sound: with the setting off libcanberra is never loaded.
   std::unique_ptr<EventSound> break_sound_;
   std::unique_ptr<HistoryView> history_;
+  std::unique_ptr<IdleBeat> idle_beat_;
   QColor normal_text_colour_;
   bool tray_available_ = false;
   // The engine ended the quiet hour during the running tick.
@@ -285,6 +313,8 @@ class frmStatistics final : public StatisticsPages,
   // Today's usage went above the daily limit: its label is red until the day changes.
   bool usage_over_limit_ = false;
   std::int16_t usage_today_minutes_ = 0;
+  // The second of the latest heartbeat: a second is counted once, whatever wakes the beat.
+  std::optional<LocalTime> last_heartbeat_;
 };
 
 }  // namespace lumora

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "app/single_instance.h"
 #include "app/single_instance_channel.h"
 #include "app/sleep_watcher.h"
+#include "app/wall_clock_alarm.h"
 #include "engine/engine_services.h"
 #include "i18n/user_language.h"
 #include "online/transfer_process.h"
@@ -299,6 +301,14 @@ int run_until_quit(QApplication& app, int argc, char** argv, const DisplaySessio
             "On Wayland, Lumora sees only part of your keyboard activity (see Next Message).")
             .toStdString();
   }
+  // While nobody types the heartbeat sleeps until its next duty on the wall clock.
+  WallClockAlarm idle_alarm;
+  if (idle_alarm.usable()) options.idle_alarm = &idle_alarm;
+  options.monotonic_ms = [] {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<std::int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+  };
   frmStatistics form(options);
   const RunningForm running_form(form);
   QObject::connect(&form, &frmStatistics::unloaded_signal, &app, [] { QCoreApplication::exit(0); });
@@ -320,6 +330,7 @@ int run_until_quit(QApplication& app, int argc, char** argv, const DisplaySessio
                                  QDBusConnection::sessionBus(), std::cerr);
   const SleepWatcher sleep_watch(
       QDBusConnection::systemBus(), [&form] { form.save_before_sleep(); }, std::cerr);
+  QObject::connect(&sleep_watch, &SleepWatcher::woke, &form, [&form] { form.machine_woke(); });
   return QApplication::exec();
 }
 

@@ -94,6 +94,7 @@ QString frmStatistics::dialogue_title() {
 }
 
 void frmStatistics::hInternet_Click() {
+  catch_up();
   // The tray menu calls this outside any guard of its own.
   guarded("Online Reporting", [&] {
     if (!oUser_) return;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/frmStatistics.h"
+#include "app/idle_beat.h"
 #include "breakwindow/frmMessage.h"
 #include "persistence/clsRegistry.h"
 #include "persistence/settings_values.h"
@@ -39,6 +40,8 @@ struct FormStart {
   std::string command_line = "";
   std::string input_problem = "";
   std::string activity_notice = "";
+  // What wakes a heartbeat that sleeps while nobody types; none keeps it beating.
+  ClockAlarm* idle_alarm = nullptr;
 };
 
 // A main window on the shared world (real files in a private folder: the database and its
@@ -77,6 +80,8 @@ class AppFixture : public ::testing::Test {
     options.tray_available = given.tray_available;
     options.input_problem = given.input_problem;
     options.activity_notice = given.activity_notice;
+    options.idle_alarm = given.idle_alarm;
+    options.monotonic_ms = [this] { return clock.boot_milliseconds() - suspended_ms; };
     options.help_page = help_page;
     options.tray_probe = [this] { return tray_appeared; };
     form = std::make_unique<frmStatistics>(options);
@@ -122,6 +127,9 @@ class AppFixture : public ::testing::Test {
   std::unique_ptr<frmStatistics> form;
   // What the window learns when it looks again for a notification area.
   bool tray_appeared = false;
+  // How long the simulated machine was suspended: the clock that stands still in a suspend
+  // is the boot clock less this.
+  std::int64_t suspended_ms = 0;
   // The installed help page the window is given; empty for none.
   std::filesystem::path help_page;
 

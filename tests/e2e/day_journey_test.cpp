@@ -160,7 +160,13 @@ TEST_F(DayJourney, ARestartKeepsTheDaysPatternAndMidnightStartsANewDayRow) {
   ASSERT_TRUE(wait_until([&] {
     return desk_->stored_value("Statistics", "pattern_date") == "06022011";
   })) << desk_->log_text();
-  const std::string new_day = desk_->stored_pattern();
+  // Nobody types: the new day's first minute reaches the file with the next save of idle
+  // minutes, which may come some minutes after the day's change.
+  std::string new_day;
+  ASSERT_TRUE(wait_until([&] {
+    new_day = desk_->stored_pattern();
+    return new_day.size() == 1440u && new_day[0] != 'X';
+  })) << desk_->log_text();
   EXPECT_NE(new_day[0], 'X');
   EXPECT_EQ(new_day.substr(9 * 60, 10), std::string(10, 'X')) << "the new day starts empty";
 
