@@ -40,17 +40,22 @@ long long unseen_seconds(long long wall_step, std::int64_t boot_step_ms) {
   return passed > 1 ? passed - 1 : 0;
 }
 
-// Whether the skipped seconds held the last second of a minute or an hour (`period`).
-bool skipped_end_of(const SkippedSpan& span, long long period) {
+// The last second of a minute or an hour (`period`) among the skipped seconds, if any.
+std::optional<long long> last_end_in(const SkippedSpan& span, long long period) {
   const long long last_end = (span.last + 1) / period * period - 1;
-  return last_end >= span.first;
+  if (last_end < span.first) return std::nullopt;
+  return last_end;
+}
+
+bool skipped_end_of(const SkippedSpan& span, long long period) {
+  return last_end_in(span, period).has_value();
 }
 
 // The skipped seconds up to the last minute end among them; none when no minute ended.
 std::optional<SkippedSpan> through_last_minute_end(const SkippedSpan& span) {
-  const long long last_end = (span.last + 1) / 60 * 60 - 1;
-  if (last_end < span.first) return std::nullopt;
-  return SkippedSpan{span.first, last_end};
+  const std::optional<long long> last_end = last_end_in(span, 60);
+  if (!last_end) return std::nullopt;
+  return SkippedSpan{span.first, *last_end};
 }
 
 }  // namespace

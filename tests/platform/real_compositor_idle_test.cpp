@@ -65,6 +65,15 @@ KeySourceSettings wayland_session_without_devices(const test::MutterSession& mut
   return settings;
 }
 
+// KWin's ext-idle-notify as the source's one kind; `backend` is set to the backend opened.
+IdleBackendKind kwin_idle_notifications(test::KwinSession& kwin, ExtIdleNotifyBackend*& backend) {
+  return {"the compositor's idle notifications", [&kwin, &backend](IdlePatience) {
+            auto opened = std::make_unique<ExtIdleNotifyBackend>(kwin.wayland_display());
+            backend = opened.get();
+            return opened;
+          }};
+}
+
 TEST(HeadlessMutter, ATappedKeyMakesTheNextProbeTrueAndAQuietSecondFalse) {
   test::MutterSession mutter;
   std::ostringstream log;
@@ -124,14 +133,7 @@ TEST(KWin, OffersIdleNotificationsAndInputMakesTheNextProbeTrueAndItsEndIsReport
   test::KwinSession kwin;
   std::ostringstream log;
   ExtIdleNotifyBackend* backend = nullptr;
-  IdleKeyStateSource source({{"the compositor's idle notifications",
-                              [&](IdlePatience) {
-                                auto opened =
-                                    std::make_unique<ExtIdleNotifyBackend>(kwin.wayland_display());
-                                backend = opened.get();
-                                return opened;
-                              }}},
-                            log);
+  IdleKeyStateSource source({kwin_idle_notifications(kwin, backend)}, log);
   std::this_thread::sleep_for(100ms);
   backend->round_trip();
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(probe(source));  // nobody at the virtual seat
@@ -196,14 +198,7 @@ TEST(KWin, TheIdleNotificationsResumedWakesTheProgramAtTheNextKeyOrMotion) {
   test::KwinSession kwin;
   std::ostringstream log;
   ExtIdleNotifyBackend* backend = nullptr;
-  IdleKeyStateSource source({{"the compositor's idle notifications",
-                              [&](IdlePatience) {
-                                auto opened =
-                                    std::make_unique<ExtIdleNotifyBackend>(kwin.wayland_display());
-                                backend = opened.get();
-                                return opened;
-                              }}},
-                            log);
+  IdleKeyStateSource source({kwin_idle_notifications(kwin, backend)}, log);
   const std::function<void()> inputs[] = {[&] { kwin.tap_key(); }, [&] { kwin.move_pointer(); }};
   for (const auto& input : inputs) {
     // The shortest timeout KWin grants makes it idle again soon after each input.
